@@ -1,0 +1,65 @@
+// Control of the headless platform, for tests and the headless runner.
+// The headless platform renders exactly as the windowed one, without a
+// window: a virtual clock, scripted input and logs of what was played.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Config {
+    uint64_t seed = 1;        // sysRand seed
+    int flipLimit = -1;       // after this many flips the window counts as closed (-1: none)
+};
+
+// Chooses the headless platform for the next sysInit (and resets its state).
+void use(const Config& config = {});
+bool active();
+
+// ---- Clock ----
+int64_t nowMicros();
+void addWorkMicros(int64_t micros);  // pretend the game computed this long
+
+// ---- Input ----
+struct InputLine {
+    int flip = 0;          // from this flip on (flip count = flips done so far)
+    unsigned pad = 0;      // pad bits as inpGetPadState reports them
+    bool escape = false;
+    bool close = false;    // the window is closed at this flip
+};
+void setInputScript(std::vector<InputLine> lines);
+void setPad(unsigned pad, bool escape = false);  // held from now on
+void requestClose();
+// Parses the runner's script format ("FLIP KEY..."); false with a message on error.
+bool parseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error);
+unsigned keyNameToPad(const std::string& name, bool& escape, bool& ok);
+
+// ---- Frames ----
+int flipCount();
+// Called after every flip with the flip count (for the runner's screenshots).
+void setFlipHook(std::function<void(int)> hook);
+// The front image (the last frame shown) as 0xRRGGBB pixels, 640 x 480.
+std::vector<uint32_t> frontPixels();
+uint32_t frontPixel(int x, int y);
+// The back screen (what has been drawn since the last clear).
+std::vector<uint32_t> backPixels();
+uint32_t backPixel(int x, int y);
+bool saveFrontPng(const std::string& path);
+
+// ---- Logs ----
+struct SoundEvent { int flip; int handle; std::string path; int type; };
+const std::vector<SoundEvent>& soundLog();
+int lastMusicNumber();             // from the last "bgmN" file started, -1 after a stop or none
+const std::vector<std::string>& musicLog();  // "play <path>", "stop", "volume <v>"
+int musicVolume();
+int soundVolume(int handle);       // -1 for an unknown handle
+const std::vector<int>& windowModeLog();
+void clearLogs();
+
+// Counters for tests of the text cache.
+int textRenderCount();
+
+}  // namespace headless
