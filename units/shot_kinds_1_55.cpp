@@ -1,0 +1,3 @@
+#include "units/shot.h"
+
+void fillShotKinds1to55(ShotKindOps*) {}

@@ -1,0 +1,3 @@
+#include "units/shot.h"
+
+void fillShotKinds56to115(ShotKindOps*) {}
