@@ -1,0 +1,66 @@
+// The two platform implementations behind one interface: the SDL2 window and
+// the headless test platform. The drawing itself (platform/core.cpp) is shared:
+// both hand it an SDL renderer, so tests see the same pixels as players.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Opens the window (or the off-screen surface) and the renderer.
+    virtual bool open(const std::string& title, bool windowed, const std::vector<uint8_t>& iconPng) = 0;
+    virtual void close() = 0;
+    virtual SDL_Renderer* renderer() = 0;
+
+    // Events; returns true once the window has been closed.
+    virtual void pump() = 0;
+    virtual bool closed() const = 0;
+
+    virtual uint64_t randomSeed() = 0;
+
+    virtual int64_t nowMicros() = 0;
+    // Sleeps (or advances the virtual clock) until the given time; pumps messages.
+    virtual void sleepUntil(int64_t micros) = 0;
+
+    // Shows the front image. Called after the back screen was copied into it.
+    virtual void present(SDL_Texture* front) = 0;
+    virtual void afterFlip() {}
+
+    virtual void setWindowMode(bool windowed) = 0;
+    virtual void setTitle(const std::string& title) = 0;
+
+    virtual unsigned padState() = 0;
+    virtual bool keyDown(int scanCode) = 0;
+
+    // Sounds, identified by the platform's handle.
+    virtual void soundLoaded(int handle, const std::string& path, const std::vector<uint8_t>& bytes, int voices) = 0;
+    virtual bool soundValid(int handle) = 0;
+    virtual void soundDeleted(int handle) = 0;
+    virtual void soundPlay(int handle, int type) = 0;
+    virtual void soundVolume(int handle, int volume) = 0;
+    virtual void musicPlay(const std::string& path, std::vector<uint8_t> bytes) = 0;
+    virtual void musicStop() = 0;
+    virtual void musicVolume(int volume) = 0;
+};
+
+std::unique_ptr<Backend> makeSdlBackend();
+std::unique_ptr<Backend> makeHeadlessBackend();
+
+// The backend chosen for the next sysInit (headless::use switches it).
+bool headlessSelected();
+
+// For the headless backend: the shared core's front and back screens.
+SDL_Texture* frontTexture();
+SDL_Texture* backTexture();
+std::vector<uint32_t> readTexturePixels(SDL_Texture* texture);
+
+}  // namespace platform

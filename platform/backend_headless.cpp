@@ -1,0 +1,343 @@
+// The headless platform: the same software renderer as a window would use, an
+// off-screen surface, a virtual clock, scripted input and logs of what was
+// played. Every test of the game runs on it.
+#include "platform/headless.h"
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace platform {
+int textRenderCount();
+int flipCountInternal();
+}  // namespace platform
+
+namespace {
+
+struct State {
+    bool selected = false;
+    headless::Config config;
+    int64_t now = 0;
+    std::vector<headless::InputLine> script;
+    bool closeRequested = false;
+    std::function<void(int)> flipHook;
+    std::vector<headless::SoundEvent> sounds;
+    std::vector<std::string> music;
+    int lastMusic = -1;
+    int musicVolume = 255;
+    std::vector<int> windowModes;
+    std::unordered_map<int, std::string> soundPaths;
+    std::unordered_map<int, int> soundVolumes;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+// The input line in force at the given flip count.
+const headless::InputLine* lineAt(int flip) {
+    const headless::InputLine* found = nullptr;
+    for (const auto& line : st().script)
+        if (line.flip <= flip && !line.close) found = &line;
+    return found;
+}
+
+int musicNumber(const std::string& path) {
+    auto pos = path.rfind("bgm");
+    if (pos == std::string::npos) return -1;
+    pos += 3;
+    int n = 0;
+    bool any = false;
+    while (pos < path.size() && std::isdigit(static_cast<unsigned char>(path[pos]))) {
+        n = n * 10 + (path[pos++] - '0');
+        any = true;
+    }
+    return any ? n : -1;
+}
+
+class HeadlessBackend final : public platform::Backend {
+public:
+    bool open(const std::string&, bool windowed, const std::vector<uint8_t>&) override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
+        if (!surface_) return false;
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+            return false;
+        }
+        (void)windowed;
+        return true;
+    }
+
+    void close() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        renderer_ = nullptr;
+        surface_ = nullptr;
+    }
+
+    SDL_Renderer* renderer() override { return renderer_; }
+
+    void pump() override {
+        State& s = st();
+        int flips = platform::flipCountInternal();
+        if (s.closeRequested) closed_ = true;
+        if (s.config.flipLimit >= 0 && flips >= s.config.flipLimit) closed_ = true;
+        for (const auto& line : s.script)
+            if (line.close && line.flip <= flips) closed_ = true;
+    }
+
+    bool closed() const override { return closed_; }
+
+    uint64_t randomSeed() override { return st().config.seed; }
+
+    int64_t nowMicros() override { return st().now; }
+
+    void sleepUntil(int64_t micros) override {
+        st().now = std::max(st().now, micros);
+        pump();
+    }
+
+    void present(SDL_Texture*) override {}
+
+    void afterFlip() override {
+        if (st().flipHook) st().flipHook(platform::flipCountInternal());
+    }
+
+    void setWindowMode(bool windowed) override { st().windowModes.push_back(windowed ? 1 : 0); }
+    void setTitle(const std::string&) override {}
+
+    unsigned padState() override {
+        const auto* line = lineAt(platform::flipCountInternal());
+        return line ? line->pad : 0;
+    }
+
+    bool keyDown(int scanCode) override {
+        if (scanCode != 1) return false;
+        const auto* line = lineAt(platform::flipCountInternal());
+        return line && line->escape;
+    }
+
+    void soundLoaded(int handle, const std::string& path, const std::vector<uint8_t>& bytes, int) override {
+        // Only content the windowed platform could play counts as loaded.
+        bool ok = false;
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+            if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+                SDL_FreeWAV(buffer);
+                ok = true;
+            }
+        }
+        if (!ok && bytes.size() >= 3) {
+            bool id3 = bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3';
+            bool mpegFrame = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
+            bool ogg = bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' && bytes[3] == 'S';
+            ok = id3 || mpegFrame || ogg;
+        }
+        if (ok) {
+            st().soundPaths[handle] = path;
+            st().soundVolumes[handle] = 255;
+        }
+    }
+
+    bool soundValid(int handle) override { return st().soundPaths.count(handle) != 0; }
+
+    void soundDeleted(int handle) override {
+        st().soundPaths.erase(handle);
+        st().soundVolumes.erase(handle);
+    }
+
+    void soundPlay(int handle, int type) override {
+        st().sounds.push_back({platform::flipCountInternal(), handle, st().soundPaths[handle], type});
+    }
+
+    void soundVolume(int handle, int volume) override { st().soundVolumes[handle] = volume; }
+
+    void musicPlay(const std::string& path, std::vector<uint8_t>) override {
+        st().music.push_back("play " + path);
+        st().lastMusic = musicNumber(path);
+    }
+
+    void musicStop() override { st().music.push_back("stop"); }
+
+    void musicVolume(int volume) override {
+        st().music.push_back("volume " + std::to_string(volume));
+        st().musicVolume = volume;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+namespace platform {
+
+bool headlessSelected() { return st().selected; }
+
+std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+}  // namespace platform
+
+namespace headless {
+
+void use(const Config& config) {
+    sysEnd();
+    State& s = st();
+    s = State{};
+    s.selected = true;
+    s.config = config;
+}
+
+bool active() { return st().selected; }
+
+int64_t nowMicros() { return st().now; }
+
+void addWorkMicros(int64_t micros) {
+    if (micros > 0) st().now += micros;
+}
+
+void setInputScript(std::vector<InputLine> lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const InputLine& a, const InputLine& b) { return a.flip < b.flip; });
+    st().script = std::move(lines);
+}
+
+void setPad(unsigned pad, bool escape) {
+    int now = platform::flipCountInternal();
+    auto& script = st().script;
+    script.erase(std::remove_if(script.begin(), script.end(),
+                                [now](const InputLine& l) { return l.flip >= now && !l.close; }),
+                 script.end());
+    script.push_back(InputLine{now, pad, escape, false});
+    setInputScript(script);
+}
+
+void requestClose() { st().closeRequested = true; }
+
+unsigned keyNameToPad(const std::string& name, bool& escape, bool& ok) {
+    static const struct {
+        const char* name;
+        unsigned bits;
+    } keys[] = {
+        {"Down", PAD_DOWN}, {"Left", PAD_LEFT},      {"Right", PAD_RIGHT},     {"Up", PAD_UP},
+        {"Z", padButton(0)}, {"X", padButton(1)},    {"C", padButton(2)},      {"A", padButton(3)},
+        {"S", padButton(4)}, {"D", padButton(5)},    {"Q", padButton(6)},      {"W", padButton(7)},
+        {"Escape", padButton(8)}, {"Space", padButton(9)},
+    };
+    ok = true;
+    for (const auto& k : keys) {
+        if (name == k.name) {
+            if (name == "Escape") escape = true;
+            return k.bits;
+        }
+    }
+    ok = false;
+    return 0;
+}
+
+bool parseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error) {
+    out.clear();
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first) || first[0] == '#') continue;
+        InputLine entry;
+        try {
+            size_t used = 0;
+            entry.flip = std::stoi(first, &used);
+            if (used != first.size() || entry.flip < 0) throw std::invalid_argument(first);
+        } catch (const std::exception&) {
+            error = "line " + std::to_string(lineNo) + ": bad flip number '" + first + "'";
+            return false;
+        }
+        std::string key;
+        while (words >> key) {
+            if (key == "close") {
+                entry.close = true;
+                continue;
+            }
+            bool ok = false;
+            entry.pad |= keyNameToPad(key, entry.escape, ok);
+            if (!ok) {
+                error = "line " + std::to_string(lineNo) + ": unknown key '" + key + "'";
+                return false;
+            }
+        }
+        if (entry.close) {
+            // A close line is an event of its own; the keys of the line still apply.
+            InputLine closeLine{entry.flip, 0, false, true};
+            out.push_back(closeLine);
+            entry.close = false;
+        }
+        out.push_back(entry);
+    }
+    return true;
+}
+
+int flipCount() { return platform::flipCountInternal(); }
+
+void setFlipHook(std::function<void(int)> hook) { st().flipHook = std::move(hook); }
+
+std::vector<uint32_t> frontPixels() { return platform::readTexturePixels(platform::frontTexture()); }
+std::vector<uint32_t> backPixels() { return platform::readTexturePixels(platform::backTexture()); }
+
+uint32_t frontPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= 640 || y >= 480) return 0;
+    auto p = frontPixels();
+    return p.empty() ? 0 : p[size_t(y) * 640 + size_t(x)];
+}
+
+uint32_t backPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= 640 || y >= 480) return 0;
+    auto p = backPixels();
+    return p.empty() ? 0 : p[size_t(y) * 640 + size_t(x)];
+}
+
+bool saveFrontPng(const std::string& path) {
+    auto pixels = frontPixels();
+    if (pixels.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 640, 480, 32, 640 * 4, SDL_PIXELFORMAT_RGB888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+const std::vector<SoundEvent>& soundLog() { return st().sounds; }
+int lastMusicNumber() { return st().lastMusic; }
+const std::vector<std::string>& musicLog() { return st().music; }
+int musicVolume() { return st().musicVolume; }
+
+int soundVolume(int handle) {
+    auto it = st().soundVolumes.find(handle);
+    return it == st().soundVolumes.end() ? -1 : it->second;
+}
+
+const std::vector<int>& windowModeLog() { return st().windowModes; }
+
+void clearLogs() {
+    st().sounds.clear();
+    st().music.clear();
+    st().windowModes.clear();
+}
+
+int textRenderCount() { return platform::textRenderCount(); }
+
+}  // namespace headless

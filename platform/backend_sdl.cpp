@@ -1,0 +1,399 @@
+// The windowed platform: an SDL2 window with its renderer, SDL_mixer for sound
+// and music, the keyboard and the first joypad.
+#include "platform/backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+constexpr int kStickDeadZone = 12000;
+
+struct Voice {
+    int channel = -1;
+    uint64_t started = 0;
+};
+
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    std::vector<Voice> voices;
+    int volume = 255;
+};
+
+class SdlBackend final : public platform::Backend {
+public:
+    bool open(const std::string& title, bool windowed, const std::vector<uint8_t>& iconPng) override {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+        start_ = SDL_GetPerformanceCounter();
+        frequency_ = SDL_GetPerformanceFrequency();
+
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
+                                   flags);
+        if (!window_) {
+            SDL_Quit();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, kScreenW / 2, kScreenH / 2);
+        const char* software = std::getenv("MORVELA_SOFTWARE_RENDERER");
+        if (!(software && *software == '1'))
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                               SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            SDL_Quit();
+            return false;
+        }
+        if (!iconPng.empty()) setIcon(iconPng);
+        openAudio();
+        openFirstPad();
+        return true;
+    }
+
+    void close() override {
+        if (music_) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(music_);
+            music_ = nullptr;
+        }
+        for (auto& [handle, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+        sounds_.clear();
+        if (audio_) {
+            Mix_CloseAudio();
+            Mix_Quit();
+            audio_ = false;
+        }
+        closePad();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = nullptr;
+        SDL_Quit();
+    }
+
+    SDL_Renderer* renderer() override { return renderer_; }
+
+    void pump() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    closed_ = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                case SDL_JOYDEVICEADDED:
+                    if (!controller_ && !joystick_) openFirstPad();
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                case SDL_JOYDEVICEREMOVED:
+                    if (padRemoved(e.jdevice.which)) {
+                        closePad();
+                        openFirstPad();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    bool closed() const override { return closed_; }
+
+    uint64_t randomSeed() override { return SDL_GetPerformanceCounter(); }
+
+    int64_t nowMicros() override {
+        uint64_t ticks = SDL_GetPerformanceCounter() - start_;
+        return int64_t((ticks / frequency_) * 1000000 + (ticks % frequency_) * 1000000 / frequency_);
+    }
+
+    void sleepUntil(int64_t micros) override {
+        for (;;) {
+            pump();
+            int64_t left = micros - nowMicros();
+            if (left <= 0) return;
+            if (left > 2000)
+                SDL_Delay(Uint32(std::min<int64_t>((left - 1000) / 1000, 10)));
+            else if (left > 200)
+                SDL_Delay(0);
+        }
+    }
+
+    void present(SDL_Texture* front) override {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        int ow = kScreenW, oh = kScreenH;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        // The 4:3 picture kept whole; integer scaling whenever it fits.
+        double scale = std::min(double(ow) / kScreenW, double(oh) / kScreenH);
+        bool integral = scale >= 1.0;
+        if (integral) scale = double(int(scale));
+        SDL_SetTextureScaleMode(front, integral ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        int w = int(kScreenW * scale), h = int(kScreenH * scale);
+        SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+        SDL_SetTextureBlendMode(front, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, front, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void setWindowMode(bool windowed) override {
+        if (!window_) return;
+        if (windowed) {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, kScreenW, kScreenH);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        } else {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+
+    void setTitle(const std::string& title) override {
+        if (window_) SDL_SetWindowTitle(window_, title.c_str());
+    }
+
+    unsigned padState() override {
+        SDL_PumpEvents();
+        unsigned bits = 0;
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        if (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_KP_2]) bits |= 1;
+        if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_KP_4]) bits |= 2;
+        if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_KP_6]) bits |= 4;
+        if (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_KP_8]) bits |= 8;
+        static const SDL_Scancode buttons[10] = {SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A,
+                                                 SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_Q, SDL_SCANCODE_W,
+                                                 SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE};
+        for (int i = 0; i < 10; ++i)
+            if (keys[buttons[i]]) bits |= 16u << i;
+        return bits | padBits();
+    }
+
+    bool keyDown(int scanCode) override {
+        if (scanCode != 1) return false;
+        SDL_PumpEvents();
+        return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+    }
+
+    void soundLoaded(int handle, const std::string&, const std::vector<uint8_t>& bytes, int voices) override {
+        if (!audio_) {
+            // No audio device: the sound counts as loaded and plays nothing.
+            sounds_[handle] = Sound{};
+            return;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) return;
+        Sound sound;
+        sound.chunk = chunk;
+        for (int i = 0; i < voices; ++i) sound.voices.push_back(Voice{nextChannel_++, 0});
+        Mix_AllocateChannels(nextChannel_);
+        sounds_[handle] = std::move(sound);
+    }
+
+    bool soundValid(int handle) override { return sounds_.count(handle) != 0; }
+
+    void soundDeleted(int handle) override {
+        auto it = sounds_.find(handle);
+        if (it == sounds_.end()) return;
+        for (const Voice& v : it->second.voices) Mix_HaltChannel(v.channel);
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        sounds_.erase(it);
+    }
+
+    void soundPlay(int handle, int type) override {
+        auto it = sounds_.find(handle);
+        if (it == sounds_.end() || !it->second.chunk || it->second.voices.empty()) return;
+        Sound& s = it->second;
+        // A free voice, or else the one that started longest ago.
+        Voice* voice = nullptr;
+        for (Voice& v : s.voices)
+            if (!Mix_Playing(v.channel)) {
+                voice = &v;
+                break;
+            }
+        if (!voice)
+            voice = &*std::min_element(s.voices.begin(), s.voices.end(),
+                                       [](const Voice& a, const Voice& b) { return a.started < b.started; });
+        voice->started = ++playSerial_;
+        Mix_Volume(voice->channel, s.volume * MIX_MAX_VOLUME / 255);
+        if (Mix_PlayChannel(voice->channel, s.chunk, 0) < 0) return;
+        if (type == 0) {
+            int channel = voice->channel;
+            while (Mix_Playing(channel) && !closed_) {
+                pump();
+                SDL_Delay(2);
+            }
+        }
+    }
+
+    void soundVolume(int handle, int volume) override {
+        auto it = sounds_.find(handle);
+        if (it == sounds_.end()) return;
+        it->second.volume = volume;
+        for (const Voice& v : it->second.voices) Mix_Volume(v.channel, volume * MIX_MAX_VOLUME / 255);
+    }
+
+    void musicPlay(const std::string&, std::vector<uint8_t> bytes) override {
+        musicStop();
+        if (!audio_) return;
+        musicBytes_ = std::move(bytes);
+        SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size()));
+        music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!music_) {
+            musicBytes_.clear();
+            return;
+        }
+        Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 255);
+        Mix_PlayMusic(music_, -1);
+    }
+
+    void musicStop() override {
+        if (!music_) return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        musicBytes_.clear();
+    }
+
+    void musicVolume(int volume) override {
+        musicVolume_ = volume;
+        if (audio_) Mix_VolumeMusic(volume * MIX_MAX_VOLUME / 255);
+    }
+
+private:
+    void setIcon(const std::vector<uint8_t>& png) {
+        SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
+        if (SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr) {
+            SDL_SetWindowIcon(window_, s);
+            SDL_FreeSurface(s);
+        }
+    }
+
+    void openAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Mix_Quit();
+            return;
+        }
+        audio_ = true;
+        Mix_AllocateChannels(16);
+    }
+
+    void openFirstPad() {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_IsGameController(i)) {
+                controller_ = SDL_GameControllerOpen(i);
+                if (controller_) {
+                    padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+                    return;
+                }
+            }
+            joystick_ = SDL_JoystickOpen(i);
+            if (joystick_) {
+                padId_ = SDL_JoystickInstanceID(joystick_);
+                return;
+            }
+        }
+    }
+
+    bool padRemoved(SDL_JoystickID id) const { return (controller_ || joystick_) && id == padId_; }
+
+    void closePad() {
+        if (controller_) SDL_GameControllerClose(controller_);
+        if (joystick_) SDL_JoystickClose(joystick_);
+        controller_ = nullptr;
+        joystick_ = nullptr;
+        padId_ = -1;
+    }
+
+    static unsigned axisBits(int x, int y) {
+        unsigned bits = 0;
+        if (y > kStickDeadZone) bits |= 1;
+        if (x < -kStickDeadZone) bits |= 2;
+        if (x > kStickDeadZone) bits |= 4;
+        if (y < -kStickDeadZone) bits |= 8;
+        return bits;
+    }
+
+    unsigned padBits() {
+        unsigned bits = 0;
+        if (controller_) {
+            SDL_GameController* c = controller_;
+            if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) bits |= 1;
+            if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) bits |= 2;
+            if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) bits |= 4;
+            if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) bits |= 8;
+            bits |= axisBits(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
+                             SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
+            // Face buttons first, then shoulders and the rest, as a pad numbers them.
+            static const SDL_GameControllerButton order[] = {
+                SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_X,
+                SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_BACK,   SDL_CONTROLLER_BUTTON_START,
+                SDL_CONTROLLER_BUTTON_LEFTSTICK,  SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_GUIDE,
+            };
+            int i = 0;
+            for (SDL_GameControllerButton b : order) {
+                if (SDL_GameControllerGetButton(c, b)) bits |= 16u << i;
+                ++i;
+            }
+            if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kStickDeadZone) bits |= 16u << i;
+            if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kStickDeadZone) bits |= 16u << (i + 1);
+        } else if (joystick_) {
+            SDL_Joystick* j = joystick_;
+            if (SDL_JoystickNumHats(j) > 0) {
+                Uint8 hat = SDL_JoystickGetHat(j, 0);
+                if (hat & SDL_HAT_DOWN) bits |= 1;
+                if (hat & SDL_HAT_LEFT) bits |= 2;
+                if (hat & SDL_HAT_RIGHT) bits |= 4;
+                if (hat & SDL_HAT_UP) bits |= 8;
+            }
+            if (SDL_JoystickNumAxes(j) >= 2) bits |= axisBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
+            int n = std::min(SDL_JoystickNumButtons(j), 28);
+            for (int i = 0; i < n; ++i)
+                if (SDL_JoystickGetButton(j, i)) bits |= 16u << i;
+        }
+        return bits;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool closed_ = false;
+    uint64_t start_ = 0, frequency_ = 1;
+
+    bool audio_ = false;
+    std::unordered_map<int, Sound> sounds_;
+    int nextChannel_ = 0;
+    uint64_t playSerial_ = 0;
+    Mix_Music* music_ = nullptr;
+    std::vector<uint8_t> musicBytes_;
+    int musicVolume_ = 255;
+
+    SDL_GameController* controller_ = nullptr;
+    SDL_Joystick* joystick_ = nullptr;
+    SDL_JoystickID padId_ = -1;
+};
+
+}  // namespace
+
+namespace platform {
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+// One representative frame on the headless (software) renderer: a full-screen
+// background, 600 sprites of 25-100 px (a third rotated or stretched, half
+// with blend alpha), 20 cached texts, and the flip.
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+void writePng(const std::string& path, int w, int h, uint32_t colour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool inside = (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < (w / 2) * (h / 2);
+            static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = inside ? (0xFF000000u | colour) : 0;
+        }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+void BM_RepresentativeFrame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "morvela-bench";
+    fs::create_directories(dir);
+    headless::use();
+    sysInit();
+    writePng((dir / "back.png").string(), 640, 480, 0x336699);
+    int background = gfxLoadImage((dir / "back.png").c_str());
+    std::vector<int> sprites;
+    for (int i = 0; i < 4; ++i) {
+        int size = 25 + 25 * i;
+        std::string path = (dir / ("s" + std::to_string(i) + ".png")).string();
+        writePng(path, size, size, 0x102030u * uint32_t(i + 1));
+        sprites.push_back(gfxLoadImage(path.c_str()));
+    }
+    int font = fntCreate(nullptr, 16, -1);
+    unsigned white = gfxGetColor(255, 255, 255);
+    int frame = 0;
+    for (auto _ : state) {
+        gfxClear();
+        gfxDrawImage(0, 0, background, 0);
+        for (int i = 0; i < 600; ++i) {
+            int img = sprites[size_t(i % 4)];
+            int x = (i * 37 + frame) % 640, y = (i * 53) % 480;
+            if (i % 2) gfxSetBlendMode(1, 128);
+            switch (i % 6) {
+                case 0: gfxDrawImageRotated(x, y, 1.0, (i + frame) * 0.05, img, 1, 0); break;
+                case 3: gfxDrawImageStretched(x, y, x + 60, y + 40, img, 1); break;
+                default: gfxDrawImage(x, y, img, 1); break;
+            }
+            if (i % 2) gfxSetBlendMode(0, 0);
+        }
+        for (int i = 0; i < 20; ++i) fntDrawFormattedWith(10, 10 + i * 20, white, font, "スコア %d", i * 100);
+        gfxFlip();
+        ++frame;
+    }
+    sysEnd();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_RepresentativeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

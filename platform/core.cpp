@@ -1,0 +1,1001 @@
+// The platform operations the game calls. Drawing, text and handle keeping are
+// shared by both backends; the backend supplies the renderer, the clock, input
+// and audio.
+#include "platform/platform.h"
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+ArchiveSettings& mutableArchiveSettings();
+}
+
+namespace {
+
+using platform::Backend;
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+constexpr double kFrameMicros = 1000000.0 / 60.0;
+
+// A texture shared by an image and every view derived from it.
+struct Texture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    bool target = false;
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() {
+        if (tex) SDL_DestroyTexture(tex);
+    }
+};
+
+struct Image {
+    std::shared_ptr<Texture> texture;
+    SDL_Rect src{};  // the view inside the texture
+};
+
+struct Font {
+    TTF_Font* font = nullptr;
+    int size = 0;
+};
+
+struct CachedText {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    int lastUse = 0;
+};
+
+struct SoundInfo {
+    std::string path;
+};
+
+// splitmix64: small, fast and the same on every compiler and library.
+struct Rng {
+    uint64_t state = 1;
+    uint64_t next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+};
+
+struct Core {
+    std::unique_ptr<Backend> backend;
+    SDL_Renderer* renderer = nullptr;
+    bool started = false;
+    bool ended = false;
+
+    // Values set before (or after) start-up.
+    bool windowed = false;
+    std::string title;
+    int iconResource = -1;
+    bool logEnabled = true;
+
+    std::shared_ptr<Texture> back, front;
+    int drawTarget = GFX_SCREEN_BACK;
+
+    std::unordered_map<int, Image> images;
+    std::unordered_map<int, Font> fonts;
+    std::unordered_map<int, SoundInfo> sounds;
+
+    int blendMode = 0;
+    int blendValue = 255;
+    int brightR = 255, brightG = 255, brightB = 255;
+
+    int defaultFontSize = 16;
+    int defaultFont = -1;
+    platform::FontFace face;
+
+    std::unordered_map<std::string, CachedText> textCache;
+    int textRenders = 0;
+
+    double lastFlipMicros = -1e18;
+    int flips = 0;
+
+    Rng rng;
+};
+
+// Handle numbers are never reused in a run, even across sysInit/sysEnd.
+int g_nextImage = 1;
+int g_nextFont = 1;
+int g_nextSound = 1;
+
+Core& core() {
+    static Core c;
+    return c;
+}
+
+bool live() {
+    Core& c = core();
+    return c.started && !c.ended && c.renderer;
+}
+
+int clamp255(int v) { return std::clamp(v, 0, 255); }
+
+// ---- Render targets -------------------------------------------------------
+
+SDL_Texture* targetTexture(int target) {
+    Core& c = core();
+    if (target == GFX_SCREEN_BACK) return c.back ? c.back->tex : nullptr;
+    if (target == GFX_SCREEN_FRONT) return c.front ? c.front->tex : nullptr;
+    auto it = c.images.find(target);
+    if (it == c.images.end() || !it->second.texture->target) return nullptr;
+    return it->second.texture->tex;
+}
+
+void bindDrawTarget() {
+    Core& c = core();
+    SDL_Texture* t = targetTexture(c.drawTarget);
+    if (!t && c.back) t = c.back->tex;
+    SDL_SetRenderTarget(c.renderer, t);
+}
+
+// The clip of an image target is its view; screens are unclipped.
+void applyTargetClip() {
+    Core& c = core();
+    auto it = c.images.find(c.drawTarget);
+    if (it != c.images.end() && it->second.texture->target) {
+        SDL_RenderSetClipRect(c.renderer, &it->second.src);
+    } else {
+        SDL_RenderSetClipRect(c.renderer, nullptr);
+    }
+}
+
+std::shared_ptr<Texture> makeTargetTexture(int w, int h, Uint32 format, bool transparent) {
+    Core& c = core();
+    auto t = std::make_shared<Texture>();
+    t->tex = SDL_CreateTexture(c.renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t->tex) return nullptr;
+    t->w = w;
+    t->h = h;
+    t->target = true;
+    SDL_SetRenderTarget(c.renderer, t->tex);
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, transparent ? 0 : 255);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    SDL_RenderClear(c.renderer);
+    bindDrawTarget();
+    applyTargetClip();
+    return t;
+}
+
+const Image* findImage(int handle) {
+    if (!live()) return nullptr;
+    auto& images = core().images;
+    auto it = images.find(handle);
+    return it == images.end() ? nullptr : &it->second;
+}
+
+int addImage(std::shared_ptr<Texture> texture, SDL_Rect src) {
+    int handle = g_nextImage++;
+    core().images[handle] = Image{std::move(texture), src};
+    return handle;
+}
+
+// ---- Image drawing --------------------------------------------------------
+
+int currentAlpha() {
+    Core& c = core();
+    return c.blendMode == 1 ? c.blendValue : 255;
+}
+
+// Prepares the texture's colour, alpha and blending for one draw.
+void prepareTexture(SDL_Texture* tex, int t) {
+    Core& c = core();
+    int alpha = currentAlpha();
+    SDL_SetTextureColorMod(tex, Uint8(c.brightR), Uint8(c.brightG), Uint8(c.brightB));
+    SDL_SetTextureAlphaMod(tex, Uint8(alpha));
+    SDL_SetTextureBlendMode(tex, (t || alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+int drawView(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, double angleRad, const SDL_FPoint* center,
+             int flip, int t) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return 0;
+    if (currentAlpha() <= 0) return 0;
+    SDL_Texture* tex = img.texture->tex;
+    prepareTexture(tex, t);
+    double degrees = angleRad * (180.0 / M_PI);
+    SDL_RenderCopyExF(core().renderer, tex, &src, &dst, degrees, center, SDL_RendererFlip(flip));
+    return 0;
+}
+
+// The part of a view given by a source rectangle in view coordinates.
+bool subRect(const Image& img, int sx, int sy, int w, int h, SDL_Rect& out) {
+    int x1 = std::max(sx, 0), y1 = std::max(sy, 0);
+    int x2 = std::min(sx + w, img.src.w), y2 = std::min(sy + h, img.src.h);
+    if (x2 <= x1 || y2 <= y1) return false;
+    out = SDL_Rect{img.src.x + x1, img.src.y + y1, x2 - x1, y2 - y1};
+    return true;
+}
+
+// ---- Text -----------------------------------------------------------------
+
+Font* findFont(int handle) {
+    if (!live()) return nullptr;
+    Core& c = core();
+    if (handle == -1) handle = c.defaultFont;
+    auto it = c.fonts.find(handle);
+    return it == c.fonts.end() ? nullptr : &it->second;
+}
+
+int openFont(int size) {
+    Core& c = core();
+    if (!live() || size <= 0) return -1;
+    TTF_Font* f = c.face.open(size);
+    if (!f) return -1;
+    int handle = g_nextFont++;
+    c.fonts[handle] = Font{f, size};
+    return handle;
+}
+
+void closeFont(int handle) {
+    Core& c = core();
+    auto it = c.fonts.find(handle);
+    if (it == c.fonts.end()) return;
+    TTF_CloseFont(it->second.font);
+    c.fonts.erase(it);
+    std::string prefix = std::to_string(handle) + '\x1f';
+    for (auto t = c.textCache.begin(); t != c.textCache.end();) {
+        if (t->first.compare(0, prefix.size(), prefix) == 0) {
+            SDL_DestroyTexture(t->second.tex);
+            t = c.textCache.erase(t);
+        } else {
+            ++t;
+        }
+    }
+}
+
+// Whole characters only: never cut a UTF-8 sequence.
+std::string utf8Prefix(const char* text, int length) {
+    size_t n = std::strlen(text);
+    if (length >= 0 && size_t(length) < n) {
+        n = size_t(length);
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    return std::string(text, n);
+}
+
+const CachedText* renderText(int fontHandle, const std::string& text) {
+    Core& c = core();
+    Font* font = findFont(fontHandle);
+    if (!font || text.empty()) return nullptr;
+    int realHandle = fontHandle == -1 ? c.defaultFont : fontHandle;
+    std::string key = std::to_string(realHandle) + '\x1f' + text;
+    auto it = c.textCache.find(key);
+    if (it != c.textCache.end()) {
+        it->second.lastUse = c.flips;
+        return &it->second;
+    }
+    // Rendered white; the colour is applied as a colour modulation when drawn.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, s);
+    CachedText entry{tex, s->w, s->h, c.flips};
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    ++c.textRenders;
+    // Texts drawn once (changing numbers) must not pile up.
+    if (c.textCache.size() >= 4096) {
+        for (auto t = c.textCache.begin(); t != c.textCache.end();) {
+            if (c.flips - t->second.lastUse > 2) {
+                SDL_DestroyTexture(t->second.tex);
+                t = c.textCache.erase(t);
+            } else {
+                ++t;
+            }
+        }
+    }
+    return &(c.textCache[key] = entry);
+}
+
+int drawText(int x, int y, const std::string& text, unsigned colour, int font) {
+    if (!live()) return -1;
+    const CachedText* t = renderText(font, text);
+    if (!t) return text.empty() ? 0 : -1;
+    int alpha = currentAlpha();
+    if (alpha <= 0) return 0;
+    SDL_SetTextureColorMod(t->tex, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
+    SDL_SetTextureAlphaMod(t->tex, Uint8(alpha));
+    SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{x, y, t->w, t->h};
+    SDL_RenderCopy(core().renderer, t->tex, nullptr, &dst);
+    return 0;
+}
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string out(size_t(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format, args);
+    out.resize(size_t(n));
+    return out;
+}
+
+// ---- Shapes ---------------------------------------------------------------
+
+void setShapeColour(unsigned colour) {
+    Core& c = core();
+    int alpha = currentAlpha();
+    SDL_SetRenderDrawColor(c.renderer, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), Uint8(alpha));
+    SDL_SetRenderDrawBlendMode(c.renderer, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void destroyAll() {
+    Core& c = core();
+    for (auto& [key, entry] : c.textCache) SDL_DestroyTexture(entry.tex);
+    c.textCache.clear();
+    for (auto& [handle, font] : c.fonts) TTF_CloseFont(font.font);
+    c.fonts.clear();
+    c.images.clear();
+    c.back.reset();
+    c.front.reset();
+    for (auto& [handle, info] : c.sounds) c.backend->soundDeleted(handle);
+    c.sounds.clear();
+    c.defaultFont = -1;
+}
+
+}  // namespace
+
+// ==== Internal access for the backends ======================================
+
+namespace platform {
+
+SDL_Texture* frontTexture() { return core().front ? core().front->tex : nullptr; }
+SDL_Texture* backTexture() { return core().back ? core().back->tex : nullptr; }
+
+std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
+    std::vector<uint32_t> pixels;
+    if (!live() || !texture) return pixels;
+    Core& c = core();
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    pixels.assign(size_t(w) * size_t(h), 0);
+    SDL_SetRenderTarget(c.renderer, texture);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4);
+    for (auto& p : pixels) p &= 0xFFFFFF;
+    bindDrawTarget();
+    applyTargetClip();
+    return pixels;
+}
+
+int textRenderCount() { return core().textRenders; }
+int flipCountInternal() { return core().flips; }
+void resetFlipPacing() {
+    core().lastFlipMicros = -1e18;
+    core().flips = 0;
+}
+
+}  // namespace platform
+
+// ==== System ================================================================
+
+int sysInit() {
+    Core& c = core();
+    if (c.started && !c.ended) return 0;
+    {
+        // Window mode, caption and icon may be set before start-up.
+        Core fresh;
+        fresh.windowed = c.windowed;
+        fresh.title = c.title;
+        fresh.iconResource = c.iconResource;
+        fresh.logEnabled = c.logEnabled;
+        fresh.defaultFontSize = c.defaultFontSize;
+        c = std::move(fresh);
+    }
+    c.backend = platform::headlessSelected() ? platform::makeHeadlessBackend() : platform::makeSdlBackend();
+
+    std::vector<uint8_t> icon;
+    if (c.iconResource >= 0) platform::readAssetFile("Image/icon.png", icon);
+    if (!c.backend->open(c.title.empty() ? "" : c.title, c.windowed, icon)) {
+        c.backend.reset();
+        return -1;
+    }
+    c.renderer = c.backend->renderer();
+    if (TTF_WasInit() == 0) TTF_Init();
+    c.started = true;
+    c.ended = false;
+    c.rng.state = c.backend->randomSeed();
+
+    c.back = makeTargetTexture(kScreenW, kScreenH, SDL_PIXELFORMAT_RGB888, false);
+    c.front = makeTargetTexture(kScreenW, kScreenH, SDL_PIXELFORMAT_RGB888, false);
+    if (!c.back || !c.front) {
+        sysEnd();
+        return -1;
+    }
+    c.drawTarget = GFX_SCREEN_BACK;
+    bindDrawTarget();
+    c.face.load();
+    c.defaultFont = openFont(c.defaultFontSize);
+    return 0;
+}
+
+void sysEnd() {
+    Core& c = core();
+    if (!c.started || c.ended) return;
+    destroyAll();
+    c.backend->close();
+    c.renderer = nullptr;
+    c.ended = true;
+}
+
+int sysPumpMessages() {
+    Core& c = core();
+    if (!c.started || !c.backend) return 1;
+    if (c.ended) return 1;
+    c.backend->pump();
+    return c.backend->closed() ? 1 : 0;
+}
+
+int sysRand(int n) {
+    if (n <= 0) return 0;
+    uint64_t r = core().rng.next() >> 32;
+    return int((r * (uint64_t(n) + 1)) >> 32);
+}
+
+void sysSeedRand(uint64_t seed) { core().rng.state = seed; }
+
+void sysSetLogEnabled(int enabled) { core().logEnabled = enabled != 0; }
+
+void sysSetWindowMode(int windowed) {
+    Core& c = core();
+    c.windowed = windowed != 0;
+    if (live()) c.backend->setWindowMode(c.windowed);
+}
+
+int sysIsWindowed() { return core().windowed ? 1 : 0; }
+
+void sysSetWindowIcon(int resourceId) { core().iconResource = resourceId; }
+
+void sysSetWindowTitle(const char* title) {
+    Core& c = core();
+    c.title = title ? title : "";
+    if (live()) c.backend->setTitle(c.title);
+}
+
+// ==== Archives ===============================================================
+
+void arcSetEnabled(int enabled) { platform::mutableArchiveSettings().enabled = enabled != 0; }
+void arcSetExtension(const char* extension) { platform::mutableArchiveSettings().extension = extension ? extension : ""; }
+void arcSetKeyString(const char* key) { platform::mutableArchiveSettings().keyString = key ? key : ""; }
+
+// ==== Images =================================================================
+
+static SDL_Surface* decodeImage(const char* path) {
+    std::vector<uint8_t> bytes;
+    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+static std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
+    auto t = std::make_shared<Texture>();
+    t->tex = SDL_CreateTextureFromSurface(core().renderer, s);
+    if (!t->tex) return nullptr;
+    t->w = s->w;
+    t->h = s->h;
+    return t;
+}
+
+int gfxLoadImage(const char* path) {
+    if (!live()) return -1;
+    SDL_Surface* s = decodeImage(path);
+    if (!s) return -1;
+    auto t = textureFromSurface(s);
+    SDL_FreeSurface(s);
+    if (!t) return -1;
+    SDL_Rect src{0, 0, t->w, t->h};
+    return addImage(std::move(t), src);
+}
+
+int gfxLoadImageDivided(const char* path, int count, int across, int down, int w, int h, int* handles) {
+    if (!handles || count <= 0) return -1;
+    for (int i = 0; i < count; ++i) handles[i] = -1;
+    if (!live() || across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
+    SDL_Surface* s = decodeImage(path);
+    if (!s) return -1;
+    bool fits = s->w >= across * w && s->h >= down * h;
+    std::shared_ptr<Texture> t = fits ? textureFromSurface(s) : nullptr;
+    SDL_FreeSurface(s);
+    if (!t) return -1;
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect src{(i % across) * w, (i / across) * h, w, h};
+        handles[i] = addImage(t, src);
+    }
+    return 0;
+}
+
+int gfxDeriveImage(int x, int y, int w, int h, int image) {
+    const Image* img = findImage(image);
+    if (!img || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > img->src.w || y + h > img->src.h) return -1;
+    SDL_Rect src{img->src.x + x, img->src.y + y, w, h};
+    return addImage(img->texture, src);
+}
+
+int gfxMakeImage(int w, int h, int /*flags*/) {
+    if (!live() || w <= 0 || h <= 0) return -1;
+    auto t = makeTargetTexture(w, h, SDL_PIXELFORMAT_ARGB8888, true);
+    if (!t) return -1;
+    return addImage(std::move(t), SDL_Rect{0, 0, w, h});
+}
+
+int gfxDeleteImage(int image) {
+    if (!live()) return -1;
+    Core& c = core();
+    auto it = c.images.find(image);
+    if (it == c.images.end()) return -1;
+    bool wasTarget = c.drawTarget == image;
+    c.images.erase(it);
+    if (wasTarget) {
+        c.drawTarget = GFX_SCREEN_BACK;
+        bindDrawTarget();
+        applyTargetClip();
+    }
+    return 0;
+}
+
+int gfxGetImageSize(int image, int* w, int* h) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    if (w) *w = img->src.w;
+    if (h) *h = img->src.h;
+    return 0;
+}
+
+int gfxImageIsValid(int image) { return findImage(image) ? 1 : 0; }
+
+// ==== Screen =================================================================
+
+int gfxSetDrawTarget(int target) {
+    if (!live()) return -1;
+    if (!targetTexture(target)) return -1;
+    core().drawTarget = target;
+    bindDrawTarget();
+    applyTargetClip();
+    return 0;
+}
+
+int gfxClear() {
+    if (!live()) return -1;
+    Core& c = core();
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(c.renderer, nullptr);
+    return 0;
+}
+
+int gfxFlip() {
+    if (!live()) return -1;
+    Core& c = core();
+    SDL_SetRenderTarget(c.renderer, c.front->tex);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    SDL_SetTextureBlendMode(c.back->tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(c.back->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.back->tex, 255);
+    SDL_RenderCopy(c.renderer, c.back->tex, nullptr, nullptr);
+
+    // One flip lasts one 60 Hz frame, whatever the display's rate.
+    double due = c.lastFlipMicros + kFrameMicros;
+    int64_t now = c.backend->nowMicros();
+    if (double(now) < due) {
+        c.backend->sleepUntil(int64_t(std::ceil(due)));
+        c.lastFlipMicros = due;
+    } else {
+        c.lastFlipMicros = double(now);
+    }
+    c.backend->present(c.front->tex);
+    if (!live()) return -1;  // the backend may have ended the platform
+    ++c.flips;
+    bindDrawTarget();
+    applyTargetClip();
+    c.backend->afterFlip();
+    return 0;
+}
+
+int gfxCaptureScreen(int x1, int y1, int x2, int y2, int image, int /*useAlpha*/) {
+    if (!live()) return -1;
+    Core& c = core();
+    auto it = c.images.find(image);
+    if (it == c.images.end() || !it->second.texture->target) return -1;
+    SDL_Texture* source = targetTexture(c.drawTarget == GFX_SCREEN_FRONT ? GFX_SCREEN_FRONT : GFX_SCREEN_BACK);
+    if (!source) return -1;
+    SDL_Rect src{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    SDL_Rect screen{0, 0, kScreenW, kScreenH};
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&src, &screen, &clipped)) return -1;
+    const Image& dstImage = it->second;
+    SDL_Rect dst{dstImage.src.x + (clipped.x - src.x), dstImage.src.y + (clipped.y - src.y), clipped.w, clipped.h};
+    SDL_SetRenderTarget(c.renderer, dstImage.texture->tex);
+    SDL_RenderSetClipRect(c.renderer, &dstImage.src);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(c.renderer, source, &clipped, &dst);
+    bindDrawTarget();
+    applyTargetClip();
+    return 0;
+}
+
+// ==== Drawing ================================================================
+
+int gfxDrawImage(int x, int y, int image, int t) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    SDL_FRect dst{float(x), float(y), float(img->src.w), float(img->src.h)};
+    return drawView(*img, img->src, dst, 0, nullptr, SDL_FLIP_NONE, t);
+}
+
+int gfxDrawImageMirrored(int x, int y, int image, int t) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    SDL_FRect dst{float(x), float(y), float(img->src.w), float(img->src.h)};
+    return drawView(*img, img->src, dst, 0, nullptr, SDL_FLIP_HORIZONTAL, t);
+}
+
+int gfxDrawImageRect(int x, int y, int sx, int sy, int w, int h, int image, int t, int mirror) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    SDL_Rect src;
+    if (!subRect(*img, sx, sy, w, h, src)) return 0;
+    // Clipping the source moves the visible part on screen by the same amount.
+    int offsetX = src.x - (img->src.x + sx);
+    int offsetY = src.y - (img->src.y + sy);
+    if (mirror) offsetX = (sx + w) - (src.x - img->src.x + src.w);
+    SDL_FRect dst{float(x + offsetX), float(y + offsetY), float(src.w), float(src.h)};
+    return drawView(*img, src, dst, 0, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, t);
+}
+
+int gfxDrawImageStretched(int x1, int y1, int x2, int y2, int image, int t) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    int flip = SDL_FLIP_NONE;
+    if (x2 < x1) {
+        std::swap(x1, x2);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect dst{float(x1), float(y1), float(x2 - x1), float(y2 - y1)};
+    return drawView(*img, img->src, dst, 0, nullptr, flip, t);
+}
+
+int gfxDrawImageRotated(int cx, int cy, double scale, double angle, int image, int t, int mirror) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    if (scale == 0) return 0;
+    int flip = mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (scale < 0) {  // a negative scale turns the picture upside down and back to front
+        scale = -scale;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    float w = float(img->src.w * scale), h = float(img->src.h * scale);
+    SDL_FRect dst{float(cx) - w / 2, float(cy) - h / 2, w, h};
+    return drawView(*img, img->src, dst, angle, nullptr, flip, t);
+}
+
+int gfxDrawImageRotatedAt(int x, int y, int ox, int oy, double scale, double angle, int image, int t, int mirror) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    if (scale == 0) return 0;
+    int flip = mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    double px = ox, py = oy;
+    if (scale < 0) {
+        scale = -scale;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+        px = img->src.w - ox;
+        py = img->src.h - oy;
+    }
+    SDL_FPoint pivot{float(px * scale), float(py * scale)};
+    SDL_FRect dst{float(x) - pivot.x, float(y) - pivot.y, float(img->src.w * scale), float(img->src.h * scale)};
+    return drawView(*img, img->src, dst, angle, &pivot, flip, t);
+}
+
+int gfxDrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int t) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    Core& c = core();
+    int alpha = currentAlpha();
+    if (alpha <= 0) return 0;
+    SDL_Texture* tex = img->texture->tex;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, (t || alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    float tw = float(img->texture->w), th = float(img->texture->h);
+    float u1 = img->src.x / tw, v1 = img->src.y / th;
+    float u2 = (img->src.x + img->src.w) / tw, v2 = (img->src.y + img->src.h) / th;
+    SDL_Color colour{Uint8(c.brightR), Uint8(c.brightG), Uint8(c.brightB), Uint8(alpha)};
+    SDL_Vertex v[4] = {
+        {{float(x1), float(y1)}, colour, {u1, v1}},
+        {{float(x2), float(y2)}, colour, {u2, v1}},
+        {{float(x3), float(y3)}, colour, {u2, v2}},
+        {{float(x4), float(y4)}, colour, {u1, v2}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(c.renderer, tex, v, 4, indices, 6);
+    return 0;
+}
+
+int gfxDrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
+    if (!live()) return -1;
+    if (currentAlpha() <= 0) return 0;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1) return 0;
+    setShapeColour(colour);
+    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+    if (filled)
+        SDL_RenderFillRect(core().renderer, &r);
+    else
+        SDL_RenderDrawRect(core().renderer, &r);
+    return 0;
+}
+
+int gfxDrawLine(int x1, int y1, int x2, int y2, unsigned colour, int width) {
+    if (!live()) return -1;
+    if (currentAlpha() <= 0) return 0;
+    setShapeColour(colour);
+    Core& c = core();
+    if (width <= 1) {
+        SDL_RenderDrawLine(c.renderer, x1, y1, x2, y2);
+        return 0;
+    }
+    double dx = x2 - x1, dy = y2 - y1;
+    double len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0) return 0;
+    float nx = float(-dy / len * width / 2), ny = float(dx / len * width / 2);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(c.renderer, &r, &g, &b, &a);
+    SDL_Color col{r, g, b, a};
+    SDL_Vertex v[4] = {
+        {{x1 + nx, y1 + ny}, col, {0, 0}},
+        {{x2 + nx, y2 + ny}, col, {0, 0}},
+        {{x2 - nx, y2 - ny}, col, {0, 0}},
+        {{x1 - nx, y1 - ny}, col, {0, 0}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(c.renderer, nullptr, v, 4, indices, 6);
+    return 0;
+}
+
+int gfxDrawCircle(int x, int y, int r, unsigned colour, int filled) {
+    if (!live()) return -1;
+    if (r < 0 || currentAlpha() <= 0) return 0;
+    setShapeColour(colour);
+    Core& c = core();
+    if (filled) {
+        std::vector<SDL_Rect> rows;
+        rows.reserve(size_t(2 * r + 1));
+        for (int dy = -r; dy <= r; ++dy) {
+            int dx = int(std::sqrt(double(r) * r - double(dy) * dy));
+            rows.push_back(SDL_Rect{x - dx, y + dy, 2 * dx + 1, 1});
+        }
+        SDL_RenderFillRects(c.renderer, rows.data(), int(rows.size()));
+        return 0;
+    }
+    // Midpoint circle, each point once.
+    std::vector<SDL_Point> points;
+    int px = r, py = 0, err = 1 - r;
+    while (px >= py) {
+        const SDL_Point octants[8] = {{x + px, y + py}, {x + py, y + px}, {x - py, y + px}, {x - px, y + py},
+                                      {x - px, y - py}, {x - py, y - px}, {x + py, y - px}, {x + px, y - py}};
+        for (const SDL_Point& p : octants) {
+            bool seen = false;
+            for (size_t i = points.size() >= 8 ? points.size() - 8 : 0; i < points.size(); ++i)
+                if (points[i].x == p.x && points[i].y == p.y) seen = true;
+            if (!seen) points.push_back(p);
+        }
+        ++py;
+        if (err < 0) {
+            err += 2 * py + 1;
+        } else {
+            --px;
+            err += 2 * (py - px) + 1;
+        }
+    }
+    SDL_RenderDrawPoints(c.renderer, points.data(), int(points.size()));
+    return 0;
+}
+
+// ==== Draw state =============================================================
+
+int gfxSetBlendMode(int mode, int value) {
+    Core& c = core();
+    c.blendMode = mode == 1 ? 1 : 0;
+    c.blendValue = c.blendMode ? clamp255(value) : 255;
+    return 0;
+}
+
+int gfxSetBright(int r, int g, int b) {
+    Core& c = core();
+    c.brightR = clamp255(r);
+    c.brightG = clamp255(g);
+    c.brightB = clamp255(b);
+    return 0;
+}
+
+unsigned gfxGetColor(int r, int g, int b) {
+    return (unsigned(clamp255(r)) << 16) | (unsigned(clamp255(g)) << 8) | unsigned(clamp255(b));
+}
+
+// ==== Text ===================================================================
+
+int fntSetDefaultSize(int size) {
+    Core& c = core();
+    if (size <= 0) return -1;
+    c.defaultFontSize = size;
+    if (!live()) return 0;
+    int old = c.defaultFont;
+    c.defaultFont = openFont(size);
+    closeFont(old);
+    return 0;
+}
+
+int fntCreate(const char* /*face*/, int size, int /*thickness*/) {
+    if (size < 0) size = core().defaultFontSize;
+    return openFont(size);
+}
+
+int fntDelete(int font) {
+    if (!live()) return -1;
+    Core& c = core();
+    if (font == c.defaultFont || !c.fonts.count(font)) return -1;
+    closeFont(font);
+    return 0;
+}
+
+int fntTextWidth(const char* text, int length, int font) {
+    Font* f = findFont(font);
+    if (!f || !text) return 0;
+    std::string s = utf8Prefix(text, length);
+    if (s.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f->font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int fntTextWidthDefault(const char* text, int length) { return fntTextWidth(text, length, -1); }
+
+int fntDrawText(int x, int y, const char* text, unsigned colour, int font) {
+    if (!text) return -1;
+    return drawText(x, y, text, colour, font);
+}
+
+int fntDrawFormatted(int x, int y, unsigned colour, const char* format, ...) {
+    if (!live() || !format) return -1;
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return drawText(x, y, text, colour, -1);
+}
+
+int fntDrawFormattedWith(int x, int y, unsigned colour, int font, const char* format, ...) {
+    if (!live() || !format) return -1;
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return drawText(x, y, text, colour, font);
+}
+
+// ==== Sound ==================================================================
+
+int sndLoad(const char* path, int voices, int /*reserved*/) {
+    if (!live()) return -1;
+    std::vector<uint8_t> bytes;
+    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return -1;
+    Core& c = core();
+    int handle = g_nextSound++;
+    c.backend->soundLoaded(handle, platform::normalizePath(path), bytes, std::clamp(voices, 1, 16));
+    if (!c.backend->soundValid(handle)) {
+        c.backend->soundDeleted(handle);
+        return -1;
+    }
+    c.sounds[handle] = SoundInfo{platform::normalizePath(path)};
+    return handle;
+}
+
+int sndDelete(int sound) {
+    if (!live()) return -1;
+    Core& c = core();
+    if (!c.sounds.erase(sound)) return -1;
+    c.backend->soundDeleted(sound);
+    return 0;
+}
+
+int sndPlay(int sound, int type, int /*fromStart*/) {
+    if (!live()) return -1;
+    Core& c = core();
+    if (!c.sounds.count(sound)) return -1;
+    c.backend->soundPlay(sound, type);
+    return 0;
+}
+
+int sndSetVolume(int volume, int sound) {
+    if (!live()) return -1;
+    Core& c = core();
+    if (!c.sounds.count(sound)) return -1;
+    c.backend->soundVolume(sound, clamp255(volume));
+    return 0;
+}
+
+int sndPlayMusic(const char* path, int /*type*/) {
+    if (!live()) return -1;
+    Core& c = core();
+    std::vector<uint8_t> bytes;
+    if (!platform::readAssetFile(path, bytes) || bytes.empty()) {
+        c.backend->musicStop();
+        return -1;
+    }
+    c.backend->musicPlay(platform::normalizePath(path), std::move(bytes));
+    return 0;
+}
+
+int sndStopMusic() {
+    if (!live()) return -1;
+    core().backend->musicStop();
+    return 0;
+}
+
+int sndSetMusicVolume(int volume) {
+    if (!live()) return -1;
+    core().backend->musicVolume(clamp255(volume));
+    return 0;
+}
+
+// ==== Input ==================================================================
+
+unsigned inpGetPadState(int /*which*/) {
+    if (!live()) return 0;
+    return core().backend->padState();
+}
+
+int inpCheckKey(int scanCode) {
+    if (!live()) return 0;
+    return core().backend->keyDown(scanCode) ? 1 : 0;
+}
+
+// ==== Time ===================================================================
+
+int64_t timNowMicros() {
+    Core& c = core();
+    if (!c.backend) return 0;
+    return c.backend->nowMicros();
+}
+
+int timNowMs() { return int(10000 + timNowMicros() / 1000); }
+
+int timWaitMs(int ms) {
+    Core& c = core();
+    if (!live()) return -1;
+    if (ms <= 0) return 0;
+    c.backend->sleepUntil(c.backend->nowMicros() + int64_t(ms) * 1000);
+    return 0;
+}

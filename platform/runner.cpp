@@ -1,0 +1,102 @@
+#include "platform/runner.h"
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+int usage(const char* message) {
+    std::fprintf(stderr, "morvela-headless: %s\n", message);
+    std::fprintf(stderr,
+                 "usage: morvela-headless --workdir DIR [--frames N] [--input FILE] [--shots DIR --every K] [--seed S]\n");
+    return 2;
+}
+
+bool parseNumber(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+
+}  // namespace
+
+int runHeadless(int argc, char** argv, int (*entry)()) {
+    std::string workdir, inputFile, shots;
+    long long frames = -1, every = 0, seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        const char* v = nullptr;
+        if (arg == "--workdir" && (v = value("--workdir"))) {
+            workdir = v;
+        } else if (arg == "--frames" && (v = value("--frames"))) {
+            if (!parseNumber(v, frames) || frames < 0) return usage("--frames takes a number of flips");
+        } else if (arg == "--input" && (v = value("--input"))) {
+            inputFile = v;
+        } else if (arg == "--shots" && (v = value("--shots"))) {
+            shots = v;
+        } else if (arg == "--every" && (v = value("--every"))) {
+            if (!parseNumber(v, every) || every <= 0) return usage("--every takes a positive number");
+        } else if (arg == "--seed" && (v = value("--seed"))) {
+            if (!parseNumber(v, seed)) return usage("--seed takes a number");
+        } else {
+            return usage(("unknown or incomplete option " + arg).c_str());
+        }
+    }
+    if (workdir.empty()) return usage("--workdir is required");
+    if (!shots.empty() && every == 0) every = 1;
+
+    std::vector<headless::InputLine> script;
+    if (!inputFile.empty()) {
+        std::ifstream in(inputFile);
+        if (!in) return usage(("cannot read " + inputFile).c_str());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!headless::parseInputScript(text.str(), script, error)) return usage(error.c_str());
+    }
+    // Shots are written relative to where the runner was started.
+    char cwd[4096];
+    std::string startDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    if (!shots.empty() && shots[0] != '/') shots = startDir + "/" + shots;
+
+    if (chdir(workdir.c_str()) != 0) return usage(("cannot enter " + workdir).c_str());
+
+    headless::Config config;
+    config.seed = uint64_t(seed);
+    config.flipLimit = frames > INT32_MAX ? -1 : int(frames);
+    headless::use(config);
+    headless::setInputScript(script);
+    if (!shots.empty()) {
+        headless::setFlipHook([shots, every](int flip) {
+            if (flip % every != 0) return;
+            char name[64];
+            std::snprintf(name, sizeof name, "/frame-%06d.png", flip);
+            headless::saveFrontPng(shots + name);
+        });
+    }
+
+    int result = entry();
+    std::printf("flips=%d exit=%d bgm=%d sounds=%zu\n", headless::flipCount(), result, headless::lastMusicNumber(),
+                headless::soundLog().size());
+    std::fflush(stdout);
+    headless::setFlipHook(nullptr);
+    sysEnd();
+    return 0;
+}
+
+}  // namespace platform

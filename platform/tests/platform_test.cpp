@@ -1,0 +1,549 @@
+// The platform's operations, checked by the pixels of the frames they produce.
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
+
+// Writes a PNG whose pixels come from fn(x, y) as 0xAARRGGBB.
+void writePng(const fs::path& path, int w, int h, const std::function<uint32_t(int, int)>& fn) {
+    fs::create_directories(path.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = fn(x, y);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("morvela-platform-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "Image");
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+        headless::use();
+        ASSERT_EQ(sysInit(), 0);
+        gfxSetDrawTarget(GFX_SCREEN_BACK);
+    }
+    void TearDown() override {
+        sysEnd();
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+    // A 4 x 2 picture: left half red, right half blue, all opaque.
+    int leftRightImage() {
+        writePng(dir_ / "Image/lr.png", 4, 2, [](int x, int) { return x < 2 ? 0xFFFF0000u : 0xFF0000FFu; });
+        return gfxLoadImage("Image\\lr.png");
+    }
+
+    uint32_t back(int x, int y) { return headless::backPixel(x, y); }
+
+    fs::path dir_, old_;
+};
+
+TEST_F(PlatformTest, TransparencyFlagHonoursOrIgnoresAlpha) {
+    // Left column opaque green, right column fully transparent black.
+    writePng(dir_ / "Image/half.png", 2, 1, [](int x, int) { return x == 0 ? 0xFF00FF00u : 0x00000000u; });
+    int img = gfxLoadImage("Image/half.png");
+    ASSERT_GT(img, 0);
+    gfxDrawBox(0, 0, 640, 480, gfxGetColor(255, 255, 255), 1);
+    gfxDrawImage(10, 10, img, 1);
+    EXPECT_EQ(back(10, 10), kGreen);
+    EXPECT_EQ(back(11, 10), kWhite);  // transparent pixel left the background
+    gfxDrawImage(20, 20, img, 0);
+    EXPECT_EQ(back(20, 20), kGreen);
+    EXPECT_EQ(back(21, 20), kBlack);  // drawn opaque: its black shows
+}
+
+TEST_F(PlatformTest, MirrorStretchAndSwappedCorners) {
+    int img = leftRightImage();
+    ASSERT_GT(img, 0);
+    gfxDrawImageMirrored(0, 0, img, 1);
+    EXPECT_EQ(back(0, 0), kBlue);
+    EXPECT_EQ(back(3, 1), kRed);
+
+    gfxDrawImageStretched(100, 100, 140, 120, img, 1);  // 10x scale, half-open
+    EXPECT_EQ(back(100, 100), kRed);
+    EXPECT_EQ(back(119, 119), kRed);
+    EXPECT_EQ(back(120, 100), kBlue);
+    EXPECT_EQ(back(139, 119), kBlue);
+    EXPECT_EQ(back(140, 100), kBlack);
+    EXPECT_EQ(back(100, 120), kBlack);
+
+    gfxDrawImageStretched(240, 200, 200, 220, img, 1);  // swapped x: mirrored into [200, 240)
+    EXPECT_EQ(back(200, 200), kBlue);
+    EXPECT_EQ(back(239, 219), kRed);
+
+    gfxDrawImageRect(300, 300, 1, 0, 2, 2, img, 1, 0);  // the middle two columns
+    EXPECT_EQ(back(300, 300), kRed);
+    EXPECT_EQ(back(301, 300), kBlue);
+    EXPECT_EQ(back(302, 300), kBlack);
+    gfxDrawImageRect(310, 300, 1, 0, 2, 2, img, 1, 1);
+    EXPECT_EQ(back(310, 300), kBlue);
+    EXPECT_EQ(back(311, 300), kRed);
+}
+
+TEST_F(PlatformTest, RotationAndNegativeScale) {
+    // 20 x 10: left half red, right half blue.
+    writePng(dir_ / "Image/bar.png", 20, 10, [](int x, int) { return x < 10 ? 0xFFFF0000u : 0xFF0000FFu; });
+    int img = gfxLoadImage("Image/bar.png");
+    ASSERT_GT(img, 0);
+    gfxDrawImageRotated(100, 100, 1.0, 0.0, img, 1, 0);  // centred
+    EXPECT_EQ(back(91, 100), kRed);
+    EXPECT_EQ(back(108, 100), kBlue);
+    EXPECT_EQ(back(89, 100), kBlack);
+
+    gfxDrawImageRotated(300, 100, 1.0, M_PI / 2, img, 1, 0);  // clockwise: the left end points up
+    EXPECT_EQ(back(300, 93), kRed);
+    EXPECT_EQ(back(300, 107), kBlue);
+
+    gfxDrawImageRotated(500, 100, -1.0, 0.0, img, 1, 0);  // negative scale turns it round
+    EXPECT_EQ(back(493, 100), kBlue);
+    EXPECT_EQ(back(507, 100), kRed);
+
+    gfxDrawImageRotated(100, 300, 2.0, 0.0, img, 1, 1);  // doubled and mirrored
+    EXPECT_EQ(back(82, 300), kBlue);
+    EXPECT_EQ(back(118, 300), kRed);
+    EXPECT_EQ(back(79, 300), kBlack);
+
+    gfxDrawImageRotated(300, 300, 0.0, 0.0, img, 1, 0);  // scale 0 draws nothing
+    EXPECT_EQ(back(300, 300), kBlack);
+
+    // The image point (0, 0) at (400, 300), turned a quarter clockwise: the bar hangs down-left.
+    gfxDrawImageRotatedAt(400, 300, 0, 0, 1.0, M_PI / 2, img, 1, 0);
+    EXPECT_EQ(back(395, 303), kRed);
+    EXPECT_EQ(back(395, 315), kBlue);
+    EXPECT_EQ(back(405, 303), kBlack);
+}
+
+TEST_F(PlatformTest, QuadMapsCorners) {
+    int img = leftRightImage();
+    gfxDrawImageQuad(0, 0, 40, 0, 40, 20, 0, 20, img, 1);
+    EXPECT_EQ(back(5, 10), kRed);
+    EXPECT_EQ(back(35, 10), kBlue);
+    EXPECT_EQ(back(45, 10), kBlack);
+}
+
+TEST_F(PlatformTest, BlendAlphaAndBrightnessUntilReset) {
+    writePng(dir_ / "Image/white.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; });
+    int img = gfxLoadImage("Image/white.png");
+    gfxSetBlendMode(1, 128);
+    gfxDrawImage(0, 0, img, 1);
+    gfxDrawBox(10, 0, 14, 4, kWhite, 1);
+    gfxSetBlendMode(0, 0);
+    gfxDrawImage(20, 0, img, 1);
+    uint32_t half = back(1, 1);
+    EXPECT_NEAR(int(half & 0xFF), 128, 2);
+    EXPECT_NEAR(int(back(11, 1) & 0xFF), 128, 2);
+    EXPECT_EQ(back(21, 1), kWhite);
+
+    gfxSetBlendMode(1, 999);  // clamped to 255: opaque
+    gfxDrawImage(30, 0, img, 1);
+    gfxSetBlendMode(0, 0);
+    EXPECT_EQ(back(31, 1), kWhite);
+
+    gfxSetBright(255, 0, 0);
+    gfxDrawImage(40, 0, img, 1);
+    gfxDrawImage(50, 0, img, 0);
+    gfxDrawBox(60, 0, 64, 4, kWhite, 1);  // shapes keep their colour
+    gfxSetBright(255, 255, 255);
+    gfxDrawImage(70, 0, img, 1);
+    EXPECT_EQ(back(41, 1), kRed);
+    EXPECT_EQ(back(51, 1), kRed);
+    EXPECT_EQ(back(61, 1), kWhite);
+    EXPECT_EQ(back(71, 1), kWhite);
+}
+
+TEST_F(PlatformTest, DerivedAndDividedImagesShareOnePixelStore) {
+    // 3 x 2 frames of 2 x 2 pixels, each frame its own shade of red.
+    writePng(dir_ / "Image/sheet.png", 6, 4, [](int x, int y) { return 0xFF000000u | uint32_t(((y / 2) * 3 + x / 2 + 1) * 40) << 16; });
+    int frames[5];
+    ASSERT_EQ(gfxLoadImageDivided("Image/sheet.png", 5, 3, 2, 2, 2, frames), 0);
+    for (int i = 0; i < 5; ++i) {
+        int w = 0, h = 0;
+        ASSERT_EQ(gfxGetImageSize(frames[i], &w, &h), 0);
+        EXPECT_EQ(w, 2);
+        EXPECT_EQ(h, 2);
+        gfxDrawImage(i * 10, 0, frames[i], 1);
+        EXPECT_EQ(back(i * 10 + 1, 1), uint32_t((i + 1) * 40) << 16) << "frame " << i;
+    }
+
+    int canvas = gfxMakeImage(8, 8, 0);
+    int w = 0, h = 0;
+    gfxGetImageSize(canvas, &w, &h);
+    EXPECT_EQ(w, 8);
+    int corner = gfxDeriveImage(4, 4, 4, 4, canvas);
+    ASSERT_GT(corner, 0);
+    gfxGetImageSize(corner, &w, &h);
+    EXPECT_EQ(w, 4);
+    // Draw into the canvas; the derived view sees the change.
+    ASSERT_EQ(gfxSetDrawTarget(canvas), 0);
+    gfxDrawBox(4, 4, 8, 8, kGreen, 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    gfxDrawBox(100, 100, 120, 120, kWhite, 1);
+    gfxDrawImage(100, 100, corner, 1);
+    EXPECT_EQ(back(101, 101), kGreen);
+    // A made image starts fully transparent.
+    gfxDrawImage(110, 110, canvas, 1);
+    EXPECT_EQ(back(111, 111), kWhite);
+
+    EXPECT_EQ(gfxDeriveImage(6, 6, 4, 4, canvas), -1);  // outside the picture
+    gfxDeleteImage(canvas);
+    gfxDrawImage(200, 200, corner, 1);  // the view keeps the pixels alive
+    EXPECT_EQ(back(201, 201), kGreen);
+}
+
+TEST_F(PlatformTest, FailedLoadsGiveMinusOne) {
+    int frames[4] = {7, 7, 7, 7};
+    EXPECT_EQ(gfxLoadImageDivided("Image/missing.png", 4, 2, 2, 10, 10, frames), -1);
+    for (int f : frames) EXPECT_EQ(f, -1);
+    // A sheet too small for its grid fails whole.
+    writePng(dir_ / "Image/small.png", 10, 10, [](int, int) { return 0xFFFFFFFFu; });
+    EXPECT_EQ(gfxLoadImageDivided("Image/small.png", 4, 2, 2, 10, 10, frames), -1);
+    EXPECT_EQ(frames[0], -1);
+    EXPECT_EQ(gfxLoadImage("Image/missing.png"), -1);
+    std::ofstream("Image/garbage.png") << "not a picture";
+    EXPECT_EQ(gfxLoadImage("Image/garbage.png"), -1);
+    EXPECT_EQ(sndLoad("Sound/missing.wav", 3, -1), -1);
+    EXPECT_EQ(sndPlayMusic("Sound/missing.mp3", 3), -1);
+}
+
+TEST_F(PlatformTest, HandleRules) {
+    int a = leftRightImage();
+    int b = gfxMakeImage(2, 2, 0);
+    EXPECT_GE(a, 1);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(gfxDeleteImage(a), 0);
+    EXPECT_EQ(gfxDeleteImage(a), -1);  // stale
+    int c = gfxMakeImage(2, 2, 0);
+    EXPECT_NE(c, a);  // never reused
+    EXPECT_GT(c, b);
+    // Every operation takes -1, stale and never-made handles quietly.
+    for (int bad : {-1, 0, a, 123456}) {
+        EXPECT_EQ(gfxDrawImage(0, 0, bad, 1), -1);
+        EXPECT_EQ(gfxDrawImageRotated(0, 0, 1, 0, bad, 1, 0), -1);
+        EXPECT_EQ(gfxDrawImageQuad(0, 0, 1, 0, 1, 1, 0, 1, bad, 1), -1);
+        EXPECT_EQ(gfxDeriveImage(0, 0, 1, 1, bad), -1);
+        int w = 5;
+        EXPECT_EQ(gfxGetImageSize(bad, &w, &w), -1);
+        EXPECT_EQ(w, 5);
+        EXPECT_EQ(sndPlay(bad, 1, 1), -1);
+        EXPECT_EQ(sndSetVolume(100, bad), -1);
+        EXPECT_EQ(fntDelete(bad), -1);
+        EXPECT_EQ(gfxCaptureScreen(0, 0, 10, 10, bad, 1), -1);
+    }
+    EXPECT_EQ(fntTextWidth("abc", 3, 98765), 0);
+}
+
+TEST_F(PlatformTest, CaptureCopiesTheLastShownFrame) {
+    gfxDrawBox(0, 0, 640, 480, kRed, 1);
+    gfxFlip();
+    gfxClear();
+    gfxDrawBox(0, 0, 640, 480, kBlue, 1);  // drawn, not shown
+    int cap = gfxMakeImage(640, 480, 0);
+    gfxSetDrawTarget(GFX_SCREEN_FRONT);
+    ASSERT_EQ(gfxCaptureScreen(0, 0, 640, 480, cap, 1), 0);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    gfxClear();
+    gfxDrawImage(0, 0, cap, 1);  // the capture is opaque, though made transparent
+    EXPECT_EQ(back(320, 240), kRed);
+    gfxFlip();
+    EXPECT_EQ(headless::frontPixel(639, 479), kRed);
+
+    // Before the first flip of a run the front screen is black.
+    sysEnd();
+    headless::use();
+    ASSERT_EQ(sysInit(), 0);
+    int cap2 = gfxMakeImage(640, 480, 0);
+    gfxSetDrawTarget(GFX_SCREEN_FRONT);
+    gfxCaptureScreen(0, 0, 640, 480, cap2, 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    gfxDrawBox(0, 0, 640, 480, kWhite, 1);
+    gfxDrawImage(0, 0, cap2, 1);
+    EXPECT_EQ(back(5, 5), kBlack);
+}
+
+TEST_F(PlatformTest, BoxesLinesAndCircles) {
+    gfxDrawBox(10, 10, 20, 15, kGreen, 1);
+    EXPECT_EQ(back(10, 10), kGreen);
+    EXPECT_EQ(back(19, 14), kGreen);
+    EXPECT_EQ(back(20, 14), kBlack);
+    EXPECT_EQ(back(19, 15), kBlack);
+    gfxDrawBox(30, 30, 40, 40, kWhite, 0);
+    EXPECT_EQ(back(30, 35), kWhite);
+    EXPECT_EQ(back(39, 35), kWhite);
+    EXPECT_EQ(back(35, 35), kBlack);
+    gfxDrawLine(50, 50, 60, 50, kBlue, 1);
+    EXPECT_EQ(back(55, 50), kBlue);
+    gfxDrawCircle(100, 100, 10, kRed, 1);
+    EXPECT_EQ(back(100, 100), kRed);
+    EXPECT_EQ(back(109, 100), kRed);
+    EXPECT_EQ(back(108, 108), kBlack);
+    gfxDrawCircle(200, 100, 10, kRed, 0);
+    EXPECT_EQ(back(210, 100), kRed);
+    EXPECT_EQ(back(200, 100), kBlack);
+}
+
+TEST_F(PlatformTest, TextIsMeasuredDrawnAndCached) {
+    int font = fntCreate(nullptr, 20, -1);
+    ASSERT_GT(font, 0);
+    const char* text = "モルベラ 123";
+    int whole = fntTextWidth(text, int(std::strlen(text)), font);
+    int part = fntTextWidth(text, 3, font);  // the first character only
+    int cut = fntTextWidth(text, 4, font);   // never inside a character
+    EXPECT_GT(whole, part);
+    EXPECT_GT(part, 0);
+    EXPECT_EQ(cut, part);
+    EXPECT_GT(fntTextWidthDefault("abc", 3), 0);
+    EXPECT_EQ(fntTextWidth("abc", 0, font), 0);
+
+    int before = headless::textRenderCount();
+    for (int i = 0; i < 3; ++i) fntDrawText(10, 10, text, kWhite, font);
+    fntDrawFormattedWith(10, 100, kWhite, font, "%s", text);
+    EXPECT_EQ(headless::textRenderCount(), before + 1);  // one render, then copies
+    fntDrawFormatted(10, 200, gfxGetColor(255, 0, 0), "%d", 42);
+    auto pixels = headless::backPixels();
+    int lit = 0, red = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 10 + whole; ++x) lit += pixels[size_t(y) * 640 + size_t(x)] != 0;
+    for (int y = 200; y < 220; ++y)
+        for (int x = 10; x < 40; ++x) red += pixels[size_t(y) * 640 + size_t(x)] == kRed;
+    EXPECT_GT(lit, 50);
+    EXPECT_GT(red, 5);
+    EXPECT_EQ(fntDelete(font), 0);
+    EXPECT_EQ(fntDrawText(10, 10, text, kWhite, font), -1);
+}
+
+TEST_F(PlatformTest, VirtualClockAndFlipPacing) {
+    EXPECT_EQ(timNowMicros(), 0);
+    EXPECT_GE(timNowMs(), 10000);
+    gfxFlip();  // the first flip shows at once
+    EXPECT_EQ(timNowMicros(), 0);
+    gfxFlip();
+    EXPECT_EQ(timNowMicros(), 16667);
+    gfxFlip();
+    EXPECT_EQ(timNowMicros(), 33334);
+    timWaitMs(5);
+    EXPECT_EQ(timNowMicros(), 38334);
+    timWaitMs(0);
+    timWaitMs(-3);
+    EXPECT_EQ(timNowMicros(), 38334);
+    gfxFlip();  // due at 50000
+    EXPECT_EQ(timNowMicros(), 50000);
+    headless::addWorkMicros(30000);  // late: the flip does not wait
+    gfxFlip();
+    EXPECT_EQ(timNowMicros(), 80000);
+    gfxFlip();  // paced from the late flip
+    EXPECT_EQ(timNowMicros(), 96667);
+    EXPECT_EQ(headless::flipCount(), 6);
+    EXPECT_EQ(timNowMs(), 10096);
+}
+
+TEST_F(PlatformTest, ScriptedInputAndStickyClose) {
+    std::vector<headless::InputLine> script;
+    std::string error;
+    ASSERT_TRUE(headless::parseInputScript("0 Z Left\n2 Escape\n3\n5 close\n", script, error)) << error;
+    headless::setInputScript(script);
+    EXPECT_EQ(inpGetPadState(0x1001), padButton(0) | PAD_LEFT);
+    EXPECT_EQ(inpCheckKey(1), 0);
+    gfxFlip();
+    EXPECT_EQ(inpGetPadState(0x1001), padButton(0) | PAD_LEFT);
+    gfxFlip();
+    EXPECT_EQ(inpCheckKey(1), 1);
+    EXPECT_EQ(inpGetPadState(0x1001), padButton(8));
+    gfxFlip();
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+    EXPECT_EQ(sysPumpMessages(), 0);
+    gfxFlip();
+    gfxFlip();
+    EXPECT_NE(sysPumpMessages(), 0);
+    EXPECT_NE(sysPumpMessages(), 0);  // sticky
+
+    EXPECT_FALSE(headless::parseInputScript("x Z\n", script, error));
+    EXPECT_FALSE(headless::parseInputScript("3 Banana\n", script, error));
+}
+
+TEST_F(PlatformTest, FlipLimitClosesTheWindow) {
+    sysEnd();
+    headless::Config config;
+    config.flipLimit = 3;
+    headless::use(config);
+    ASSERT_EQ(sysInit(), 0);
+    int flips = 0;
+    while (!sysPumpMessages() && flips < 100) {
+        gfxFlip();
+        ++flips;
+    }
+    EXPECT_EQ(flips, 3);
+}
+
+TEST_F(PlatformTest, RandIsDeterministicUnderASeed) {
+    auto draw = [](uint64_t seed) {
+        sysSeedRand(seed);
+        std::vector<int> v;
+        for (int i = 0; i < 50; ++i) v.push_back(sysRand(99));
+        return v;
+    };
+    EXPECT_EQ(draw(7), draw(7));
+    EXPECT_NE(draw(7), draw(8));
+    // A fixed generator: the same first values on every library.
+    sysSeedRand(1);
+    std::vector<int> first;
+    for (int i = 0; i < 5; ++i) first.push_back(sysRand(1000));
+    EXPECT_EQ(first, (std::vector<int>{567, 746, 971, 444, 444}));
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int r = sysRand(4);
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 4);
+        seen.insert(r);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(sysRand(0), 0);
+    EXPECT_EQ(sysRand(-5), 0);
+    for (int i = 0; i < 100; ++i) EXPECT_LE(sysRand(INT32_MAX), INT32_MAX);
+}
+
+TEST_F(PlatformTest, SoundsMusicAndLogs) {
+    // A tiny valid WAV.
+    std::vector<int16_t> samples(80, 1000);
+    {
+        std::ofstream out("Sound.wav", std::ios::binary);
+        auto put32 = [&](uint32_t v) { out.write(reinterpret_cast<char*>(&v), 4); };
+        auto put16 = [&](uint16_t v) { out.write(reinterpret_cast<char*>(&v), 2); };
+        out << "RIFF";
+        put32(36 + 160);
+        out << "WAVEfmt ";
+        put32(16);
+        put16(1);
+        put16(1);
+        put32(8000);
+        put32(16000);
+        put16(2);
+        put16(16);
+        out << "data";
+        put32(160);
+        out.write(reinterpret_cast<char*>(samples.data()), 160);
+    }
+    fs::create_directories("Sound");
+    fs::copy_file("Sound.wav", "Sound/blip.wav");
+    fs::copy_file("Sound.wav", "Sound/bgm7.mp3");
+    int s = sndLoad("Sound\\blip.wav", 3, -1);
+    ASSERT_GT(s, 0);
+    EXPECT_EQ(sndSetVolume(300, s), 0);
+    EXPECT_EQ(headless::soundVolume(s), 255);
+    sndSetVolume(-4, s);
+    EXPECT_EQ(headless::soundVolume(s), 0);
+    sndPlay(s, 1, 1);
+    sndPlay(s, 0, 1);  // returns at once here
+    ASSERT_EQ(headless::soundLog().size(), 2u);
+    EXPECT_EQ(headless::soundLog()[0].path, "Sound/blip.wav");
+    EXPECT_EQ(sndPlayMusic("Sound\\bgm7.mp3", 3), 0);
+    EXPECT_EQ(headless::lastMusicNumber(), 7);
+    sndSetMusicVolume(999);
+    EXPECT_EQ(headless::musicVolume(), 255);
+    sndStopMusic();
+    EXPECT_EQ(headless::musicLog().back(), "stop");
+}
+
+TEST_F(PlatformTest, EverythingIsHarmlessAfterEnd) {
+    int img = leftRightImage();
+    sysEnd();
+    sysEnd();
+    EXPECT_EQ(gfxDrawImage(0, 0, img, 1), -1);
+    EXPECT_EQ(gfxFlip(), -1);
+    EXPECT_EQ(gfxLoadImage("Image/lr.png"), -1);
+    EXPECT_EQ(fntDrawFormatted(0, 0, 0, "%d", 1), -1);
+    EXPECT_NE(sysPumpMessages(), 0);
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+    EXPECT_EQ(timWaitMs(10), -1);
+}
+
+TEST_F(PlatformTest, WindowModeSwitchKeepsHandles) {
+    int img = leftRightImage();
+    sysSetWindowMode(1);
+    sysSetWindowMode(0);
+    EXPECT_EQ(headless::windowModeLog(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(gfxImageIsValid(img), 1);
+}
+
+TEST_F(PlatformTest, AssetReaderSitsUnderEveryLoad) {
+    static std::vector<std::string> asked;
+    asked.clear();
+    platform::setAssetReader([](const std::string& path, std::vector<uint8_t>& out) {
+        asked.push_back(path);
+        return platform::readPlainFile(path, out);
+    });
+    leftRightImage();
+    sndLoad("Sound\\none.wav", 3, -1);
+    platform::setAssetReader(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Image/lr.png", "Sound/none.wav"}));
+}
+
+// ---- The headless runner ----
+
+int demoEntry() {
+    if (sysInit() != 0) return -1;
+    int frame = 0;
+    while (!sysPumpMessages()) {
+        if (inpCheckKey(1)) break;
+        gfxClear();
+        unsigned pad = inpGetPadState(0x1001);
+        gfxDrawBox(0, 0, 640, 480, (pad & padButton(0)) ? gfxGetColor(0, 255, 0) : gfxGetColor(0, 0, 255), 1);
+        gfxFlip();
+        ++frame;
+    }
+    return 7;
+}
+
+TEST_F(PlatformTest, RunnerRunsTheEntryAndWritesFrames) {
+    sysEnd();
+    std::ofstream("input.txt") << "0\n2 Z\n4 Escape\n";
+    std::string shots = (dir_ / "shots").string();
+    fs::create_directories(shots);
+    std::string input = (dir_ / "input.txt").string();
+    std::string work = dir_.string();
+    const char* argv[] = {"morvela-headless", "--workdir", work.c_str(), "--frames", "50", "--input", input.c_str(),
+                          "--shots", shots.c_str(), "--every", "2"};
+    ::testing::internal::CaptureStdout();
+    int status = platform::runHeadless(11, const_cast<char**>(argv), demoEntry);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "flips=4 exit=7 bgm=-1 sounds=0\n");
+    EXPECT_TRUE(fs::exists(dir_ / "shots/frame-000002.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "shots/frame-000004.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "shots/frame-000003.png"));
+    SDL_Surface* s = IMG_Load((dir_ / "shots/frame-000004.png").c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    EXPECT_EQ(static_cast<uint32_t*>(rgb->pixels)[0] & 0xFFFFFF, kGreen);  // Z held from flip 2
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(s);
+
+    const char* bad[] = {"morvela-headless", "--frames", "x"};
+    EXPECT_EQ(platform::runHeadless(3, const_cast<char**>(bad), demoEntry), 2);
+}
+
+}  // namespace
