@@ -20,8 +20,7 @@ struct GridTable {
     int heightPx = 0;
 };
 
-inline GridTable gridTable(std::initializer_list<const char*> rows, int stride = 20) {
-    std::vector<std::string> lines(rows.begin(), rows.end());
+inline GridTable gridTable(const std::vector<std::string>& lines, int stride = 20) {
     GridTable grid;
     int columns = lines.empty() ? 0 : static_cast<int>(lines[0].size());
     grid.widthPx = columns * TileMap::CELL;
@@ -36,9 +35,17 @@ inline GridTable gridTable(std::initializer_list<const char*> rows, int stride =
     return grid;
 }
 
-inline void loadGrid(TileMap& map, std::initializer_list<const char*> rows) {
+inline GridTable gridTable(std::initializer_list<const char*> rows, int stride = 20) {
+    return gridTable(std::vector<std::string>(rows.begin(), rows.end()), stride);
+}
+
+inline void loadGrid(TileMap& map, const std::vector<std::string>& rows) {
     GridTable grid = gridTable(rows, 20);
     map.load20(grid.widthPx, grid.heightPx, grid.table.data());
+}
+
+inline void loadGrid(TileMap& map, std::initializer_list<const char*> rows) {
+    loadGrid(map, std::vector<std::string>(rows.begin(), rows.end()));
 }
 
 // A plain stage made current for the duration of a test.
@@ -54,3 +61,40 @@ public:
 
     STAGE stage;
 };
+
+// ---- Drawing on the headless platform ------------------------------------------
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "shell/draw.h"
+
+class HeadlessScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::use();
+        ASSERT_EQ(sysInit(), 0);
+        gfxSetDrawTarget(GFX_SCREEN_BACK);
+        gfxClear();
+        cameraX = 0;
+        cameraY = 0;
+    }
+    void TearDown() override {
+        cameraX = 0;
+        cameraY = 0;
+        sysEnd();
+    }
+};
+
+// A transparent w x h image with one opaque pixel at (px, py), so that a test
+// can read back exactly where each draw put its image.
+inline int markerImage(int w, int h, int px, int py, int r, int g, int b) {
+    int image = gfxMakeImage(w, h);
+    gfxSetDrawTarget(image);
+    gfxDrawBox(px, py, px + 1, py + 1, gfxGetColor(r, g, b), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    return image;
+}
+
+inline int red(uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xFF); }
+inline int green(uint32_t pixel) { return static_cast<int>((pixel >> 8) & 0xFF); }
+inline int blue(uint32_t pixel) { return static_cast<int>(pixel & 0xFF); }
