@@ -37,12 +37,39 @@ struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     bool target = false;
+    uint64_t serial = 0;            // identifies the pixels in the modulation cache
+    SDL_Surface* pixels = nullptr;  // kept for the software renderer's modulation cache
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() {
         if (tex) SDL_DestroyTexture(tex);
+        if (pixels) SDL_FreeSurface(pixels);
     }
+};
+
+// The software renderer blends modulated pictures (global alpha, brightness)
+// through a slow generic blitter. Pictures drawn with the same modulation frame
+// after frame are modulated once and then blended on the fast path.
+struct ModKey {
+    uint64_t serial;
+    int x, y, w, h;
+    uint32_t mod;  // alpha, red, green, blue
+    bool operator==(const ModKey&) const = default;
+};
+
+struct ModKeyHash {
+    size_t operator()(const ModKey& k) const {
+        uint64_t h = k.serial * 0x9E3779B97F4A7C15ull;
+        for (uint64_t v : {uint64_t(k.x), uint64_t(k.y), uint64_t(k.w), uint64_t(k.h), uint64_t(k.mod)})
+            h = (h ^ v) * 0x100000001B3ull;
+        return size_t(h ^ (h >> 29));
+    }
+};
+
+struct ModEntry {
+    SDL_Texture* tex = nullptr;
+    int lastUse = 0;
 };
 
 struct Image {
@@ -106,6 +133,9 @@ struct Core {
     std::unordered_map<std::string, CachedText> textCache;
     int textRenders = 0;
 
+    bool software = false;
+    std::unordered_map<ModKey, ModEntry, ModKeyHash> modCache;
+
     double lastFlipMicros = -1e18;
     int flips = 0;
 
@@ -113,6 +143,7 @@ struct Core {
 };
 
 // Handle numbers are never reused in a run, even across sysInit/sysEnd.
+uint64_t g_nextTextureSerial = 1;
 int g_nextImage = 1;
 int g_nextFont = 1;
 int g_nextSound = 1;
@@ -205,14 +236,67 @@ void prepareTexture(SDL_Texture* tex, int t) {
     SDL_SetTextureBlendMode(tex, (t || alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
+// The view of a picture with the current alpha and brightness applied to its
+// pixels, or nullptr when there is nothing to apply or no pixels to apply it to.
+SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
+    Core& c = core();
+    if (!c.software || !texture.pixels) return nullptr;
+    int alpha = currentAlpha();
+    if (alpha == 255 && c.brightR == 255 && c.brightG == 255 && c.brightB == 255) return nullptr;
+    ModKey key{texture.serial, src.x, src.y, src.w, src.h,
+               uint32_t(alpha) << 24 | uint32_t(c.brightR) << 16 | uint32_t(c.brightG) << 8 | uint32_t(c.brightB)};
+    if (auto it = c.modCache.find(key); it != c.modCache.end()) {
+        it->second.lastUse = c.flips;
+        return it->second.tex;
+    }
+    if (c.modCache.size() >= 2048) {
+        for (auto it = c.modCache.begin(); it != c.modCache.end();) {
+            if (c.flips - it->second.lastUse > 1) {
+                SDL_DestroyTexture(it->second.tex);
+                it = c.modCache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (c.modCache.size() >= 2048) return nullptr;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const SDL_Surface* in = texture.pixels;
+    for (int y = 0; y < src.h; ++y) {
+        const uint32_t* from = static_cast<const uint32_t*>(in->pixels) + size_t(src.y + y) * size_t(in->pitch / 4) + src.x;
+        uint32_t* to = static_cast<uint32_t*>(out->pixels) + size_t(y) * size_t(out->pitch / 4);
+        for (int x = 0; x < src.w; ++x) {
+            uint32_t p = from[x];
+            uint32_t a = ((p >> 24) * uint32_t(alpha)) / 255;
+            uint32_t r = (((p >> 16) & 0xFF) * uint32_t(c.brightR)) / 255;
+            uint32_t g = (((p >> 8) & 0xFF) * uint32_t(c.brightG)) / 255;
+            uint32_t b = ((p & 0xFF) * uint32_t(c.brightB)) / 255;
+            to[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, out);
+    SDL_FreeSurface(out);
+    if (!tex) return nullptr;
+    c.modCache[key] = ModEntry{tex, c.flips};
+    return tex;
+}
+
 int drawView(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, double angleRad, const SDL_FPoint* center,
              int flip, int t) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return 0;
     if (currentAlpha() <= 0) return 0;
     SDL_Texture* tex = img.texture->tex;
-    prepareTexture(tex, t);
+    SDL_Rect from = src;
+    if (SDL_Texture* modulated = modulatedTexture(*img.texture, src)) {
+        tex = modulated;
+        from = SDL_Rect{0, 0, src.w, src.h};
+        SDL_SetTextureBlendMode(tex, t || currentAlpha() < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    } else {
+        prepareTexture(tex, t);
+    }
     double degrees = angleRad * (180.0 / M_PI);
-    SDL_RenderCopyExF(core().renderer, tex, &src, &dst, degrees, center, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(core().renderer, tex, &from, &dst, degrees, center, SDL_RendererFlip(flip));
     return 0;
 }
 
@@ -344,6 +428,8 @@ void destroyAll() {
     Core& c = core();
     for (auto& [key, entry] : c.textCache) SDL_DestroyTexture(entry.tex);
     c.textCache.clear();
+    for (auto& [key, entry] : c.modCache) SDL_DestroyTexture(entry.tex);
+    c.modCache.clear();
     for (auto& [handle, font] : c.fonts) TTF_CloseFont(font.font);
     c.fonts.clear();
     c.images.clear();
@@ -412,6 +498,8 @@ int sysInit() {
         return -1;
     }
     c.renderer = c.backend->renderer();
+    SDL_RendererInfo info;
+    c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_WasInit() == 0) TTF_Init();
     c.started = true;
     c.ended = false;
@@ -493,12 +581,21 @@ static SDL_Surface* decodeImage(const char* path) {
     return argb;
 }
 
+// Takes the surface: the software renderer keeps it for its modulation cache.
 static std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
     auto t = std::make_shared<Texture>();
     t->tex = SDL_CreateTextureFromSurface(core().renderer, s);
-    if (!t->tex) return nullptr;
+    t->serial = g_nextTextureSerial++;
+    if (!t->tex) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
     t->w = s->w;
     t->h = s->h;
+    if (core().software)
+        t->pixels = s;
+    else
+        SDL_FreeSurface(s);
     return t;
 }
 
@@ -507,7 +604,6 @@ int gfxLoadImage(const char* path) {
     SDL_Surface* s = decodeImage(path);
     if (!s) return -1;
     auto t = textureFromSurface(s);
-    SDL_FreeSurface(s);
     if (!t) return -1;
     SDL_Rect src{0, 0, t->w, t->h};
     return addImage(std::move(t), src);
@@ -520,8 +616,11 @@ int gfxLoadImageDivided(const char* path, int count, int across, int down, int w
     SDL_Surface* s = decodeImage(path);
     if (!s) return -1;
     bool fits = s->w >= across * w && s->h >= down * h;
-    std::shared_ptr<Texture> t = fits ? textureFromSurface(s) : nullptr;
-    SDL_FreeSurface(s);
+    if (!fits) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    std::shared_ptr<Texture> t = textureFromSurface(s);
     if (!t) return -1;
     for (int i = 0; i < count; ++i) {
         SDL_Rect src{(i % across) * w, (i / across) * h, w, h};
