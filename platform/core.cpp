@@ -698,7 +698,11 @@ int gfxFlip() {
     SDL_SetTextureAlphaMod(c.back->tex, 255);
     SDL_RenderCopy(c.renderer, c.back->tex, nullptr, nullptr);
 
-    // One flip lasts one 60 Hz frame, whatever the display's rate.
+    // One flip lasts one 60 Hz frame, whatever the display's rate. The wait
+    // comes after presenting, so that on a 60 Hz display the vertical blank
+    // alone paces the flips and the wait never makes one miss a blank.
+    c.backend->present(c.front->tex);
+    if (!live()) return -1;  // the backend may have ended the platform
     double due = c.lastFlipMicros + kFrameMicros;
     int64_t now = c.backend->nowMicros();
     if (double(now) < due) {
@@ -707,8 +711,6 @@ int gfxFlip() {
     } else {
         c.lastFlipMicros = double(now);
     }
-    c.backend->present(c.front->tex);
-    if (!live()) return -1;  // the backend may have ended the platform
     ++c.flips;
     bindDrawTarget();
     applyTargetClip();
