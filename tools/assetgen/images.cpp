@@ -351,14 +351,17 @@ void paintSheetFrame(Canvas& c, const std::string& b, const Frame& f) {
 Canvas makeSheet(const assets::SheetFile& s) {
     const std::string b = baseName(s.file);
     if (startsWith(b, "map0")) {
+        // Texture of map00..map07: earth with grass for the common ground
+        // (map01), bricks, stone and dark rock for the others; map04 is water.
+        static const int kTexture[8] = {2, 0, 1, 1, 0, 2, 3, 3};
         Canvas c(s.across * s.w, s.down * s.h);
-        const int kind = b[4] - '0';
-        if (kind == 4)
+        const int map = b[4] - '0';
+        if (map == 4)
             paintWater(c);
         else if (s.count == 16)
-            paintAutoTile(c, kind);
+            paintAutoTile(c, kTexture[map]);
         else
-            paintBlock(c, 0, 0, kind);
+            paintBlock(c, 0, 0, kTexture[map]);
         return c;
     }
     Canvas c(s.across * s.w, s.down * s.h);
@@ -570,6 +573,7 @@ Canvas makePicture(const std::string& file) {
         // the far layers) with a transparent sky.
         const bool layer = b.back() == 'B' || b == "back3" || b == "back6" || b == "back9";
         paintLandscape(c, hue, hashName(b), !layer);
+        if (layer) return c;
         std::string label = b;
         for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
         c.outlinedText(8, 8, label, 1, withAlpha(kWhite, 160), withAlpha(kInk, 160));

@@ -94,10 +94,12 @@ std::vector<float> effect(const std::string& file) {
     } else if (b == "menuopen" || b == "page" || b == "equip" || b == "stageenter" || b == "stageopen" ||
                b == "change" || b == "lvup" || b == "recovor" || startsWith(b, "itm")) {
         // Chimes: a rising arpeggio of a few notes from this sound's own root.
-        const int root = 72 + int(h % 12), notes = 2 + int(h % 3);
+        const int root = 72 + int(h % 12), notes = 2 + int((h >> 8) % 3);
+        const double gap = 0.05 + double((h >> 16) % 4) * 0.015;
+        const Wave wave = (h >> 20) % 2 ? Wave::Triangle : Wave::Sine;
         static const int steps[] = {0, 4, 7, 12, 16};
         for (int k = 0; k < notes; ++k)
-            addTone(out, k * 0.06, 0.2, midiHz(root + steps[k]), midiHz(root + steps[k]), Wave::Triangle, 0.45);
+            addTone(out, k * gap, 0.2, midiHz(root + steps[k]), midiHz(root + steps[k]), wave, 0.45);
     } else if (startsWith(b, "hit_")) {
         addNoise(out, 0, 0.12 + u * 0.08, 0.3 + u * 0.6, 0.7, rnd);
         addTone(out, 0, 0.15, 300 + u * 500, 80 + u * 60, Wave::Sine, 0.5);
