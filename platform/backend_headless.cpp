@@ -30,6 +30,7 @@ struct State {
     std::vector<headless::SoundEvent> sounds;
     std::vector<std::string> music;
     int lastMusic = -1;
+    bool musicPlaying = false;
     int musicVolume = 255;
     std::vector<int> windowModes;
     std::unordered_map<int, std::string> soundPaths;
@@ -166,9 +167,13 @@ public:
     void musicPlay(const std::string& path, std::vector<uint8_t>) override {
         st().music.push_back("play " + path);
         st().lastMusic = musicNumber(path);
+        st().musicPlaying = true;
     }
 
-    void musicStop() override { st().music.push_back("stop"); }
+    void musicStop() override {
+        st().music.push_back("stop");
+        st().musicPlaying = false;
+    }
 
     void musicVolume(int volume) override {
         st().music.push_back("volume " + std::to_string(volume));
@@ -322,6 +327,7 @@ bool saveFrontPng(const std::string& path) {
 
 const std::vector<SoundEvent>& soundLog() { return st().sounds; }
 int lastMusicNumber() { return st().lastMusic; }
+bool musicPlaying() { return st().musicPlaying; }
 const std::vector<std::string>& musicLog() { return st().music; }
 int musicVolume() { return st().musicVolume; }
 

@@ -52,7 +52,8 @@ bool saveFrontPng(const std::string& path);
 // ---- Logs ----
 struct SoundEvent { int flip; int handle; std::string path; int type; };
 const std::vector<SoundEvent>& soundLog();
-int lastMusicNumber();             // from the last "bgmN" file started, -1 after a stop or none
+int lastMusicNumber();             // the N of the last "bgmN" file started (-1: none yet)
+bool musicPlaying();               // started and not stopped since
 const std::vector<std::string>& musicLog();  // "play <path>", "stop", "volume <v>"
 int musicVolume();
 int soundVolume(int handle);       // -1 for an unknown handle

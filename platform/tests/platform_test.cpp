@@ -462,10 +462,13 @@ TEST_F(PlatformTest, SoundsMusicAndLogs) {
     EXPECT_EQ(headless::soundLog()[0].path, "Sound/blip.wav");
     EXPECT_EQ(sndPlayMusic("Sound\\bgm7.mp3", 3), 0);
     EXPECT_EQ(headless::lastMusicNumber(), 7);
+    EXPECT_TRUE(headless::musicPlaying());
     sndSetMusicVolume(999);
     EXPECT_EQ(headless::musicVolume(), 255);
     sndStopMusic();
     EXPECT_EQ(headless::musicLog().back(), "stop");
+    EXPECT_FALSE(headless::musicPlaying());
+    EXPECT_EQ(headless::lastMusicNumber(), 7);
 }
 
 TEST_F(PlatformTest, EverythingIsHarmlessAfterEnd) {

@@ -63,9 +63,8 @@ std::vector<uint8_t> encodePng(const Canvas& canvas) {
 }
 
 std::vector<uint8_t> encodeWav(const std::vector<float>& samples) {
-    std::vector<uint8_t> out;
     const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    std::vector<uint8_t> out = {'R', 'I', 'F', 'F'};
     put32le(out, 36 + dataBytes);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     put32le(out, 16);
