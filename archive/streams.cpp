@@ -257,6 +257,7 @@ void configureArchiveLookup(const char* extension, const char* keyString) {
 }
 
 bool readWholeFile(const char* path, std::vector<uint8_t>& out) {
+    out.clear();
     const StreamFunctionTable& fn = archiveStreamFunctions();
     StreamHandleValue h = fn.open(path, 0, 1, 0);
     if (h == 0) return false;
