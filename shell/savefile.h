@@ -1,0 +1,95 @@
+// "save.dat": the player's progress between runs, 1667 bytes, every number a
+// 32-bit little-endian signed int.
+//
+//   offset  size  content
+//      0     11   "morvelant2" and a NUL
+//     11     80   progressFlags[20]
+//     91    140   skills[35]
+//    231    120   deerWeaponsOwned[30]
+//    351     40   mariWeaponsOwned[10]
+//    391     20   senseiWeaponsOwned[5]
+//    411   1200   per map column c = 0..9, 120 bytes: cellState[10c..10c+9],
+//                 clearTime[10c..10c+9], greatTime[10c..10c+9]
+//   1611     12   deerSet[3]
+//   1623     12   mariSet[3]
+//   1635     12   senseiSet[3]
+//   1647      4   stars
+//   1651      4   mapColumn
+//   1655      4   mapRow
+//   1659      4   first check word
+//   1663      4   second check word
+//
+// Both check words are stored complemented. Everything else of the player
+// record is not saved and keeps its new-game value at start-up.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class deer;
+
+struct SaveFile {
+    static constexpr int SIZE = 1667;
+    static constexpr int SIGNATURE_SIZE = 11;
+    static constexpr int OFFSET_PROGRESS = 11;
+    static constexpr int OFFSET_SKILLS = 91;
+    static constexpr int OFFSET_DEER_OWNED = 231;
+    static constexpr int OFFSET_MARI_OWNED = 351;
+    static constexpr int OFFSET_SENSEI_OWNED = 391;
+    static constexpr int OFFSET_COLUMNS = 411;
+    static constexpr int COLUMN_BLOCK = 120;
+    static constexpr int OFFSET_DEER_SET = 1611;
+    static constexpr int OFFSET_MARI_SET = 1623;
+    static constexpr int OFFSET_SENSEI_SET = 1635;
+    static constexpr int OFFSET_STARS = 1647;
+    static constexpr int OFFSET_MAP_COLUMN = 1651;
+    static constexpr int OFFSET_MAP_ROW = 1655;
+    static constexpr int OFFSET_CHECK1 = 1659;
+    static constexpr int OFFSET_CHECK2 = 1663;
+
+    int32_t progressFlags[20] = {};
+    int32_t skills[35] = {};
+    int32_t deerWeaponsOwned[30] = {};
+    int32_t mariWeaponsOwned[10] = {};
+    int32_t senseiWeaponsOwned[5] = {};
+    int32_t cellState[100] = {};
+    int32_t clearTime[100] = {};
+    int32_t greatTime[100] = {};
+    int32_t deerSet[3] = {};
+    int32_t mariSet[3] = {};
+    int32_t senseiSet[3] = {};
+    int32_t stars = 0;
+    int32_t mapColumn = 0;
+    int32_t mapRow = 0;
+};
+
+using SaveBytes = std::array<uint8_t, SaveFile::SIZE>;
+
+extern const char SAVE_SIGNATURE[SaveFile::SIGNATURE_SIZE];  // "morvelant2" and its NUL
+
+// The saved fields of the player; a cell still revealing is saved as open.
+SaveFile saveFileFrom(const deer& player);
+// Copies the saved fields into the player; the rest stays as it is.
+void applySaveFile(const SaveFile& file, deer& player);
+
+// The check values (before complementing) over the fields as they are
+// written. The first covers the skills, weapons, sets, stars, cursor and the
+// first progress flags; the second the cells, times and all progress flags.
+uint32_t saveCheckValue1(const SaveFile& file);
+uint32_t saveCheckValue2(const SaveFile& file);
+
+// Whether every field lies in the range the game can produce, so no value of
+// a crafted file reaches an array index.
+bool saveFileInRange(const SaveFile& file);
+
+// The file image, check words included.
+SaveBytes encodeSaveFile(const SaveFile& file);
+// False for a short image, a wrong signature, a wrong check word or a field
+// out of range; `file` is written only on success.
+bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& file);
+
+// Writes the image to `path` through a temporary file beside it that is
+// renamed over it once fully written; false (the old file untouched) on any
+// failure.
+bool writeSaveBytes(const char* path, const SaveBytes& bytes);
