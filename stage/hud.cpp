@@ -1,0 +1,8 @@
+#include "stage/hud.h"
+
+Hud hud;
+
+void Hud::draw(const deer&, const STAGE&)
+{
+    blinkCounter = blinkCounter < 60 ? blinkCounter + 1 : 0;
+}
