@@ -887,3 +887,50 @@ TEST_F(Kinds1to55, SwingTrailsEndWithTheWeaponAtTheBox) {
         EXPECT_EQ(red(headless::backPixel(300, 200)), kind == 49 ? 255 : 190) << kind;
     }
 }
+
+TEST_F(Kinds1to55, RotatedDrawingsSitAtTheCentreOrTheCorner) {
+    const int solid = gfxMakeImage(5, 5);
+    gfxSetDrawTarget(solid);
+    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    struct Case {
+        int kind;
+        int cx, cy;  // where the image is centred
+    };
+    const Case cases[] = {
+        {5, 212, 112},   // 25 x 25 box at (200, 100): centre-rotated
+        {26, 215, 115},  // 30 x 30
+        {17, 200, 100},  // corner-rotated
+        {41, 200, 100},
+    };
+    for (const Case& c : cases) {
+        Shot s = spawned(c.kind, 200, 100, 0);
+        shotKindOps(c.kind).setUp(s);
+        s.image = solid;
+        gfxClear();
+        s.draw();
+        EXPECT_NE(headless::backPixel(c.cx, c.cy), 0u) << c.kind;
+        EXPECT_EQ(headless::backPixel(c.cx + 12, c.cy + 12), 0u) << c.kind;
+        EXPECT_EQ(headless::backPixel(c.cx - 12, c.cy - 12), 0u) << c.kind;
+    }
+}
+
+TEST_F(Kinds1to55, SlashAfterimagesTrailBehindAndFade) {
+    const int marker = markerImage(10, 10, 0, 0, 255, 255, 255);
+    Shot s = spawned(1, 300, 100, 1);
+    s.counter = 5;
+    s.image = marker;
+    s.draw();
+    EXPECT_NEAR(red(headless::backPixel(300, 100)), 190, 2);
+    for (int i = 1; i <= 11; ++i) EXPECT_NEAR(red(headless::backPixel(300 - 4 * i, 100)), 147 - 13 * (i - 1), 2) << i;
+    EXPECT_EQ(headless::backPixel(300 - 48, 100), 0u);
+
+    // The charged slash is drawn 60 px into its box when facing right, with 23 afterimages.
+    gfxClear();
+    Shot charged = spawned(12, 300, 100, 1);
+    charged.counter = 5;
+    charged.image = marker;
+    charged.draw();
+    EXPECT_NEAR(red(headless::backPixel(360, 100)), 190, 2);
+    EXPECT_NEAR(red(headless::backPixel(360 - 4 * 23, 100)), 163 - 7 * 22, 2);
+}
