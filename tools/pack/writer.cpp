@@ -211,7 +211,10 @@ std::vector<uint8_t> ArchiveWriter::buildPlain(Layout* layout) const {
                 if (child->compress && version >= 2) {
                     e.stored = encodeLz(child->data.data(), child->data.size());
                     e.compressed = true;
-                } else {
+                }
+                if (e.compressed && options_.compressOnlyWhenSmaller && e.stored.size() >= child->data.size())
+                    e.compressed = false;
+                if (!e.compressed) {
                     e.stored = child->data;
                 }
                 e.dataOffset = uint32_t(data.size());
@@ -371,7 +374,7 @@ std::vector<uint8_t> encodeLz(const uint8_t* data, size_t size, std::optional<ui
 namespace {
 
 bool addFolder(ArchiveWriter& writer, const std::string& folder, const std::string& inner, bool compress,
-               int version, std::string& error) {
+               std::string& error) {
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
         error = "cannot read folder " + folder;
@@ -391,16 +394,14 @@ bool addFolder(ArchiveWriter& writer, const std::string& folder, const std::stri
         const uint64_t written = archive::unixTimeToFileTime(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
         if (S_ISDIR(st.st_mode)) {
             writer.addDirectory(inner + name, written, written);
-            if (!addFolder(writer, path, inner + name + "/", compress, version, error)) return false;
+            if (!addFolder(writer, path, inner + name + "/", compress, error)) return false;
         } else if (S_ISREG(st.st_mode)) {
             std::vector<uint8_t> bytes;
             if (!archive::readWholePlainFile(path.c_str(), bytes)) {
                 error = "cannot read " + path;
                 return false;
             }
-            bool smaller = false;
-            if (compress && version >= 2) smaller = encodeLz(bytes.data(), bytes.size()).size() < bytes.size();
-            writer.addFile(inner + name, std::move(bytes), smaller, written, written);
+            writer.addFile(inner + name, std::move(bytes), compress, written, written);
         }
     }
     return true;
@@ -414,8 +415,10 @@ bool packFolder(const std::string& folder, const std::string& archivePath, const
         error = "version must be 0 to 4";
         return false;
     }
-    ArchiveWriter writer(options);
-    if (!addFolder(writer, folder, "", compress, options.version, error)) return false;
+    PackOptions packing = options;
+    packing.compressOnlyWhenSmaller = true;
+    ArchiveWriter writer(packing);
+    if (!addFolder(writer, folder, "", compress, error)) return false;
     if (!writer.valid(error)) return false;
     std::vector<uint8_t> image = writer.build();
     FILE* f = std::fopen(archivePath.c_str(), "wb");

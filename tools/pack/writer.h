@@ -18,6 +18,7 @@ struct PackOptions {
     int version = 4;                        // 0 to 4
     uint32_t codePage = 932;                // written by version 4 only
     std::optional<std::string> keyString;   // none: the key of no string
+    bool compressOnlyWhenSmaller = false;   // members asked to be compressed stay plain otherwise
 };
 
 // Where the writer put things, as file offsets in the archive.
