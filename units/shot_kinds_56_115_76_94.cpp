@@ -1,7 +1,6 @@
 // Shot kinds 76-94: drops, dark spheres and pillars, pellets, comets, the
 // hovering blades, the converging ring, the turret fireball, the charged
 // dash slash, the flying blade, the charge flash, the boulder and the rapier.
-#include <algorithm>
 #include <cmath>
 
 #include "platform/platform.h"

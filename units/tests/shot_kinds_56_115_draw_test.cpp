@@ -3,8 +3,10 @@
 // the game's generator, and the fades that decide what is visible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "shot_kinds_56_115_fixture.h"
@@ -235,7 +237,8 @@ TEST_F(ShotDrawing, FadesDecideWhatIsVisible) {
         strike.update();
         gfxClear();
         strike.draw();
-        shown.push_back(litPixels().count + litPixels().greenCount > 0 ? 1 : 0);
+        const Lit lit = litPixels();
+        shown.push_back(lit.count + lit.greenCount > 0 ? 1 : 0);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 0, 0, 0, 1, 1, 0, 0, 0, 1}));
 }

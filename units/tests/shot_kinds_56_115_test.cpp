@@ -2,6 +2,7 @@
 // every kind, and the phases of the kinds that steer, crawl, circle or strike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -487,7 +488,9 @@ TEST_F(ShotKinds, TurretFireballRaisesItsFlagAtAWall) {
     int stoppedOn = 0;
     for (int update = 1; update <= 239; ++update) {
         s.update();
-        if (update == 1) EXPECT_EQ(s.extra, 0);
+        if (update == 1) {
+            EXPECT_EQ(s.extra, 0);
+        }
         if (s.extra == 1 && stoppedOn == 0) stoppedOn = update;
     }
     EXPECT_GT(stoppedOn, 0);
@@ -623,7 +626,9 @@ TEST_F(ShotKinds, LightArrowStrikesFourTimes) {
     freedOn = 0;
     for (int update = 1; update <= 120; ++update) {
         blocked.update();
-        if (update == 5) EXPECT_EQ(blocked.counter, 30);
+        if (update == 5) {
+            EXPECT_EQ(blocked.counter, 30);
+        }
         if (blocked.kind == SHOT_KIND_FREE) {
             freedOn = update;
             break;
