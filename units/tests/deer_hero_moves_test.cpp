@@ -171,7 +171,9 @@ TEST_F(Moves, AirDashHoldsHeightOncePerAirbornePhase) {
     while (hero.state == 9 && moving < 40) {
         frame();
         ++moving;
-        if (hero.state == 9) EXPECT_EQ(hero.y, y0);
+        if (hero.state == 9) {
+            EXPECT_EQ(hero.y, y0);
+        }
     }
     EXPECT_EQ(moving, 21);  // 20 counted frames and the ending one
     EXPECT_EQ(hero.x, x0 + 21 * 7);
