@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -73,6 +74,11 @@ int runHeadless(int argc, char** argv, int (*entry)()) {
     char cwd[4096];
     std::string startDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
     if (!shots.empty() && shots[0] != '/') shots = startDir + "/" + shots;
+    if (!shots.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(shots, error);
+        if (error) return usage(("cannot create " + shots).c_str());
+    }
 
     if (chdir(workdir.c_str()) != 0) return usage(("cannot enter " + workdir).c_str());
 

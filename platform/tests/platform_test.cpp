@@ -524,8 +524,7 @@ int demoEntry() {
 TEST_F(PlatformTest, RunnerRunsTheEntryAndWritesFrames) {
     sysEnd();
     std::ofstream("input.txt") << "0\n2 Z\n4 Escape\n";
-    std::string shots = (dir_ / "shots").string();
-    fs::create_directories(shots);
+    std::string shots = (dir_ / "shots/new").string();  // made by the runner
     std::string input = (dir_ / "input.txt").string();
     std::string work = dir_.string();
     const char* argv[] = {"morvela-headless", "--workdir", work.c_str(), "--frames", "50", "--input", input.c_str(),
@@ -535,10 +534,10 @@ TEST_F(PlatformTest, RunnerRunsTheEntryAndWritesFrames) {
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, "flips=4 exit=7 bgm=-1 sounds=0\n");
-    EXPECT_TRUE(fs::exists(dir_ / "shots/frame-000002.png"));
-    EXPECT_TRUE(fs::exists(dir_ / "shots/frame-000004.png"));
-    EXPECT_FALSE(fs::exists(dir_ / "shots/frame-000003.png"));
-    SDL_Surface* s = IMG_Load((dir_ / "shots/frame-000004.png").c_str());
+    EXPECT_TRUE(fs::exists(dir_ / "shots/new/frame-000002.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "shots/new/frame-000004.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "shots/new/frame-000003.png"));
+    SDL_Surface* s = IMG_Load((dir_ / "shots/new/frame-000004.png").c_str());
     ASSERT_NE(s, nullptr);
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
     EXPECT_EQ(static_cast<uint32_t*>(rgb->pixels)[0] & 0xFFFFFF, kGreen);  // Z held from flip 2
