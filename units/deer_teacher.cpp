@@ -86,7 +86,7 @@ bool deer::canUseSenseiWeapon(int slot) const {
     if (!validSlot(slot) || cooldown[slot] != 0 || cooldownLength[slot] == 0) return false;
     const int id = senseiSet[slot];
     if (id < 0 || id >= SENSEI_WEAPONS) return false;
-    return mp >= WEAPONS[id].mp;
+    return id != WEAPON_S_FORCE || mp >= WEAPONS[id].mp;
 }
 
 void deer::senseiStep() {

@@ -427,8 +427,9 @@ TEST_F(Mari, TheCooldownHoldReadsTheDeerHerosSet) {
         fresh();
         d.deerSet[0] = deerWeapon;
         useWeapon(1);
-        int frames = runWeapon();
-        const int ran = 1 + (deerWeapon == 1 ? 0 : frames);
+        const int frames = runWeapon();
+        // Held: only the frame that ended the weapon ran it down.
+        const int ran = deerWeapon == 1 ? 1 : 1 + frames;
         EXPECT_EQ(d.cooldown[0], 250 - ran) << deerWeapon;
     }
 }
