@@ -2,7 +2,6 @@
 // with her own table), fights with a scythe combo of up to three swings, can
 // charge the next swing, and has the death slash as her super move. Her mana
 // weapons are in deer_mari_weapons.cpp.
-#include <cmath>
 
 #include "platform/platform.h"
 #include "shell/input.h"
