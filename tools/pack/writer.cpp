@@ -308,7 +308,8 @@ std::vector<uint8_t> encodeLz(const uint8_t* data, size_t size, std::optional<ui
     constexpr size_t kMaxLength = 8195;
     constexpr size_t kMaxDistance = 16777216;
     constexpr int kHashBits = 16;
-    constexpr int kChainDepth = 64;
+    constexpr int kChainDepth = 16;
+    constexpr size_t kGoodEnough = 256;  // stop searching once a match is this long
     std::vector<int64_t> head(size_t(1) << kHashBits, -1);
     std::vector<int64_t> prev(size, -1);
     auto hashAt = [&](size_t i) {
@@ -344,6 +345,7 @@ std::vector<uint8_t> encodeLz(const uint8_t* data, size_t size, std::optional<ui
                 if (length > bestLength) {
                     bestLength = length;
                     bestDistance = distance;
+                    if (length >= kGoodEnough) break;
                 }
             }
         }
