@@ -103,9 +103,19 @@ public:
     int selectedSlot;                  // -1 none; slot 2 only with SKILL_TRIPLE_WEAPON
     int items[ITEM_KINDS];             // item k is the pick-up of kind k + 1
     int stars;
-    int weaponInUse;                   // id of the running mana weapon, -1 none
+    // Id of the running mana weapon, -1 none (a failed start). The deer
+    // hero's slash keeps its shot's slot index here while it runs.
+    int weaponInUse;
     int superTimer;
-    double actionValue;                // value of the current move
+    // Value of the current move: the dive's direction (0 none, 1 left,
+    // 2 right), the glide's step count, the slot index of a shot the move
+    // steers (the rapier: slot x 10 + presses counted), a count of further
+    // presses, or a saved vy. The dive, the tonfa, the Thor hammer and the
+    // healing staff leave theirs when they end; other moves clear it.
+    // animCounter (UNIT) is overloaded the same way for the player: walk
+    // cycle, a weapon's variant or follow-up number, 100 for a weapon started
+    // from a dash, a steered shot's slot, or the death voice.
+    double actionValue;
     int stageId;                       // stage or room the player is in
     int slashShield;
     int strikeShield;
@@ -130,7 +140,7 @@ public:
     // ---- UNIT's virtual operations --------------------------------------
     void act() override;    // the frame step
     void reset() override;  // a new game
-    void draw() override;   // the player's picture and shots (deer_hero.cpp)
+    void draw() override;   // the player's picture, not its shots (player_draw.cpp)
 
     // ---- Stage and room start ----------------------------------------------
     void startStage(int newCharacter);
@@ -202,7 +212,7 @@ public:
     void followCamera();    // moves cameraX / cameraY after the body
     void runCooldowns();
 
-    // ---- Character 0, the deer hero (deer_hero.cpp) ----------------------
+    // ---- Character 0, the deer hero (deer_hero.cpp, deer_hero_weapons.cpp) --
     void deerAirborne();    // 0
     void deerGrounded();    // 1
     void deerAttack();      // 2
