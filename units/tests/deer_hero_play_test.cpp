@@ -44,7 +44,9 @@ TEST_F(Play, WalksJumpsAttacksAndThrowsAWeapon) {
             EXPECT_EQ(hero.state, STATE_GROUNDED);
         }
         if (f >= 50 && f < 90) highest = std::min(highest, hero.y);
-        if (f == 89) EXPECT_EQ(hero.y, GROUND_Y) << "landed again";
+        if (f == 89) {
+            EXPECT_EQ(hero.y, GROUND_Y) << "landed again";
+        }
         if (f == 91) attackShots = static_cast<int>(shotsOfKind(1).size());
         if (f == 131) ballShots = static_cast<int>(shotsOfKind(52).size());
     }
