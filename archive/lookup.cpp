@@ -80,7 +80,7 @@ int makeFullPath(std::string& out, const char* path) {
         component.clear();
         if (result.size() >= kMaxArchivePath) return -1;
     }
-    if (result.empty()) result = "/";
+    if (result.empty()) result.push_back('/');  // the root itself
     if (result.size() >= kMaxArchivePath) return -1;
     out = result;
     return 0;
