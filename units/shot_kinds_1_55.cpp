@@ -2,10 +2,9 @@
 // writes, and the step and drawing that run it. The steps and drawings live
 // in shot_kinds_1_55_1to27.cpp and shot_kinds_1_55_28to55.cpp.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
-#include "platform/platform.h"
-#include "shell/draw.h"
 #include "shell/resources.h"
 #include "stage/stage.h"
 #include "units/shot_kinds_1_55_common.h"
@@ -122,10 +121,6 @@ const TileMap& stageMap() {
 
 }  // namespace
 
-void playOnce(int sound) { sndPlay(sound, 1, 1); }
-
-int pixel(double v) { return static_cast<int>(v); }
-
 int cellAt(double x, double y) { return stageMap().cellAt(pixel(x), pixel(y)); }
 
 bool isSolid(int cell) { return cell != TILE_EMPTY && cell != TILE_WATER; }
@@ -133,28 +128,15 @@ bool isSolid(int cell) { return cell != TILE_EMPTY && cell != TILE_WATER; }
 int mapWidthPx() { return stageMap().widthPx; }
 int mapHeightPx() { return stageMap().heightPx; }
 
-void drawPlain(const Shot& s, int facing, int alpha) {
-    drawCameraAlpha(pixel(s.x), pixel(s.y), facing, s.image, alpha);
-}
-
-void drawCentreRotated(const Shot& s, double scale, double rotation, int alpha) {
-    drawCameraRota(pixel(s.x + s.width / 2), pixel(s.y + s.height / 2), scale, rotation, s.image, alpha);
-}
-
-void drawCornerRotated(const Shot& s, double scale, double rotation, int alpha) {
-    drawCameraRota(pixel(s.x), pixel(s.y), scale, rotation, s.image, alpha);
-}
-
 void drawSwingTrail(const Shot& s, const SwingPath& path, double radius, double lag, int trail, int alpha0,
                     int alphaStep, double scale, double turn) {
-    const double cx = s.x + s.width / 2;
-    const double cy = s.y + s.height / 2;
+    const double cx = centreX(s);
+    const double cy = centreY(s);
     const double now = path.at(s.counter);
     for (int k = trail; k >= 0; --k) {
         const double a = path.at(s.counter - lag * k);
-        drawCameraRota(pixel(cx + radius * (std::cos(a) - std::cos(now))),
-                       pixel(cy + radius * (std::sin(a) - std::sin(now))), scale, a + turn, s.image,
-                       alpha0 - alphaStep * k);
+        drawRotatedAt(cx + radius * (std::cos(a) - std::cos(now)), cy + radius * (std::sin(a) - std::sin(now)), scale,
+                      a + turn, s.image, alpha0 - alphaStep * k);
     }
 }
 

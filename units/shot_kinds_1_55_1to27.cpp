@@ -36,9 +36,9 @@ void stepSlash(Shot& s, const int (&sheet)[N]) {
 void drawSlash(const Shot& s, double lead, int afterimages, int alpha0, int alphaStep) {
     const int facing = static_cast<int>(s.angle);
     const double x = s.x + lead * s.angle;
-    drawCameraAlpha(pixel(x), pixel(s.y), facing, s.image, 190);
+    drawPlainAt(x, s.y, facing, s.image, 190);
     for (int i = 1; i <= afterimages; ++i) {
-        drawCameraAlpha(pixel(x + i * (4 - 8 * s.angle)), pixel(s.y), facing, s.image, alpha0 - alphaStep * (i - 1));
+        drawPlainAt(x + i * (4 - 8 * s.angle), s.y, facing, s.image, alpha0 - alphaStep * (i - 1));
     }
 }
 
@@ -94,17 +94,17 @@ void stepKind2(Shot& s) {
 // Kinds 3, 8 and 9: slow earth pellets.
 void stepKind3(Shot& s) {
     s.image = frameOf(imgEfect02, (s.counter % 6) / 3);
-    moveAimed(s, 3);
+    fly(s, 3);
     countTo(s, 420);
 }
 void stepKind8(Shot& s) {
     s.image = frameOf(imgEfect08, (s.counter % 6) / 3);
-    moveAimed(s, 3);
+    fly(s, 3);
     countTo(s, 400);
 }
 void stepKind9(Shot& s) {
     s.image = frameOf(imgEfect09, (s.counter % 6) / 3);
-    moveAimed(s, 4);
+    fly(s, 4);
     countTo(s, 420);
 }
 void drawMirrored190(const Shot& s) { drawPlain(s, 0, 190); }
@@ -112,15 +112,15 @@ void drawMirrored190(const Shot& s) { drawPlain(s, 0, 190); }
 // Kind 4: a spinning fireball.
 void stepKind4(Shot& s) {
     s.image = frameOf(imgEfect04, (s.counter / 3) % 2);
-    moveAimed(s, 6);
+    fly(s, 6);
     countTo(s, 300);
 }
-void drawKind4(const Shot& s) { drawCentreRotated(s, 1, kTwoPi * s.counter / 20, 190); }
+void drawKind4(const Shot& s) { drawCentreRotated(s, 1, TWO_PI * s.counter / 20, 190); }
 
 // Kind 5: a small fire bolt.
 void stepKind5(Shot& s) {
     s.image = frameOf(imgEfect05, (s.counter % 6) / 3);
-    moveAimed(s, 8);
+    fly(s, 8);
     countTo(s, 100);
 }
 void drawKind5(const Shot& s) { drawCentreRotated(s, 1, s.angle, 190); }
@@ -145,24 +145,24 @@ void stepKind6(Shot& s) {
 // Kind 7: a thrust of ten frames with a long fading streak.
 void stepKind7(Shot& s) {
     s.image = frameOf(imgEfect07, s.counter / 3);
-    moveAimed(s, 6);
+    fly(s, 6);
     countTo(s, 10);
 }
 void drawKind7(const Shot& s) {
-    const double cx = s.x + s.width / 2;
-    const double cy = s.y + s.height / 2;
+    const double cx = centreX(s);
+    const double cy = centreY(s);
     const int n = s.counter;
     for (int j = 0; j <= 10; ++j) {
         const double back = 44 - 4 * j;
-        drawCameraRota(pixel(cx - std::cos(s.angle) * back), pixel(cy - std::sin(s.angle) * back),
-                       (11 - j) / 7.0 + 1, s.angle, s.image, (10 - n) * (1 + 9 * j) / 10);
+        drawRotatedAt(cx - std::cos(s.angle) * back, cy - std::sin(s.angle) * back, (11 - j) / 7.0 + 1, s.angle,
+                      s.image, (10 - n) * (1 + 9 * j) / 10);
     }
 }
 
 // Kind 10: a large earth ball fading in over 40 frames.
 void stepKind10(Shot& s) {
     s.image = frameOf(imgEfect10, (s.counter % 6) / 3);
-    moveAimed(s, 4);
+    fly(s, 4);
     countTo(s, 420);
 }
 void drawKind10(const Shot& s) { drawPlain(s, 1, s.counter < 40 ? 7 * s.counter : 250); }
@@ -238,25 +238,25 @@ void stepKind16(Shot& s) {
 
 // Kind 17: a harmless growing swirl.
 void stepKind17(Shot& s) { countTo(s, 80); }
-void drawKind17(const Shot& s) { drawCornerRotated(s, 1 + s.counter / 80.0, kTwoPi * s.counter / 100, 100); }
+void drawKind17(const Shot& s) { drawCornerRotated(s, 1 + s.counter / 80.0, TWO_PI * s.counter / 100, 100); }
 
 // Kind 18: a light orb that waits a second, then speeds up.
 void stepKind18(Shot& s) {
     const int c = s.counter;
     s.image = frameOf(imgEfect19, (c / 3) % 2);
     const double speed = c < 60 ? 0 : c < 90 ? 1 : c < 110 ? 3 : c < 140 ? 6 : 9;
-    moveAimed(s, speed);
+    fly(s, speed);
     countTo(s, 300);
 }
 void drawKind18(const Shot& s) {
     const int n = s.counter;
-    for (int j = 0; j <= 8; ++j) drawCentreRotated(s, 0.8 + 0.1 * j, kTwoPi * n / 20, 100 - 10 * j);
+    for (int j = 0; j <= 8; ++j) drawCentreRotated(s, 0.8 + 0.1 * j, TWO_PI * n / 20, 100 - 10 * j);
     if (n <= 140) return;
-    const double cx = s.x + s.width / 2;
-    const double cy = s.y + s.height / 2;
+    const double cx = centreX(s);
+    const double cy = centreY(s);
     for (int j = 0; j <= 9; ++j) {
-        drawCameraRota(pixel(cx - std::cos(s.angle) * 8 * j), pixel(cy - std::sin(s.angle) * 8 * j), 1 - 0.1 * j,
-                       kTwoPi * (n - j) / 20, s.image, 140 - 14 * j);
+        drawRotatedAt(cx - std::cos(s.angle) * 8 * j, cy - std::sin(s.angle) * 8 * j, 1 - 0.1 * j,
+                      TWO_PI * (n - j) / 20, s.image, 140 - 14 * j);
     }
 }
 
@@ -274,12 +274,12 @@ void stepKind20(Shot& s) {
     const int c = s.counter;
     s.image = frameOf(imgEfect21, (c % 6) / 3);
     const double speed = s.extra != 0 ? s.extra : c < 32 ? c / 4 : 8;
-    moveAimed(s, speed);
+    fly(s, speed);
     countTo(s, 220);
 }
 void drawKind20(const Shot& s) {
     if (s.extra != 0) {
-        drawCentreRotated(s, 1, kTwoPi * s.counter / 10, 160);
+        drawCentreRotated(s, 1, TWO_PI * s.counter / 10, 160);
     } else {
         drawCentreRotated(s, 1, s.angle, 160);
     }
@@ -298,13 +298,13 @@ void drawKind22(const Shot& s) {
     // straight down (angle 2, -2), one way or the other.
     SwingPath path;
     if (s.angle == 1.0) {
-        path = {-kPi / 2, 1, -1, 24};
+        path = {-PI / 2, 1, -1, 24};
     } else if (s.angle == -1.0) {
-        path = {-kPi / 2, -1, -1, 24};
+        path = {-PI / 2, -1, -1, 24};
     } else if (s.angle == 2.0) {
-        path = {kPi / 2, -1, -1, 24};
+        path = {PI / 2, -1, -1, 24};
     } else if (s.angle == -2.0) {
-        path = {kPi / 2, 1, -1, 24};
+        path = {PI / 2, 1, -1, 24};
     } else {
         return;
     }
@@ -348,7 +348,7 @@ void drawKind24(const Shot& s) {
         drawCentreRotated(s, 1, s.angle, 255);
         return;
     }
-    const double rotation = n < 45 ? -kTwoPi * n / 90 : -kTwoPi * n / 45;
+    const double rotation = n < 45 ? -TWO_PI * n / 90 : -TWO_PI * n / 45;
     for (int j = 5; j >= 1; --j) {
         const int alpha = n < 38 ? 15 * (6 - j) / (38 - n) : 15 * (6 - j);
         drawCentreRotated(s, 4 + j / 10.0, rotation, alpha);
@@ -376,7 +376,7 @@ void stepKind25(Shot& s) {
 // Kind 26: a slow fire pellet.
 void stepKind26(Shot& s) {
     s.image = frameOf(imgEfect25, (s.counter % 6) / 3);
-    moveAimed(s, 3);
+    fly(s, 3);
     countTo(s, 240);
 }
 void drawKind26(const Shot& s) { drawCentreRotated(s, 1, s.angle, 160); }
@@ -403,7 +403,7 @@ void stepKind27(Shot& s) {
 
 // Kind 96: the rings of the player's death, drifting along angle.
 void stepKind96(Shot& s) {
-    moveAimed(s, 3);
+    fly(s, 3);
     countTo(s, 30);
 }
 void drawKind96(const Shot& s) {

@@ -13,28 +13,20 @@ const int neverLoadedPair[2] = {0, 0};
 
 namespace {
 
-// A quad of the shot's image with its four corners given in the order
-// top-left, top-right, bottom-right, bottom-left of the image.
-void drawQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, int image,
-              int alpha) {
-    drawCameraModiAlpha(pixel(x1), pixel(y1), pixel(x2), pixel(y2), pixel(x3), pixel(y3), pixel(x4), pixel(y4),
-                        image, 1, alpha);
-}
-
 // Copies of the image behind the box centre along its flight, at `back[i]`
 // pixels with alpha `alpha[i]`.
 void drawTrailBehind(const Shot& s, const double* back, const int* alpha, int count) {
-    const double cx = s.x + s.width / 2;
-    const double cy = s.y + s.height / 2;
+    const double cx = centreX(s);
+    const double cy = centreY(s);
     for (int i = 0; i < count; ++i) {
-        drawCameraRota(pixel(cx - std::cos(s.angle) * back[i]), pixel(cy - std::sin(s.angle) * back[i]), 1, s.angle,
-                       s.image, alpha[i]);
+        drawRotatedAt(cx - std::cos(s.angle) * back[i], cy - std::sin(s.angle) * back[i], 1, s.angle, s.image,
+                      alpha[i]);
     }
 }
 
 // The mirror image of a swing turns the other way from the opposite side.
 SwingPath mirrored(SwingPath path) {
-    path.base = kPi - path.base;
+    path.base = PI - path.base;
     path.sign = -path.sign;
     return path;
 }
@@ -94,7 +86,7 @@ void stepKind28(Shot& s) {
 // counter-clockwise on screen, or clockwise when fired with angle 0.
 void setUpKind29(Shot& s) {
     if (s.angle == 0.0) s.counter = 500;
-    s.angle = -1.57079632675;
+    s.angle = -HALF_PI;
 }
 void stepKind29(Shot& s) {
     const int c = s.counter;
@@ -113,7 +105,7 @@ void stepKind29(Shot& s) {
         s.angle += 0.157079632675;
     }
     s.counter += 1;
-    moveAimed(s, 25);
+    fly(s, 25);
 }
 void drawKind29(const Shot& s) { drawCentreRotated(s, 1, s.angle, 160); }
 
@@ -292,7 +284,7 @@ void stepKind35(Shot& s) {
 }
 void drawKind35(const Shot& s) {
     static const int alpha[] = {250, 130, 110, 90, 70, 50, 30};  // by m
-    for (int m = 6; m >= 0; --m) drawCentreRotated(s, 1, kTwoPi * (s.counter - m) / 15, alpha[m]);
+    for (int m = 6; m >= 0; --m) drawCentreRotated(s, 1, TWO_PI * (s.counter - m) / 15, alpha[m]);
 }
 
 // Kind 36: an explosion; with extra 1 only a show.
@@ -332,7 +324,7 @@ void drawKind37(const Shot& s) {
     const bool mirror = s.angle == 0.0 || s.angle == 2.0;
     if (!large && s.angle != 0.0 && s.angle != 1.0) return;
     const SwingPath path = mirror ? mirrored(right) : right;
-    const double turn = mirror ? -kPi : 0;
+    const double turn = mirror ? -PI : 0;
     if (large) {
         drawSwingTrail(s, path, 140, 0.3, 20, 63, 3, 2, turn);
         drawCentreRotated(s, 2, path.at(s.counter) + turn, 180);
@@ -390,10 +382,10 @@ void stepKind40(Shot& s) {
     const int c = s.counter;
     s.image = frameOf(imgEfect39, (c / 3) % 2);
     if (c < 50) {
-        moveAimed(s, 2.0 * c / 50 - 2);
+        fly(s, 2.0 * c / 50 - 2);
     } else {
         s.hitActive = 1;
-        moveAimed(s, 13);
+        fly(s, 13);
     }
     countTo(s, 100);
 }
@@ -401,15 +393,14 @@ void drawKind40(const Shot& s) { drawCentreRotated(s, 1, s.angle, s.counter < 50
 
 // Kind 41: a harmless growing gust.
 void stepKind41(Shot& s) { countTo(s, 30); }
-void drawKind41(const Shot& s) { drawCornerRotated(s, 2 + s.counter / 3.0, kTwoPi * s.counter / 100, 100); }
+void drawKind41(const Shot& s) { drawCornerRotated(s, 2 + s.counter / 3.0, TWO_PI * s.counter / 100, 100); }
 
 // Kind 42: a bomb that lands, burns its fuse for three seconds and explodes.
 void stepKind42(Shot& s) {
-    static const int kFlicker[] = {0, 1, 2, 1};
     s.counter += 1;
     const int n = s.counter;
     if (n < 240) {
-        s.image = frameOf(imgEfect40, kFlicker[(n % 12) / 3]);
+        s.image = frameOf(imgEfect40, kThereAndBack[(n % 12) / 3]);
         s.moveWithCollision(3 * static_cast<int>(std::cos(s.angle)), 0, SHOT_MOVE_BOTTOM);
         if (s.moveWithCollision(0, 3 * static_cast<int>(std::sin(s.angle)) + n / 6, SHOT_MOVE_BOTTOM)) {
             s.image = imgBlank;
@@ -419,7 +410,7 @@ void stepKind42(Shot& s) {
         s.reset();
     } else if (n > 300 && n < 480) {
         s.moveWithCollision(0, 5, SHOT_MOVE_BOTTOM);
-        s.image = frameOf(imgEfect40, kFlicker[(n % 60) / 15]);
+        s.image = frameOf(imgEfect40, kThereAndBack[(n % 60) / 15]);
         if (n % 60 == 1) playOnce(sndEBomtime);
     } else if (n >= 480) {
         if (n >= 500) {
@@ -450,7 +441,7 @@ void stepKind43(Shot& s) {
     s.image = frameOf(imgEfect41, (s.counter % 9) / 3);
     s.x += 10 * std::cos(s.angle);
     if (s.moveWithCollision(0, static_cast<int>(10 * std::sin(s.angle)), SHOT_MOVE_EDGE)) {
-        s.angle = kTwoPi - s.angle;
+        s.angle = TWO_PI - s.angle;
         playOnce(sndESyuri);
     }
     countTo(s, 180);
@@ -459,7 +450,7 @@ void stepKind43(Shot& s) {
 // Kind 44: a light ball with a soft halo.
 void stepKind44(Shot& s) {
     s.image = frameOf(imgEfect42, (s.counter % 6) / 3);
-    moveAimed(s, 4);
+    fly(s, 4);
     countTo(s, 300);
 }
 void drawKind44(const Shot& s) {
@@ -493,7 +484,7 @@ void drawKind45(const Shot& s) {
 void stepKind46(Shot& s) {
     const int c = s.counter;
     s.image = frameOf(imgEfect44, (c / 5) % 2);
-    moveAimed(s, c <= 4 ? 3.0 * c / 4 : 15);
+    fly(s, c <= 4 ? 3.0 * c / 4 : 15);
     countTo(s, 70);
 }
 void drawKind46(const Shot& s) {
@@ -504,7 +495,7 @@ void drawKind46(const Shot& s) {
 
 // Kind 47: a harmless growing light swirl.
 void stepKind47(Shot& s) { countTo(s, 80); }
-void drawKind47(const Shot& s) { drawCornerRotated(s, 1 + s.counter / 80.0, kTwoPi * s.counter / 100, 100); }
+void drawKind47(const Shot& s) { drawCornerRotated(s, 1 + s.counter / 80.0, TWO_PI * s.counter / 100, 100); }
 
 // Kind 48: a light pillar that hangs, then drops ever faster.
 void stepKind48(Shot& s) {
@@ -518,7 +509,7 @@ void drawKind48(const Shot& s) {
     drawPlain(s, facing, 190);
     if (s.counter <= 20) return;
     for (int i = 1; i <= 11; ++i) {
-        drawCameraAlpha(pixel(s.x), pixel(s.y - 5 * i), facing, s.image, 147 - 13 * (i - 1));
+        drawPlainAt(s.x, s.y - 5 * i, facing, s.image, 147 - 13 * (i - 1));
     }
 }
 
@@ -537,7 +528,7 @@ void drawKind49(const Shot& s) {
     const bool mirror = s.angle == 0.0;
     const int n = s.counter;
     const int trail = n > 0 && n < 10 ? n - 1 : 10;
-    drawSwingTrail(s, mirror ? mirrored(right) : right, 90, 0.25, trail, 255, 24, 1, mirror ? -kPi : 0);
+    drawSwingTrail(s, mirror ? mirrored(right) : right, 90, 0.25, trail, 255, 24, 1, mirror ? -PI : 0);
 }
 
 // Kind 50: a huge spinning slash, harmful from its 10th frame.
@@ -545,11 +536,11 @@ void stepKind50(Shot& s) {
     if (s.counter == 9) s.hitActive = 1;
     countTo(s, 20);
 }
-void drawKind50(const Shot& s) { drawCentreRotated(s, 2.75, kTwoPi * s.counter / 20, 180); }
+void drawKind50(const Shot& s) { drawCentreRotated(s, 2.75, TWO_PI * s.counter / 20, 180); }
 
 // Kind 51: a fast small blade.
 void stepKind51(Shot& s) {
-    moveAimed(s, 10);
+    fly(s, 10);
     countTo(s, 180);
 }
 void drawKind51(const Shot& s) { drawCentreRotated(s, 1.5, 0, 180); }
@@ -560,7 +551,7 @@ void stepKind52(Shot& s) {
     s.y += s.counter / 5 - 6;
     countTo(s, 90);
 }
-void drawKind52(const Shot& s) { drawCentreRotated(s, 1, kTwoPi * s.counter / 60, 180); }
+void drawKind52(const Shot& s) { drawCentreRotated(s, 1, TWO_PI * s.counter / 60, 180); }
 
 // Kind 53: a spinning blade thrown in an arc that breaks on walls.
 void stepKind53(Shot& s) {
@@ -578,7 +569,7 @@ void stepKind53(Shot& s) {
     freeAt(s, 200);
 }
 void drawKind53(const Shot& s) {
-    const double spin = s.angle == 1.0 ? kTwoPi * s.counter / 20 : -kTwoPi * s.counter / 20;
+    const double spin = s.angle == 1.0 ? TWO_PI * s.counter / 20 : -TWO_PI * s.counter / 20;
     drawCentreRotated(s, 1, spin, 250);
 }
 
@@ -596,13 +587,13 @@ void drawKind54(const Shot& s) {
     const bool longTrail = s.angle == 2.0 || s.angle == 3.0;
     if (!mirror && s.angle != 1.0 && s.angle != 3.0) return;
     drawSwingTrail(s, mirror ? mirrored(right) : right, 65, 0.25, longTrail ? 30 : 20, 190, longTrail ? 4 : 9, 1,
-                   mirror ? -kPi : 0);
+                   mirror ? -PI : 0);
 }
 
 // Kind 55: a slow pellet.
 void stepKind55(Shot& s) {
     s.image = frameOf(neverLoadedPair, (s.counter % 10) / 5);
-    moveAimed(s, 3);
+    fly(s, 3);
     countTo(s, 180);
 }
 

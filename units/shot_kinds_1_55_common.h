@@ -1,47 +1,28 @@
-// Private helpers of shot kinds 1-55, 96 and 97: motion, counting, sheet
-// frames, the tile under a point and the drawing forms several kinds share,
-// plus the steps and drawings that the kind table refers to.
+// Private helpers of shot kinds 1-55, 96 and 97: counting, the tile under a
+// point and the swing trails several kinds share, plus the steps and drawings
+// that the kind table refers to. The helpers of every kind are in
+// shot_kinds_common.h.
 #pragma once
 
-#include <cmath>
-#include <cstddef>
-
 #include "units/shot.h"
+#include "units/shot_kinds_common.h"
 
 namespace shotkinds {
 
-// The game's own values of pi; these, not more exact ones, go into the formulas.
-constexpr double kPi = 3.1415926535;
-constexpr double kTwoPi = 6.283185307;
-
-// Frame k of a divided sheet, kept inside the sheet.
-template <std::size_t N>
-int frameOf(const int (&sheet)[N], int k) {
-    if (k < 0) k = 0;
-    if (k >= static_cast<int>(N)) k = static_cast<int>(N) - 1;
-    return sheet[k];
-}
-
-// Straight flight along `angle`, v pixels per frame, through walls.
-inline void moveAimed(Shot& s, double v) {
-    s.x += std::cos(s.angle) * v;
-    s.y += std::sin(s.angle) * v;
-}
-
-// Frees the record once its counter has reached `life`; true when it did.
+// Frees the record once its counter has reached `life` or passed it; true
+// when it did.
 inline bool freeAt(Shot& s, int life) {
     if (s.counter < life) return false;
     s.reset();
     return true;
 }
 
-// Counts the update, then frees the record at `life`; true when freed.
+// Counts the update, then frees the record once the counter has reached
+// `life` or passed it; true when freed.
 inline bool countTo(Shot& s, int life) {
     s.counter += 1;
     return freeAt(s, life);
 }
-
-void playOnce(int sound);
 
 // Tile kind of the current stage's cell holding the point (0 outside the map
 // or without a stage), and whether that kind blocks.
@@ -51,16 +32,6 @@ bool isSolid(int cell);
 int mapWidthPx();
 int mapHeightPx();
 
-// Drawing positions are whole pixels, truncated toward zero.
-int pixel(double v);
-
-// Image at the box, facing 1 as drawn, anything else mirrored.
-void drawPlain(const Shot& s, int facing, int alpha);
-// Image rotated and scaled about the box centre.
-void drawCentreRotated(const Shot& s, double scale, double rotation, int alpha);
-// Image rotated and scaled about the box's top-left corner.
-void drawCornerRotated(const Shot& s, double scale, double rotation, int alpha);
-
 // A swinging weapon turns about a pivot `radius` pixels behind the box
 // centre. Its direction at time t is base + sign * ((t + shift) * 2 pi / divisor).
 struct SwingPath {
@@ -68,7 +39,7 @@ struct SwingPath {
     double sign;
     double shift;
     double divisor;
-    double at(double t) const { return base + sign * ((t + shift) * kTwoPi / divisor); }
+    double at(double t) const { return base + sign * ((t + shift) * TWO_PI / divisor); }
 };
 // Images k = trail..0, each as the weapon stood `lag` * k frames ago, seen
 // from the pivot; image 0 is the current one. Each is turned by its own

@@ -1,10 +1,6 @@
-// Shot kinds 56-95, 98 and 100-115: the set-up table and the drawing forms
-// the kinds share. The steps and drawings of each group live in
+// Shot kinds 56-95, 98 and 100-115: the set-up table and the blade drawing
+// several kinds share. The steps and drawings of each group live in
 // shot_kinds_56_115_56_75.cpp, _76_94.cpp and _95_115.cpp.
-#include <limits>
-
-#include "platform/platform.h"
-#include "shell/draw.h"
 #include "shell/resources.h"
 #include "stage/stage.h"
 #include "units/shot.h"
@@ -97,47 +93,16 @@ void applySetUp(Shot& s) {
     if (row->blink != KEEP) s.blinkFrames = row->blink;
     if (row->stun != KEEP) s.stunFrames = row->stun;
     s.hitActive = row->hit;
-    if (row->sound != nullptr) playSound(*row->sound);
+    if (row->sound != nullptr) playOnce(*row->sound);
     if (row->image != nullptr) s.image = *row->image;
 }
 
 const TileMap* stageMap() { return currentStage != nullptr ? &currentStage->tileMap : nullptr; }
 
-void playSound(int handle) { sndPlay(handle, 1, 1); }
-
-int px(double v) {
-    if (!(v > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (!(v < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
-
-void rotaAt(double cx, double cy, double scale, double rotation, int image, int alpha) {
-    drawCameraRota(px(cx), px(cy), scale, rotation, image, alpha);
-}
-
-void centreRota(const Shot& s, double scale, double rotation, int alpha) {
-    rotaAt(centreX(s), centreY(s), scale, rotation, s.image, alpha);
-}
-
-void cornerRota(const Shot& s, double scale, double rotation, int alpha) {
-    rotaAt(s.x, s.y, scale, rotation, s.image, alpha);
-}
-
-void plain(const Shot& s, int facing, int alpha) { plainAt(s.x, s.y, facing, s.image, alpha); }
-
-void plainAt(double x, double y, int facing, int image, int alpha) {
-    drawCameraAlpha(px(x), px(y), facing, image, alpha);
-}
-
-void quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, int image,
-          int alpha) {
-    drawCameraModiAlpha(px(x1), px(y1), px(x2), px(y2), px(x3), px(y3), px(x4), px(y4), image, 1, alpha);
-}
-
 void drawBladeLayers(const Shot& s, int layers, int topAlpha) {
     for (int i = layers - 1; i >= 0; --i) {
-        rotaAt(centreX(s) + 9 * i * (1 - 2 * s.angle), centreY(s), 1 + i / 5.0, s.angle * PI, s.image,
-               topAlpha - 10 * i);
+        drawRotatedAt(centreX(s) + 9 * i * (1 - 2 * s.angle), centreY(s), 1 + i / 5.0, s.angle * PI, s.image,
+                      topAlpha - 10 * i);
     }
 }
 

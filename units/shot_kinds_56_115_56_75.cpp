@@ -11,9 +11,6 @@ namespace shotkinds56 {
 
 namespace {
 
-// Frames 0, 1, 2, 1 of a three-frame sheet, in turn.
-const int kThereAndBack[4] = {0, 1, 2, 1};
-
 // ---- 56: rising light column ---------------------------------------------------
 
 void stepRisingColumn(Shot& s) {
@@ -32,7 +29,7 @@ void stepRisingColumn(Shot& s) {
         s.x += 4 * std::cos(c * PI / 30);
         s.y -= s.extra;
     }
-    advance(s, 400);
+    countToExactly(s, 400);
 }
 
 // ---- 57: water burst -------------------------------------------------------------
@@ -44,10 +41,10 @@ void setUpWaterBurst(Shot& s) {
 
 void stepWaterBurst(Shot& s) {
     s.image = frameOf(imgEfect53, (s.counter / 5) % 2);
-    advance(s, 100);
+    countToExactly(s, 100);
 }
 
-void drawWaterBurst(const Shot& s) { centreRota(s, 1, s.counter * TWO_PI / 50, 180); }
+void drawWaterBurst(const Shot& s) { drawCentreRotated(s, 1, s.counter * TWO_PI / 50, 180); }
 
 // ---- 58 and 73: rolling slash, thrown wood block ------------------------------
 
@@ -65,14 +62,14 @@ void stepWoodBlock(Shot& s) {
         s.reset();
         return;
     }
-    advance(s, 80);
+    countToExactly(s, 80);
 }
 
 // Spins one way for a right-bound shot (angle exactly 1), the other way for
 // everything else.
 void drawSpinByFacing(const Shot& s) {
     const double turn = s.counter * TWO_PI / 20;
-    centreRota(s, 1, s.angle == 1.0 ? turn : -turn, 255);
+    drawCentreRotated(s, 1, s.angle == 1.0 ? turn : -turn, 255);
 }
 
 // ---- 59: circling wind blade ---------------------------------------------------
@@ -81,7 +78,7 @@ const double kCircleTurn = 0.02617993877916667;  // a full circle in 240 updates
 
 void stepCirclingBlade(Shot& s) {
     const int c = s.counter;
-    if (c % 20 == 0) playSound(sndESwing);
+    if (c % 20 == 0) playOnce(sndESwing);
     if (c == 0) {
         applySetUp(s);
         if (s.angle == 0.0) {
@@ -108,21 +105,21 @@ void stepCirclingBlade(Shot& s) {
     fly(s, 7);
 }
 
-void drawCirclingBlade(const Shot& s) { centreRota(s, 1, s.counter * TWO_PI / 25, 180); }
+void drawCirclingBlade(const Shot& s) { drawCentreRotated(s, 1, s.counter * TWO_PI / 25, 180); }
 
 // ---- 60 and 61: light and dark orbs --------------------------------------------
 
 void stepSlowOrb(Shot& s) {
     fly(s, 1);
-    advance(s, 600);
+    countToExactly(s, 600);
 }
 
 void stepDarkOrb(Shot& s) {
     fly(s, s.extra);  // the firer may change the speed at any time
-    advance(s, 600);
+    countToExactly(s, 600);
 }
 
-void drawOrb(const Shot& s) { centreRota(s, 1, s.counter * TWO_PI / 50, 180); }
+void drawOrb(const Shot& s) { drawCentreRotated(s, 1, s.counter * TWO_PI / 50, 180); }
 
 // ---- 62: spinning strike ----------------------------------------------------------
 
@@ -131,7 +128,7 @@ void setUpSpinningStrike(Shot& s) {
     s.image = s.angle != 0.0 ? imgEfect56[1] : imgEfect56[0];
 }
 
-void stepSpinningStrike(Shot& s) { advance(s, 60); }
+void stepSpinningStrike(Shot& s) { countToExactly(s, 60); }
 
 void drawSpinningStrike(const Shot& s) {
     const bool right = s.angle == 1.0;
@@ -142,10 +139,10 @@ void drawSpinningStrike(const Shot& s) {
     for (int k = 11; k >= 0; --k) {
         const double b = (s.counter - 1 - 0.3 * k) * TWO_PI / 18;
         const double pb = right ? b : PI - b;
-        rotaAt(cx + 65 * (std::cos(pb) - std::cos(pa)), cy + 65 * (std::sin(pb) - std::sin(pa)), 1,
-               right ? b : -b, s.image, 180 - 16 * k);
+        drawRotatedAt(cx + 65 * (std::cos(pb) - std::cos(pa)), cy + 65 * (std::sin(pb) - std::sin(pa)), 1,
+                      right ? b : -b, s.image, 180 - 16 * k);
     }
-    rotaAt(cx, cy, 1, right ? a : -a, s.image, 180);
+    drawRotatedAt(cx, cy, 1, right ? a : -a, s.image, 180);
 }
 
 // ---- 63, 65, 66, 72, 74: plain flying shots -----------------------------------
@@ -153,32 +150,32 @@ void drawSpinningStrike(const Shot& s) {
 void stepFireball(Shot& s) {
     s.image = frameOf(imgEfect05, (s.counter % 6) / 3);
     fly(s, 10);
-    advance(s, 30);
+    countToExactly(s, 30);
 }
 
-void drawAlongAngle(const Shot& s) { centreRota(s, 1, s.angle, 190); }
+void drawAlongAngle(const Shot& s) { drawCentreRotated(s, 1, s.angle, 190); }
 
 void stepStone(Shot& s) {
     fly(s, 6);
-    advance(s, 400);
+    countToExactly(s, 400);
 }
 
 void stepEarthBall(Shot& s) {
     s.image = frameOf(imgEfect10, (s.counter % 6) / 3);
     fly(s, 6);
-    advance(s, 80);
+    countToExactly(s, 80);
 }
 
 void stepLightBall(Shot& s) {
     s.image = frameOf(imgEfect42, (s.counter % 6) / 3);
     fly(s, 6);
-    advance(s, 90);
+    countToExactly(s, 90);
 }
 
 void stepEarthPellet(Shot& s) {
     s.image = frameOf(imgEfect61, (s.counter % 6) / 3);
     fly(s, 4);
-    advance(s, 280);
+    countToExactly(s, 280);
 }
 
 // ---- 64: standing flame --------------------------------------------------------------
@@ -190,19 +187,19 @@ void stepStandingFlame(Shot& s) {
 }
 
 void drawStandingFlame(const Shot& s) {
-    for (int i = 6; i >= 1; --i) centreRota(s, 1.3 - 0.1 * i, 0, 70 + 20 * (6 - i));
+    for (int i = 6; i >= 1; --i) drawCentreRotated(s, 1.3 - 0.1 * i, 0, 70 + 20 * (6 - i));
 }
 
 // ---- 67: target marker ----------------------------------------------------------------
 
 void stepTargetMarker(Shot& s) {
-    if (s.counter % 20 == 0) playSound(sndETarget);
+    if (s.counter % 20 == 0) playOnce(sndETarget);
     s.image = frameOf(imgTarget, (s.counter / 5) % 2);
     ++s.counter;
     if (s.counter == 20) s.counter = 0;
 }
 
-void drawTargetMarker(const Shot& s) { cornerRota(s, 1, s.angle, 210); }
+void drawTargetMarker(const Shot& s) { drawCornerRotated(s, 1, s.angle, 210); }
 
 // ---- 68: falling water drop -------------------------------------------------------
 
@@ -212,7 +209,7 @@ void stepWaterDrop(Shot& s) {
     const int gravity = c <= 39 ? c / 5 : 9;
     s.x += 3 * std::cos(s.angle);
     s.y += 3 * std::sin(s.angle) + gravity;
-    advance(s, 70);
+    countToExactly(s, 70);
 }
 
 // ---- 69: ground crawler ----------------------------------------------------------------
@@ -221,7 +218,7 @@ void stepWaterDrop(Shot& s) {
 // -1 / 2 crawling left / right, -2 / 3 climbing a wall on its left / right.
 
 void stepCrawler(Shot& s) {
-    if (s.counter % 10 == 0) playSound(sndEPazuso);
+    if (s.counter % 10 == 0) playOnce(sndEPazuso);
     const double state = s.angle;
     if (state == 0.0) {
         if (blocked(s, 0, 8)) s.angle = -1;
@@ -260,9 +257,9 @@ void stepCrawler(Shot& s) {
 void drawCrawler(const Shot& s) {
     const double turn = s.counter * TWO_PI / 30;
     if (s.angle == 1.0 || s.angle == 2.0 || s.angle == 3.0) {
-        centreRota(s, 1, turn, 250);
+        drawCentreRotated(s, 1, turn, 250);
     } else {
-        drawCameraRotaTurn(px(centreX(s)), px(centreY(s)), 1, -turn, s.image, 250, 1);
+        drawCameraRotaTurn(pixel(centreX(s)), pixel(centreY(s)), 1, -turn, s.image, 250, 1);
     }
 }
 
@@ -283,12 +280,12 @@ void stepFirePillar(Shot& s) {
 void stepUppercut(Shot& s) {
     s.image = frameOf(imgHit02, s.counter / 3);
     fly(s, 5);
-    advance(s, 12);
+    countToExactly(s, 12);
 }
 
 void drawUppercut(const Shot& s) {
     const int left = 14 - s.counter;
-    centreRota(s, s.counter / 6.0 + 0.2, left * 5, left * 10);
+    drawCentreRotated(s, s.counter / 6.0 + 0.2, left * 5, left * 10);
 }
 
 // ---- 75: arrow ---------------------------------------------------------------------
@@ -299,17 +296,17 @@ void stepArrow(Shot& s) {
         s.reset();
         return;
     }
-    advance(s, 70);
+    countToExactly(s, 70);
 }
 
 void drawArrow(const Shot& s) {
-    centreRota(s, 1, s.angle, 255);
+    drawCentreRotated(s, 1, s.angle, 255);
     const double cx = centreX(s);
     const double cy = centreY(s);
     const int alphas[4] = {80, 60, 40, 20};
     for (int i = 0; i < 4; ++i) {
         const double d = 15.0 * (i + 1);
-        rotaAt(cx - d * std::cos(s.angle), cy - d * std::sin(s.angle), 1, s.angle, s.image, alphas[i]);
+        drawRotatedAt(cx - d * std::cos(s.angle), cy - d * std::sin(s.angle), 1, s.angle, s.image, alphas[i]);
     }
 }
 

@@ -14,14 +14,14 @@ namespace shotkinds56 {
 namespace {
 
 // Plain, never mirrored.
-void drawPlainRight(const Shot& s) { plain(s, 1, 190); }
+void drawPlainRight(const Shot& s) { drawPlain(s, 1, 190); }
 
 // ---- 76: water drop -----------------------------------------------------------------
 
 void stepWaterDrop(Shot& s) {
     s.image = frameOf(imgEfect27, (s.counter / 5) % 3);
     fly(s, 3);
-    advance(s, 265);
+    countToExactly(s, 265);
 }
 
 // ---- 77: dark vortex ----------------------------------------------------------------
@@ -41,11 +41,11 @@ void drawDarkVortex(const Shot& s) {
     const double f = s.angle == 1.0 ? 1.0 : -1.0;
     const double x = s.x;
     const double y = s.y;
-    quad(x, y, x + f * 80, y - 80, x + f * 120, y - 40, x + f * 40, y + 40, image, 140);
+    drawQuad(x, y, x + f * 80, y - 80, x + f * 120, y - 40, x + f * 40, y + 40, image, 140);
     for (int i = 0; i < 5; ++i) {
         const int j = 3 * i;
-        quad(x - f * j, y + i, x + f * (80 + i), y - 80 - j, x + f * (120 + j), y - 40 - i, x + f * (40 - i),
-             y + 40 + j, image, 90 - 15 * i);
+        drawQuad(x - f * j, y + i, x + f * (80 + i), y - 80 - j, x + f * (120 + j), y - 40 - i, x + f * (40 - i),
+                 y + 40 + j, image, 90 - 15 * i);
     }
 }
 
@@ -54,11 +54,11 @@ void drawDarkVortex(const Shot& s) {
 void stepDarkSphere(Shot& s) {
     s.image = frameOf(imgEfect64, (s.counter / 15) % 2);
     fly(s, s.extra);  // the firer stops and restarts it through extra
-    advance(s, 300);
+    countToExactly(s, 300);
 }
 
 void drawDarkSphere(const Shot& s) {
-    for (int i = 5; i >= 1; --i) centreRota(s, 1.2 - 0.1 * i, 0, 10 + 30 * (5 - i));
+    for (int i = 5; i >= 1; --i) drawCentreRotated(s, 1.2 - 0.1 * i, 0, 10 + 30 * (5 - i));
 }
 
 // ---- 79: falling dark pillar -----------------------------------------------------------
@@ -81,7 +81,7 @@ void stepPellet(Shot& s) {
         s.reset();
         return;
     }
-    advance(s, 300);
+    countToExactly(s, 300);
 }
 
 // ---- 81: dark mote ---------------------------------------------------------------------------
@@ -89,10 +89,10 @@ void stepPellet(Shot& s) {
 void stepDarkMote(Shot& s) {
     s.image = s.counter % 12 > 5 ? imgEfect67[1] : imgEfect67[0];
     fly(s, 1.5);
-    advance(s, 600);
+    countToExactly(s, 600);
 }
 
-void drawDarkMote(const Shot& s) { centreRota(s, 1, s.angle, 160); }
+void drawDarkMote(const Shot& s) { drawCentreRotated(s, 1, s.angle, 160); }
 
 // ---- 82: comet ---------------------------------------------------------------------------------
 //
@@ -123,7 +123,7 @@ void stepComet(Shot& s) {
 
 void drawComet(const Shot& s) {
     const int counter = s.counter;
-    for (int i = 4; i >= 1; --i) centreRota(s, 0.8 + 0.1 * i, counter * TWO_PI / 20, 20 * (5 - i));
+    for (int i = 4; i >= 1; --i) drawCentreRotated(s, 0.8 + 0.1 * i, counter * TWO_PI / 20, 20 * (5 - i));
 
     // The trail points back along the way the comet moves.
     double theta = 0;
@@ -149,8 +149,8 @@ void drawComet(const Shot& s) {
     const double cx = centreX(s);
     const double cy = centreY(s);
     for (int k = 0; k <= 9; ++k) {
-        rotaAt(cx - k * spacing * std::cos(theta), cy - k * spacing * std::sin(theta), 1 - 0.1 * k,
-               (counter - k) * TWO_PI / 20, s.image, 140 - 14 * k);
+        drawRotatedAt(cx - k * spacing * std::cos(theta), cy - k * spacing * std::sin(theta), 1 - 0.1 * k,
+                      (counter - k) * TWO_PI / 20, s.image, 140 - 14 * k);
     }
 }
 
@@ -175,11 +175,11 @@ void drawHoveringBlade(const Shot& s) {
     const int counter = s.counter;
     if (counter < 90) {
         const double spin = counter * PI / 10;
-        centreRota(s, 1, s.angle > 0 ? s.angle + spin : s.angle - spin, 255);
+        drawCentreRotated(s, 1, s.angle > 0 ? s.angle + spin : s.angle - spin, 255);
     } else if (counter < 100) {
-        centreRota(s, 1 + std::sin((counter - 90) * PI / 10), s.angle, 255);
+        drawCentreRotated(s, 1 + std::sin((counter - 90) * PI / 10), s.angle, 255);
     } else {
-        centreRota(s, 1, s.angle, 255);
+        drawCentreRotated(s, 1, s.angle, 255);
     }
 }
 
@@ -187,8 +187,6 @@ void drawHoveringBlade(const Shot& s) {
 //
 // The shots fly together toward the player along extra / 1000 radians, then
 // burst out along their own angle and come back past their start.
-
-const int kThereAndBack[4] = {0, 1, 2, 1};
 
 void stepConvergingRing(Shot& s) {
     const int c = s.counter;
@@ -220,9 +218,9 @@ void stepConvergingRing(Shot& s) {
 
 void drawConvergingRing(const Shot& s) {
     if (s.counter < 60) {
-        centreRota(s, 0.6, 0, 255);
+        drawCentreRotated(s, 0.6, 0, 255);
     } else {
-        plain(s, 1, 140);
+        drawPlain(s, 1, 140);
     }
 }
 
@@ -237,10 +235,10 @@ void stepTurretFireball(Shot& s) {
     s.image = frameOf(imgEfect70, (s.counter % 6) / 3);
     // Stopped by a wall it raises the flag its turret splits it on.
     if (blocked(s, 6 * std::cos(s.angle), 6 * std::sin(s.angle))) s.extra = 1;
-    advance(s, 240);
+    countToExactly(s, 240);
 }
 
-void drawTurretFireball(const Shot& s) { centreRota(s, 1, s.angle, 160); }
+void drawTurretFireball(const Shot& s) { drawCentreRotated(s, 1, s.angle, 160); }
 
 // ---- 86: growing dark pillar -----------------------------------------------------------
 
@@ -249,7 +247,7 @@ void stepGrowingPillar(Shot& s) {
     s.height += 2;
     s.y -= 1;
     s.x += 40 * s.angle - 20;
-    advance(s, 50);
+    countToExactly(s, 50);
 }
 
 void drawGrowingPillar(const Shot& s) {
@@ -260,7 +258,7 @@ void drawGrowingPillar(const Shot& s) {
     int alpha = 32;
     for (int i = 10; i >= -2; i -= 2, alpha += 3) {
         const double inset = i * h / 30;
-        quad(x, y + inset, x + w, y + inset, x + w, y + h - inset, x, y + h - inset, s.image, alpha);
+        drawQuad(x, y + inset, x + w, y + inset, x + w, y + h - inset, x, y + h - inset, s.image, alpha);
     }
 }
 
@@ -270,15 +268,15 @@ void stepDarkArrow(Shot& s) {
     const int c = s.counter;
     s.image = frameOf(imgEfect72, (c / 5) % 2);
     fly(s, c <= 19 ? c * 3 / 4.0 : 15);
-    advance(s, 70);
+    countToExactly(s, 70);
 }
 
 void drawDarkArrow(const Shot& s) {
     const double cx = centreX(s);
     const double cy = centreY(s);
     for (int i = 5; i >= 0; --i) {
-        rotaAt(cx - 7 * i * std::cos(s.angle), cy - 7 * i * std::sin(s.angle), 1, s.angle, s.image,
-               25 * (6 - i));
+        drawRotatedAt(cx - 7 * i * std::cos(s.angle), cy - 7 * i * std::sin(s.angle), 1, s.angle, s.image,
+                      25 * (6 - i));
     }
 }
 
@@ -316,7 +314,7 @@ void stepFieldStrike(Shot& s) {
     const int n = ++s.counter;
     if (n < 120) s.image = imgEfect74;
     if (n == 120) {
-        playSound(sndESoad);
+        playOnce(sndESoad);
         s.x += 1000;
         s.y += 1000;
     }
@@ -326,13 +324,13 @@ void stepFieldStrike(Shot& s) {
 
 void drawFieldStrike(const Shot& s) {
     if (s.counter >= 120) {
-        plain(s, 1, 250);
+        drawPlain(s, 1, 250);
         return;
     }
     if (s.counter % 5 < 2) {
         // The warning covers the whole box, in screen coordinates.
-        drawWindowBox(px(s.x - cameraX), px(s.y - cameraY), px(s.x + s.width - cameraX),
-                      px(s.y + s.height - cameraY), gfxGetColor(150, 150, 0), 150);
+        drawWindowBox(pixel(s.x - cameraX), pixel(s.y - cameraY), pixel(s.x + s.width - cameraX),
+                      pixel(s.y + s.height - cameraY), gfxGetColor(150, 150, 0), 150);
     }
 }
 
@@ -352,19 +350,19 @@ void stepDashSlash(Shot& s) {
     if (c >= 100) {
         s.image = frameOf(imgEfect75, (c - 100) / 6);
         s.x += 16 * s.angle - 8;
-        advance(s, 118);
+        countToExactly(s, 118);
     } else {
         s.image = frameOf(imgEfect75, c / 6);
         s.x += 8 * s.angle - 4;
-        advance(s, 18);
+        countToExactly(s, 18);
     }
 }
 
 void drawDashSlash(const Shot& s) {
     const int facing = static_cast<int>(s.angle);
     const double x = s.x + 60 * s.angle;
-    plainAt(x, s.y, facing, s.image, 190);
-    for (int k = 1; k <= 23; ++k) plainAt(x + (4 - 8 * s.angle) * k, s.y, facing, s.image, 163 - 7 * (k - 1));
+    drawPlainAt(x, s.y, facing, s.image, 190);
+    for (int k = 1; k <= 23; ++k) drawPlainAt(x + (4 - 8 * s.angle) * k, s.y, facing, s.image, 163 - 7 * (k - 1));
 }
 
 // ---- 91: flying blade ------------------------------------------------------------------------
@@ -395,11 +393,13 @@ void stepChargeFlash(Shot& s) {
 void drawChargeFlash(const Shot& s) {
     const int fade = 22 - s.counter;
     if (s.angle == 1.0) {
-        for (int i = 10; i >= 0; --i) cornerRota(s, 4 + s.counter / 10.0 + 0.05 * i, 0, static_cast<int>(fade * i * 0.125));
+        for (int i = 10; i >= 0; --i) {
+            drawCornerRotated(s, 4 + s.counter / 10.0 + 0.05 * i, 0, static_cast<int>(fade * i * 0.125));
+        }
     } else if (s.angle == 0.0 || s.angle == 3.0) {
-        for (int i = 5; i >= 0; --i) cornerRota(s, 2 + s.counter / 10.0 + 0.1 * i, 0, fade * i / 3);
+        for (int i = 5; i >= 0; --i) drawCornerRotated(s, 2 + s.counter / 10.0 + 0.1 * i, 0, fade * i / 3);
     } else {
-        for (int i = 5; i >= 0; --i) cornerRota(s, 1 + s.counter / 20.0 + 0.05 * i, 0, fade * i / 3);
+        for (int i = 5; i >= 0; --i) drawCornerRotated(s, 1 + s.counter / 20.0 + 0.05 * i, 0, fade * i / 3);
     }
 }
 
@@ -425,7 +425,7 @@ void stepBoulder(Shot& s) {
     if (n >= 250) s.reset();
 }
 
-void drawBoulder(const Shot& s) { centreRota(s, 4.0, s.angle, 160); }
+void drawBoulder(const Shot& s) { drawCentreRotated(s, 4.0, s.angle, 160); }
 
 // ---- 94: rapier thrust ------------------------------------------------------------------------
 
@@ -448,14 +448,14 @@ void stepRapier(Shot& s) {
     }
     s.hitActive = HIT_OFF;
     s.image = imgEfect79;
-    advance(s, 20);
+    countToExactly(s, 20);
 }
 
 void drawRapier(const Shot& s) {
     if (forwardThrust(s)) {
-        plain(s, static_cast<int>(s.angle), s.counter < 10 ? s.counter * 25 : 250);
+        drawPlain(s, static_cast<int>(s.angle), s.counter < 10 ? s.counter * 25 : 250);
     } else {
-        cornerRota(s, 1, THREE_HALF_PI, 250);  // pointing up
+        drawCornerRotated(s, 1, THREE_HALF_PI, 250);  // pointing up
     }
 }
 

@@ -27,12 +27,12 @@ void stepFlash(Shot& s) {
 }
 
 void drawNumberShot(const Shot& s) {
-    drawCameraNumber(px(s.x), px(s.y), 26, imgGnum, s.damage, s.counter < 15 ? 14 * s.counter : 210);
+    drawCameraNumber(pixel(s.x), pixel(s.y), 26, imgGnum, s.damage, s.counter < 15 ? 14 * s.counter : 210);
 }
 
 // (x, y) is the healed player's centre, not a box corner.
 void drawHealFlash(const Shot& s) {
-    cornerRota(s, 1 + (30 - s.counter) / 24.0, PI * (1 - s.angle), 5 * s.counter);
+    drawCornerRotated(s, 1 + (30 - s.counter) / 24.0, PI * (1 - s.angle), 5 * s.counter);
 }
 
 // ---- 100: finisher wave -----------------------------------------------------------
@@ -70,11 +70,11 @@ void stepMagicBolt(Shot& s) {
     const Bolt bolt = boltOf(s.kind);
     s.image = frameOf(imgEfect81, bolt.firstFrame + (s.counter / 6) % 2);
     fly(s, s.extra);
-    advance(s, bolt.life);
+    countToExactly(s, bolt.life);
 }
 
 void drawMagicBolt(const Shot& s) {
-    for (int i = 0; i <= 4; ++i) centreRota(s, 0.6 + 0.2 * i, 0, 70);
+    for (int i = 0; i <= 4; ++i) drawCentreRotated(s, 0.6 + 0.2 * i, 0, 70);
 }
 
 // ---- 105: recoiling blade ------------------------------------------------------------
@@ -100,7 +100,7 @@ void stepRecoilingBlade(Shot& s) {
 }
 
 void drawRecoilingBlade(const Shot& s) {
-    centreRota(s, 1, s.counter * TWO_PI / 20, s.counter < 20 ? s.counter * 10 : 255);
+    drawCentreRotated(s, 1, s.counter * TWO_PI / 20, s.counter < 20 ? s.counter * 10 : 255);
 }
 
 // ---- 106: great light beam -------------------------------------------------------------
@@ -119,7 +119,7 @@ void drawLightBeam(const Shot& s) {
         double left = s.x;
         double right = s.x + s.width;
         if (s.angle != 1.0) std::swap(left, right);  // drawn mirrored
-        drawCameraExtend(px(left), px(cy - half), px(right), px(cy + half), s.image, 1, s.counter * 8 + 50);
+        drawCameraExtend(pixel(left), pixel(cy - half), pixel(right), pixel(cy + half), s.image, 1, s.counter * 8 + 50);
         return;
     }
     // Shaking layers, the smaller ones shaking less.
@@ -129,7 +129,7 @@ void drawLightBeam(const Shot& s) {
         const int r2 = sysRand(2 * i);
         const double lx = s.x + s.width / 2 + (0.25 - i / 80.0) * side * s.width + (i - r2) / 4;
         const double ly = cy + (i - r1) / 2;
-        rotaAt(lx, ly, 1 + i / 24.0, PI * (1 - s.angle), s.image, 25 + 5 * (25 - i));
+        drawRotatedAt(lx, ly, 1 + i / 24.0, PI * (1 - s.angle), s.image, 25 + 5 * (25 - i));
     }
 }
 
@@ -139,7 +139,7 @@ void stepShadowWave(Shot& s) {
     const int c = s.counter;
     const double dx = c < 30 ? c / 2.0 : 15;
     s.x += s.angle != 0.0 ? dx : -dx;
-    advance(s, 300);
+    countToExactly(s, 300);
 }
 
 // Dark silhouettes: a few copies trailing behind the wave.
@@ -148,7 +148,7 @@ void drawShadowWave(const Shot& s) {
     const int facing = static_cast<int>(s.angle);
     for (int j = std::min(s.counter, 6); j >= 0; --j) {
         const double x = s.angle == 1.0 ? s.x - 10 * j : s.x + 10 * j;
-        plainAt(x, s.y, facing, s.image, 20 * (7 - j));
+        drawPlainAt(x, s.y, facing, s.image, 20 * (7 - j));
     }
     gfxSetBright(255, 255, 255);
 }
@@ -156,7 +156,7 @@ void drawShadowWave(const Shot& s) {
 void stepSlowingShadow(Shot& s) {
     const int c = s.counter;
     if (c < 30) fly(s, c / 3.0);
-    advance(s, 300);
+    countToExactly(s, 300);
 }
 
 // ---- 109: spear pillar -----------------------------------------------------------------
@@ -185,7 +185,7 @@ void drawSpearPillar(const Shot& s) {
             const double half = s.counter * w / 20 + k;
             const double top = s.y + h * (5 - s.counter) / 5 - k;
             const double bottom = s.y + h - 40 + 4 * k;
-            quad(cx - half, top, cx + half, top, cx + half, bottom, cx - half, bottom, s.image, 30);
+            drawQuad(cx - half, top, cx + half, top, cx + half, bottom, cx - half, bottom, s.image, 30);
         }
         return;
     }
@@ -193,7 +193,7 @@ void drawSpearPillar(const Shot& s) {
         const double left = s.x - i;
         const double right = s.x + w + i;
         const double bottom = s.y + h - 40 + (4 + sysRand(2)) * i;
-        quad(left, s.y, right, s.y, right, bottom, left, bottom, s.image, 30);
+        drawQuad(left, s.y, right, s.y, right, bottom, left, bottom, s.image, 30);
     }
 }
 
@@ -205,12 +205,12 @@ void stepSpiralShot(Shot& s) {
     const double turn = 0.12566370614 / (c / 46.0 + 1);  // the turn slows down
     s.angle += s.extra == 0 ? turn : -turn;
     fly(s, 4);
-    advance(s, 1200);
+    countToExactly(s, 1200);
 }
 
 // ---- 111: earth burst --------------------------------------------------------------------
 
-void stepEarthBurst(Shot& s) { advance(s, 28); }
+void stepEarthBurst(Shot& s) { countToExactly(s, 28); }
 
 void drawEarthBurst(const Shot& s) {
     const double cx = centreX(s);
@@ -219,10 +219,10 @@ void drawEarthBurst(const Shot& s) {
         const double theta = sysRand(100) * TWO_PI / 100;
         const double dx = std::cos(theta) * sysRand(90);
         const double dy = std::sin(theta) * sysRand(90);
-        if (p == 0) rotaAt(cx, cy, 4.0, theta, s.image, 80);
+        if (p == 0) drawRotatedAt(cx, cy, 4.0, theta, s.image, 80);
         const int alpha = 50 + sysRand(30);
         const double scale = 0.5 + sysRand(10) / 7.0;
-        rotaAt(cx + dx, cy + dy, scale, theta, s.image, alpha);
+        drawRotatedAt(cx + dx, cy + dy, scale, theta, s.image, alpha);
     }
 }
 
@@ -236,18 +236,18 @@ void stepSoulSpark(Shot& s) {
     if (n == 20) s.reset();
 }
 
-void drawSoulSpark(const Shot& s) { centreRota(s, 1 + s.counter / 6.0, 0, 6 * (25 - s.counter)); }
+void drawSoulSpark(const Shot& s) { drawCentreRotated(s, 1 + s.counter / 6.0, 0, 6 * (25 - s.counter)); }
 
 // ---- 113: staff sparkle ----------------------------------------------------------------
 
-void stepShortLived(Shot& s) { advance(s, 25); }
+void stepShortLived(Shot& s) { countToExactly(s, 25); }
 
 void drawStaffSparkle(const Shot& s) {
     const double rotation = 5.4977871436250005 + (s.angle - 1) * HALF_PI;
     if (s.counter < 15) {
-        cornerRota(s, 1, rotation, 255);
+        drawCornerRotated(s, 1, rotation, 255);
     } else {
-        cornerRota(s, 1 + (s.counter - 15) / 5.0, rotation, 615 - 24 * s.counter);  // grows and fades
+        drawCornerRotated(s, 1 + (s.counter - 15) / 5.0, rotation, 615 - 24 * s.counter);  // grows and fades
     }
 }
 
@@ -260,8 +260,8 @@ void drawLifeStoneOrbs(const Shot& s) {
         const double theta = (s.counter - 2 * j) * TWO_PI / 25;
         const double scale = 1 - j / 3.0;
         const int alpha = 200 - 70 * j;
-        rotaAt(s.x + r * std::cos(theta), s.y + r * std::sin(theta), scale, 0, s.image, alpha);
-        rotaAt(s.x + r * std::cos(theta + PI), s.y + r * std::sin(theta + PI), scale, 0, s.image, alpha);
+        drawRotatedAt(s.x + r * std::cos(theta), s.y + r * std::sin(theta), scale, 0, s.image, alpha);
+        drawRotatedAt(s.x + r * std::cos(theta + PI), s.y + r * std::sin(theta + PI), scale, 0, s.image, alpha);
     }
 }
 
@@ -285,7 +285,7 @@ void stepLightArrow(Shot& s) {
     }
     if (n < 100) {
         if (n == 40) {
-            playSound(sndEShot);
+            playOnce(sndEShot);
             s.hitActive = HIT_ON;
             s.width = 25;
             s.height = 50;
@@ -293,7 +293,7 @@ void stepLightArrow(Shot& s) {
             s.y -= 20;
         } else if ((n - 40) % 15 == 0) {
             s.y -= 375;
-            playSound(sndEShot);
+            playOnce(sndEShot);
         }
         s.image = frameOf(imgEfect45, (n / 2) % 2);
         s.y += 25;
@@ -308,8 +308,8 @@ void drawSwirl(int counter, double cx, double cy, int image) {
         const double theta = (counter - k) * TWO_PI / 20;
         const int r1 = sysRand(10);
         const int r2 = sysRand(10);
-        rotaAt(cx + 20 * std::cos(theta) + 5 - r1, cy + 20 * std::sin(theta) + 5 - r2, 1.6 - 0.1 * k, 0, image,
-               180 - 17 * k);
+        drawRotatedAt(cx + 20 * std::cos(theta) + 5 - r1, cy + 20 * std::sin(theta) + 5 - r2, 1.6 - 0.1 * k, 0, image,
+                      180 - 17 * k);
     }
 }
 
@@ -323,11 +323,11 @@ void drawLightArrow(const Shot& s) {
         const int steps = std::max(counter, 0);
         const int divisor = std::max(counter, 1);
         int heights[30];
-        heights[0] = px(cy);
-        for (int b = 1; b <= steps; ++b) heights[b] = px(heights[b - 1] - (counter - b) / 2.0 + 15);
+        heights[0] = pixel(cy);
+        for (int b = 1; b <= steps; ++b) heights[b] = pixel(heights[b - 1] - (counter - b) / 2.0 + 15);
         for (int i = steps; i >= 0; --i) {
-            rotaAt(cx - i * (12 * s.angle - 6), heights[i], 1.5 - static_cast<double>(i) / divisor,
-                   counter * TWO_PI / 5, s.image, 180 - (180 * i) / divisor);
+            drawRotatedAt(cx - i * (12 * s.angle - 6), heights[i], 1.5 - static_cast<double>(i) / divisor,
+                          counter * TWO_PI / 5, s.image, 180 - (180 * i) / divisor);
         }
         return;
     }
@@ -335,9 +335,9 @@ void drawLightArrow(const Shot& s) {
         drawSwirl(counter, cx, cy, s.image);
         return;
     }
-    centreRota(s, 0.5, 0, 190);
+    drawCentreRotated(s, 0.5, 0, 190);
     const int m = (counter - 40) % 15;
-    for (int j = 1; j <= m - 1; ++j) rotaAt(cx, cy - 10 * j, 0.5, 0, s.image, 135 - 25 * (j - 1));
+    for (int j = 1; j <= m - 1; ++j) drawRotatedAt(cx, cy - 10 * j, 0.5, 0, s.image, 135 - 25 * (j - 1));
     // The swirl stays at the star's height while the strike falls.
     drawSwirl(counter, cx, cy - 25 * m, frameOf(imgEfect19, (counter / 2) % 2));
 }

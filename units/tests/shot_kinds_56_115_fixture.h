@@ -14,16 +14,13 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/resources.h"
+#include "shot_kinds_fixture.h"
 #include "units/shot.h"
 #include "units_fixture.h"
 
 namespace kinds56test {
 
-struct Sheet {
-    int* frames;
-    int count;
-    int id;  // frame f of the sheet gets the handle id * 100 + f
-};
+using namespace shotkindstest;
 
 // Every sheet the kinds pick frames from.
 inline const std::vector<Sheet>& sheets() {
@@ -45,41 +42,11 @@ inline const std::vector<Sheet>& sheets() {
     return all;
 }
 
-inline int frameId(int sheetId, int frame) { return sheetId * 100 + frame; }
-
 // Every sound the kinds play.
 inline const std::vector<int*>& sounds() {
     static const std::vector<int*> all = {&sndESwing, &sndETarget, &sndEPazuso, &sndEFwave, &sndEArrow,
                                           &sndEWind,  &sndESoad,   &sndShika07, &sndEStar,  &sndEShot};
     return all;
-}
-
-// A record as UNIT::spawnShotEx leaves it.
-inline Shot spawned(int kind, double x, double y, double angle, int extra = 0, int damage = 10) {
-    Shot s;
-    s.damage = damage;
-    s.x = x;
-    s.y = y;
-    s.angle = angle;
-    s.kind = kind;
-    s.extra = extra;
-    return s;
-}
-
-// Updates until the record frees itself or `limit` updates have run; the
-// number of the update that freed it, or 0.
-inline int runToEnd(Shot& s, int limit) {
-    for (int update = 1; update <= limit; ++update) {
-        s.update();
-        if (s.kind == SHOT_KIND_FREE) return update;
-    }
-    return 0;
-}
-
-inline int plays(int handle) {
-    int n = 0;
-    for (const headless::SoundEvent& e : headless::soundLog()) n += e.handle == handle ? 1 : 0;
-    return n;
 }
 
 class ShotKinds : public HeadlessScreen {
