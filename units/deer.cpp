@@ -7,6 +7,7 @@
 #include "shell/input.h"
 #include "shell/resources.h"
 #include "stage/stage.h"
+#include "units/angles.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr int DEATH_PARTICLE_EVERY = 5;
 constexpr int DEATH_PARTICLE_FRAMES = 100;
 constexpr int SHOT_KIND_DEATH_SPARK = 96;
 constexpr int SHOT_KIND_DEATH_STAR = 112;
-constexpr double TWO_PI = 6.283185307;
 
 // Maximum HP or MP at a stage start: the base, 150 with the first skill of
 // the row, then 30 more for each of the next four that is on.

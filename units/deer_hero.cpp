@@ -7,13 +7,12 @@
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/resources.h"
+#include "units/angles.h"
 #include "units/deer.h"
 #include "units/deer_moves.h"
 
 namespace {
 
-constexpr double PI = 3.1415926535;
-constexpr double TWO_PI = 6.283185307;
 
 constexpr int SHOT_ATTACK = 1;
 constexpr int SHOT_ATTACK_CHARGED = 12;  // also the plain dash attack

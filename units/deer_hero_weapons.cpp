@@ -9,14 +9,12 @@
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/resources.h"
+#include "units/angles.h"
 #include "units/deer.h"
 #include "units/deer_moves.h"
 
 namespace {
 
-constexpr double PI = 3.1415926535;
-constexpr double TWO_PI = 6.283185307;
-constexpr double HALF_PI = 1.57079632675;
 constexpr double QUARTER_PI = 0.785398163375;
 constexpr double UP = 4.71238898025;
 

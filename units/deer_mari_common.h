@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "units/angles.h"
 #include "units/deer.h"
 #include "units/deer_moves.h"
 
@@ -17,8 +18,8 @@ inline constexpr int SHOT_KIND_GREAT_SCYTHE = 37;  // circles the body
 inline void circleShot(deer& d, int slot, int kind, int step, int radius) {
     Shot* shot = moves::steeredShot(d, slot, kind);
     if (shot == nullptr) return;
-    double a = step * 6.283185307 / 18;
-    if (d.facing != 1) a = 3.1415926535 - a;
+    double a = step * TWO_PI / 18;
+    if (d.facing != 1) a = PI - a;
     double cx = d.x + d.width / 2;
     double cy = d.y + d.height / 2;
     shot->setPosition(cx + std::cos(a) * (d.width / 2 + radius) - radius,

@@ -5,13 +5,13 @@
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/resources.h"
+#include "units/angles.h"
 #include "units/deer.h"
 #include "units/deer_mari_common.h"
 #include "units/deer_moves.h"
 
 namespace {
 
-constexpr double PI = 3.1415926535;
 
 constexpr int SHOT_KIND_CLAW = 7;
 constexpr int SHOT_KIND_TRAP_BLADE = 31;

@@ -9,12 +9,11 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/resources.h"
+#include "units/angles.h"
 #include "units/deer.h"
 
 namespace {
 
-constexpr double PI = 3.1415926535;
-constexpr double TWO_PI = 6.283185307;
 constexpr double WING_TILT = 0.3926990816875;
 constexpr int SECOND_DEATH_VOICE = 6;  // the voice without particle shots
 

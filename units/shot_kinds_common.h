@@ -5,15 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include "units/angles.h"
 #include "units/shot.h"
 
 namespace shotkinds {
-
-// The game's own values of pi; the formulas use these, not more exact ones.
-inline constexpr double PI = 3.1415926535;
-inline constexpr double TWO_PI = 6.283185307;
-inline constexpr double HALF_PI = 1.57079632675;
-inline constexpr double THREE_HALF_PI = 4.71238898025;
 
 // Frames 0, 1, 2, 1 of a three-frame sheet, in turn.
 inline constexpr int kThereAndBack[4] = {0, 1, 2, 1};
