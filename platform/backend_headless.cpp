@@ -208,6 +208,11 @@ void use(const Config& config) {
 
 bool active() { return st().selected; }
 
+void release() {
+    sysEnd();
+    st().selected = false;
+}
+
 int64_t nowMicros() { return st().now; }
 
 void addWorkMicros(int64_t micros) {

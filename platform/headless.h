@@ -18,6 +18,8 @@ struct Config {
 // Chooses the headless platform for the next sysInit (and resets its state).
 void use(const Config& config = {});
 bool active();
+// Ends the platform and makes the next sysInit open a real window again.
+void release();
 
 // ---- Clock ----
 int64_t nowMicros();
