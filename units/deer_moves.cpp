@@ -66,7 +66,7 @@ const MoveParams DEER_MOVES = {
     18, 25, 10, 18, // dive
     &sndShika00, &sndShika02, &sndShika02C, &sndShika02B, &sndShika02C,
     imgShika01, 4,
-    &imgShika01[0], &imgShika01[3],
+    &imgShika01[3], &imgShika01[0],
     &imgShika03[0], &imgShika03[0],
     &imgShika03[1], 8,
     2,

@@ -279,6 +279,35 @@ TEST_F(Moves, WeaponThatDoesNotStartFromAGlideLeavesNoDashMark) {
     EXPECT_EQ(hero.animCounter, 0);
 }
 
+TEST_F(Moves, AirPoseIsFrameThreeWhileRisingAndFrameZeroWhileFalling) {
+    // Distinct stand-in handles, put back afterwards.
+    struct Handles {
+        int saved[4];
+        Handles() {
+            for (int i = 0; i < 4; ++i) {
+                saved[i] = imgShika01[i];
+                imgShika01[i] = 9100 + i;
+            }
+        }
+        ~Handles() {
+            for (int i = 0; i < 4; ++i) imgShika01[i] = saved[i];
+        }
+    } handles;
+    settle();
+    frame({KEY_JUMP});
+    frame({KEY_JUMP});
+    ASSERT_EQ(hero.state, STATE_AIRBORNE);
+    ASSERT_GT(hero.vy, 0);
+    EXPECT_EQ(hero.image, imgShika01[3]) << "rising";
+    int n = 0;
+    while (hero.vy > 0 && n < 40) {
+        frame();
+        ++n;
+    }
+    ASSERT_EQ(hero.state, STATE_AIRBORNE);
+    EXPECT_EQ(hero.image, imgShika01[0]) << "falling";
+}
+
 TEST(MoveTables, MariIsFasterAndHasNoDashAttack) {
     EXPECT_EQ(MARI_MOVES.walk, 5);
     EXPECT_EQ(MARI_MOVES.dash, 10);
