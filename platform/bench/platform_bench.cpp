@@ -3,6 +3,7 @@
 // with blend alpha), 20 cached texts, and the flip.
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/tests/test_files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +17,12 @@
 
 namespace {
 
-void writePng(const std::string& path, int w, int h, uint32_t colour) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            bool inside = (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < (w / 2) * (h / 2);
-            static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = inside ? (0xFF000000u | colour) : 0;
-        }
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
+// A filled disc of one colour on a transparent square.
+void writeDisc(const std::string& path, int w, int h, uint32_t colour) {
+    testfiles::writePng(path, w, h, [&](int x, int y) {
+        bool inside = (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < (w / 2) * (h / 2);
+        return inside ? (0xFF000000u | colour) : 0u;
+    });
 }
 
 void BM_RepresentativeFrame(benchmark::State& state) {
@@ -33,13 +31,13 @@ void BM_RepresentativeFrame(benchmark::State& state) {
     fs::create_directories(dir);
     headless::use();
     sysInit();
-    writePng((dir / "back.png").string(), 640, 480, 0x336699);
+    writeDisc((dir / "back.png").string(), 640, 480, 0x336699);
     int background = gfxLoadImage((dir / "back.png").c_str());
     std::vector<int> sprites;
     for (int i = 0; i < 4; ++i) {
         int size = 25 + 25 * i;
-        std::string path = (dir / ("s" + std::to_string(i) + ".png")).string();
-        writePng(path, size, size, 0x102030u * uint32_t(i + 1));
+        std::string path = (dir / ("sprite" + std::to_string(i))).string() + ".png";
+        writeDisc(path, size, size, 0x102030u * uint32_t(i + 1));
         sprites.push_back(gfxLoadImage(path.c_str()));
     }
     int font = fntCreate(nullptr, 16, -1);

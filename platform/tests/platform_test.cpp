@@ -3,6 +3,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/runner.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,7 @@ constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite 
 
 // Writes a PNG whose pixels come from fn(x, y) as 0xAARRGGBB.
 void writePng(const fs::path& path, int w, int h, const std::function<uint32_t(int, int)>& fn) {
-    fs::create_directories(path.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = fn(x, y);
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(testfiles::writePng(path, w, h, fn));
 }
 
 class PlatformTest : public ::testing::Test {
@@ -427,26 +422,7 @@ TEST_F(PlatformTest, RandIsDeterministicUnderASeed) {
 }
 
 TEST_F(PlatformTest, SoundsMusicAndLogs) {
-    // A tiny valid WAV.
-    std::vector<int16_t> samples(80, 1000);
-    {
-        std::ofstream out("Sound.wav", std::ios::binary);
-        auto put32 = [&](uint32_t v) { out.write(reinterpret_cast<char*>(&v), 4); };
-        auto put16 = [&](uint16_t v) { out.write(reinterpret_cast<char*>(&v), 2); };
-        out << "RIFF";
-        put32(36 + 160);
-        out << "WAVEfmt ";
-        put32(16);
-        put16(1);
-        put16(1);
-        put32(8000);
-        put32(16000);
-        put16(2);
-        put16(16);
-        out << "data";
-        put32(160);
-        out.write(reinterpret_cast<char*>(samples.data()), 160);
-    }
+    testfiles::writeWav("Sound.wav", 80);
     fs::create_directories("Sound");
     fs::copy_file("Sound.wav", "Sound/blip.wav");
     fs::copy_file("Sound.wav", "Sound/bgm7.mp3");

@@ -3,38 +3,16 @@
 // real ones.
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void writeWav(const fs::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    std::vector<int16_t> samples(800, 2000);
-    out << "RIFF";
-    put32(36 + 1600);
-    out << "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(16000);
-    put16(2);
-    put16(16);
-    out << "data";
-    put32(1600);
-    out.write(reinterpret_cast<const char*>(samples.data()), 1600);
-}
 
 TEST(SdlBackend, RunsOnDummyDrivers) {
     headless::release();
@@ -42,8 +20,8 @@ TEST(SdlBackend, RunsOnDummyDrivers) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     fs::path dir = fs::temp_directory_path() / ("morvela-sdl-" + std::to_string(::getpid()));
     fs::create_directories(dir / "Sound");
-    writeWav(dir / "Sound/blip.wav");
-    writeWav(dir / "Sound/bgm3.mp3");
+    testfiles::writeWav(dir / "Sound/blip.wav", 800);
+    testfiles::writeWav(dir / "Sound/bgm3.mp3", 800);
     fs::path old = fs::current_path();
     fs::current_path(dir);
 
