@@ -1,7 +1,7 @@
 #include "fieldmap/fieldmap.h"
 
 #include "platform/platform.h"
-#include "shell/resources.h"
+#include "engine/resources.h"
 
 FieldMap fieldMap;
 

@@ -1,8 +1,8 @@
 #include "stage/gameflow.h"
 
-#include "shell/game.h"
+#include "engine/frame_counter.h"
 #include "stage/stage.h"
-#include "units/deer.h"
+#include "player/deer.h"
 
 STAGE* createStage(int)
 {

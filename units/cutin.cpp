@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "shell/draw.h"
-#include "shell/resources.h"
+#include "engine/draw.h"
+#include "engine/resources.h"
 #include "stage/stage.h"
 #include "units/unit.h"
 

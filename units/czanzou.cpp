@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "shell/draw.h"
+#include "engine/draw.h"
 
 Czanzou::Czanzou() : count(0), sampleX{}, sampleY{}, sampleFacing{}, sampleImage{} {}
 

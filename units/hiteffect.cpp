@@ -1,8 +1,8 @@
 #include "units/hiteffect.h"
 
 #include "platform/platform.h"
-#include "shell/draw.h"
-#include "shell/resources.h"
+#include "engine/draw.h"
+#include "engine/resources.h"
 
 namespace {
 

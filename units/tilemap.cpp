@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/draw.h"
-#include "shell/resources.h"
+#include "engine/draw.h"
+#include "engine/resources.h"
 
 namespace {
 

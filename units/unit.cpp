@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/draw.h"
+#include "engine/draw.h"
 #include "stage/stage.h"
 
 UNIT::UNIT()

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "units/shot.h"
+#include "shots/shot.h"
 
 // States switched by gravity; 2 and above belong to the derived classes.
 enum : int {

@@ -9,8 +9,8 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/asset_list.h"
-#include "shell/game.h"
+#include "engine/asset_list.h"
+#include "game/game.h"
 
 using namespace testing_archive;
 

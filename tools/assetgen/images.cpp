@@ -29,7 +29,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/asset_list.h"
+#include "engine/asset_list.h"
 #include "tools/assetgen/encode.h"
 
 namespace assetgen {

@@ -7,7 +7,7 @@
 
 #include "tools/assetgen/images.h"
 #include "tools/assetgen/sounds.h"
-#include "shell/asset_list.h"
+#include "engine/asset_list.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/asset_list.h"
+#include "engine/asset_list.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/encode.h"
 

@@ -6,11 +6,11 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/draw.h"
-#include "shell/resources.h"
+#include "engine/draw.h"
+#include "engine/resources.h"
 #include "stage/stage.h"
 #include "units/unit.h"
-#include "units_fixture.h"
+#include "units/tests/units_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "units/czanzou.h"
-#include "units_fixture.h"
+#include "units/tests/units_fixture.h"
 
 TEST(CzanzouRecord, SamplesEveryNthFrameAndCountsUpToTheMaximum) {
     Czanzou trail;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/resources.h"
+#include "engine/resources.h"
 #include "stage/stage.h"
 #include "units/hiteffect.h"
-#include "units_fixture.h"
+#include "units/tests/units_fixture.h"
 
 namespace {
 

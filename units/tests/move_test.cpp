@@ -3,7 +3,7 @@
 
 #include "enemies/enemy.h"
 #include "units/unit.h"
-#include "units_fixture.h"
+#include "units/tests/units_fixture.h"
 
 namespace {
 

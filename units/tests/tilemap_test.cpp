@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/resources.h"
+#include "engine/resources.h"
 #include "units/tilemap.h"
-#include "units_fixture.h"
+#include "units/tests/units_fixture.h"
 
 TEST(TileMapCells, CellAtReadsColumnMajorAndIsEmptyOutside) {
     TileMap map;

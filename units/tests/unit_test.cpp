@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "units/unit.h"
-#include "units_fixture.h"
+#include "units/tests/units_fixture.h"
 
 namespace {
 

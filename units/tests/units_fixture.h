@@ -66,7 +66,7 @@ public:
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/draw.h"
+#include "engine/draw.h"
 
 class HeadlessScreen : public ::testing::Test {
 protected:

@@ -1,0 +1,3 @@
+#include "engine/frame_counter.h"
+
+int frameCounter = 0;

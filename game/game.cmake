@@ -1,0 +1,24 @@
+# The game's executables: `morvela` on the windowed platform and
+# `morvela-headless`, the same entry driven by the headless runner.
+add_executable(morvela ${CMAKE_SOURCE_DIR}/game/app/main.cpp)
+target_link_libraries(morvela PRIVATE morvela_game morvela_archive)
+
+add_executable(morvela-headless ${CMAKE_SOURCE_DIR}/game/app/headless_main.cpp)
+target_link_libraries(morvela-headless PRIVATE morvela_game morvela_archive)
+
+# The runner end to end: scripted sessions that must end by themselves.
+if(MORVELA_TESTS)
+  set(scripts ${CMAKE_SOURCE_DIR}/game/tests/scripts)
+  # A working folder of its own (no settings, key or save files) that sees the pack.
+  set(workdir ${CMAKE_BINARY_DIR}/runner-workdir)
+  file(MAKE_DIRECTORY ${workdir})
+  foreach(folder Image Sound)
+    file(CREATE_LINK ${MORVELA_GAME_DIR}/${folder} ${workdir}/${folder} SYMBOLIC)
+  endforeach()
+  add_test(NAME morvela_headless.quit_from_map
+           COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/quit_from_map.txt --frames 2000)
+  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=138 exit=0 ")
+  add_test(NAME morvela_headless.escape_on_title
+           COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
+  set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")
+endif()

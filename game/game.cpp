@@ -1,0 +1,309 @@
+#include "game/game.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "fieldmap/fieldmap.h"
+#include "platform/platform.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "game/pause_menu.h"
+#include "engine/resources.h"
+#include "engine/settings.h"
+#include "stage/gameflow.h"
+#include "stage/hud.h"
+#include "stage/stage.h"
+#include "player/deer.h"
+
+int pausedFrameCounter = 0;
+
+namespace {
+
+constexpr int PLAYER_DEATH_FINISHED = 40;
+
+// Gives a run-long global a freshly constructed value, in the order the
+// caller chooses (static initialisation order across files is not defined).
+template <class T>
+void constructGlobal(T& global)
+{
+    std::destroy_at(&global);
+    std::construct_at(&global);
+}
+
+bool anyButtonPressed()
+{
+    for (int key : {KEY_ATTACK, KEY_JUMP, KEY_ACTION, KEY_MANA_WEAPON_CHANGE, KEY_MANA_WEAPON_USE, KEY_PAUSE})
+        if (input.pressed[key]) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---- Frame timing ------------------------------------------------------------
+
+void FrameTiming::start()
+{
+    frameAccumulator = 0;
+    lastMicros = timNowMicros();
+}
+
+bool FrameTiming::skipFrame(bool drawRequired)
+{
+    const int64_t now = timNowMicros();
+    frameAccumulator += std::min(now - lastMicros, MAX_FRAME_CREDIT_MICROS);
+    lastMicros = timNowMicros();
+    if (frameAccumulator > FRAME_MICROSECONDS && !drawRequired) {
+        frameAccumulator = static_cast<int64_t>(static_cast<double>(frameAccumulator) - FRAME_MICROSECONDS);
+        return true;
+    }
+    return false;
+}
+
+void FrameTiming::waitForFrame()
+{
+    timWaitMs(static_cast<int>((FRAME_MICROSECONDS - static_cast<double>(frameAccumulator)) / 1000.0));
+    lastMicros = timNowMicros();
+    frameAccumulator = 0;
+}
+
+// ---- Game --------------------------------------------------------------------
+
+Game::Game() = default;
+Game::~Game() = default;
+
+int Game::startUp()
+{
+    sysSetLogEnabled(0);
+    setDefaultSettings();
+    loadSettings();
+    if (settings.screen == 1) sysSetWindowMode(1);
+    sysSetWindowIcon(101);
+    sysSetWindowTitle("モルベラ");
+    if (sysInit() == -1) return -1;
+
+    arcSetEnabled(1);
+    arcSetExtension("hal");
+    arcSetKeyString(arcConfiguredKeyString());
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+
+    loadImages();
+    createFonts();
+    loadSounds();
+    setSoundVolume(settings.soundVol);
+
+    player = std::make_unique<deer>();
+    player->load();
+    pauseMenu = std::make_unique<PauseMenu>();
+    gameFlow = std::make_unique<GameFlow>(*player);
+
+    forceDraw = 1;
+    timing.start();
+
+    fieldMap.activate();
+    frameCounter = 0;
+    paused = false;
+    irisStep = 0;
+    playBgm(TITLE_MUSIC);
+    return 0;
+}
+
+bool Game::maySkip() const
+{
+    return gameFlow->getStageChanged() == 0 && (currentStage == nullptr || currentStage->getNoFrameSkip() == 0) &&
+           forceDraw == 0 && settings.frameSkip != 0;
+}
+
+template <class Draw>
+void Game::finishFrame(Draw draw)
+{
+    if (timing.skipFrame(!maySkip())) return;
+    timing.waitForFrame();
+    gfxClear();
+    draw();
+    gfxFlip();
+    forceDraw = 0;
+}
+
+void Game::drawTitle() const
+{
+    gfxDrawImage(frameCounter / 2, 0, imgTitle3, 1);
+    gfxDrawImage(frameCounter / 2 - 640, 0, imgTitle3, 1);
+    gfxDrawImage(0, 0, imgTitle2, 1);
+    gfxDrawImage(0, 0, imgTitle1, 1);
+    if ((frameCounter / 10) % 2 == 0) gfxDrawImage(0, 0, imgTitle4, 1);
+}
+
+// A ring closing on the centre; for the last five steps black bars close in
+// from the edges until they meet.
+void Game::drawIris() const
+{
+    const int f = irisStep;
+    drawRotaAlpha(320, 240, (IRIS_STEPS - f) / 5.0, 0.0, imgTitle5, 255);
+    if (f > 25) {
+        drawExtendAlpha(0, 0, 640, 48 * f - 1200, imgBlackdot, 1, 255);
+        drawExtendAlpha(0, 0, 64 * f - 1600, 480, imgBlackdot, 1, 255);
+        drawExtendAlpha(2240 - 64 * f, 0, 640, 480, imgBlackdot, 1, 255);
+        drawExtendAlpha(0, 1680 - 48 * f, 640, 480, imgBlackdot, 1, 255);
+    }
+}
+
+bool Game::titleLoop()
+{
+    for (;;) {
+        if (sysPumpMessages() != 0) return true;
+        if (inpCheckKey(SCAN_ESCAPE)) return false;
+        input.update();
+        frameCounter = frameCounter >= TITLE_COUNTER_WRAP ? 0 : frameCounter + 1;
+        if (anyButtonPressed()) {
+            playBgm(MUSIC_OFF);
+            return true;
+        }
+        finishFrame([this] { drawTitle(); });
+    }
+}
+
+bool Game::irisClose()
+{
+    sndPlay(sndEnter, 1, 1);
+    for (;;) {
+        if (sysPumpMessages() != 0) return true;
+        if (inpCheckKey(SCAN_ESCAPE)) return false;
+        if (irisStep >= IRIS_STEPS) return true;
+        ++irisStep;
+        input.update();
+        finishFrame([this] {
+            drawTitle();
+            drawIris();
+        });
+    }
+}
+
+bool Game::pauseMenuCanOpen() const
+{
+    switch (fieldMap.getMode()) {
+    case FM_MODE_MAP:
+        return true;
+    case FM_MODE_IN_STAGE:
+        return currentStage != nullptr &&
+               (currentStage->clearState == 0 || (currentStage->clearState == 1 && player->hp <= 0));
+    default:
+        return false;
+    }
+}
+
+void Game::closePauseMenu()
+{
+    frameCounter = pausedFrameCounter;
+    forceDraw = 1;
+    paused = false;
+}
+
+bool Game::mainLoopStep()
+{
+    if (sysPumpMessages() != 0 || inpCheckKey(SCAN_ESCAPE)) return false;
+    if (irisStep > 0) --irisStep;
+    running = true;
+    input.update();
+
+    if (!paused && input.pressed[KEY_PAUSE] && pauseMenuCanOpen()) {
+        pausedFrameCounter = frameCounter;
+        paused = true;
+    }
+
+    const int mode = fieldMap.getMode();
+    if (mode == FM_MODE_MAP) {
+        frameCounter = frameCounter >= GAME_COUNTER_WRAP ? 0 : frameCounter + 1;
+        if (paused) {
+            const int r = pauseMenu->update(PAUSE_ON_MAP, *player);
+            if (r != PAUSE_OPEN) {
+                closePauseMenu();
+                if (r == PAUSE_QUIT) running = false;
+            }
+        } else {
+            fieldMap.update(*player);
+        }
+    } else {
+        if (frameCounter >= GAME_COUNTER_WRAP) {
+            currentStage->countTimeWrap();
+            frameCounter = 0;
+        } else {
+            ++frameCounter;
+        }
+        if (mode == FM_MODE_STAGE_CHOSEN) {
+            fieldMap.setMode(FM_MODE_IN_STAGE);
+            gameFlow->startStage(*player, fieldMap.stageToStart);
+            currentStage->update(*player);
+        } else if (mode == FM_MODE_IN_STAGE) {
+            const int clearState = currentStage->clearState;
+            if (clearState == 1 && player->hp > 0) {
+                currentStage->runClearSequence();
+            } else if (clearState == 2) {
+                fieldMap.setMode(FM_MODE_MAP);
+                fieldMap.setState(FM_AFTER_CLEAR);
+            } else if (clearState == 0 || clearState == 1) {
+                if (paused) {
+                    const int r = pauseMenu->update(PAUSE_IN_STAGE, *player);
+                    if (r != PAUSE_OPEN) {
+                        closePauseMenu();
+                        if (r == PAUSE_GIVE_UP) player->hp = 0;
+                    }
+                } else {
+                    gameFlow->gateStep(*player);
+                    currentStage->update(*player);
+                    player->frameStep();
+                }
+            }
+            if (player->state == PLAYER_DEATH_FINISHED) {
+                fieldMap.setMode(FM_MODE_MAP);
+                fieldMap.setState(FM_CURSOR);
+            }
+        }
+    }
+
+    finishFrame([this] {
+        const int drawMode = fieldMap.getMode();
+        if (!(paused && drawMode != FM_MODE_MAP)) {
+            if (drawMode == FM_MODE_IN_STAGE) currentStage->draw(*player, hud);
+            else fieldMap.draw(*player);
+        }
+        if (paused) pauseMenu->draw();
+        if (irisStep > 0) drawIris();
+    });
+    return running;
+}
+
+void Game::shutdown()
+{
+    sysEnd();
+    gameFlow.reset();
+    player.reset();
+    pauseMenu.reset();
+}
+
+int Game::run()
+{
+    if (startUp() == -1) return -1;
+    if (!titleLoop() || !irisClose()) {
+        shutdown();
+        return 0;
+    }
+    frameCounter = 0;
+    while (mainLoopStep()) {
+    }
+    shutdown();
+    return 0;
+}
+
+int WinMain()
+{
+    Game game;
+    return game.run();
+}
+
+int gameEntry()
+{
+    constructGlobal(input);
+    constructGlobal(hud);
+    constructGlobal(fieldMap);
+    return WinMain();
+}

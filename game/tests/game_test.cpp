@@ -1,0 +1,437 @@
+#include "game/game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fieldmap/fieldmap.h"
+#include "game/tests/game_fixture.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "engine/input.h"
+#include "game/pause_menu.h"
+#include "engine/settings.h"
+#include "stage/gameflow.h"
+#include "stage/stage.h"
+#include "player/deer.h"
+
+namespace {
+
+const unsigned DOWN = PAD_DOWN, ATTACK = padButton(0), PAUSE = padButton(5);
+
+// ---- Frame timing --------------------------------------------------------------
+
+class FrameTimingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        headless::use();
+        ASSERT_EQ(sysInit(), 0);
+        timing.start();
+    }
+    void TearDown() override { sysEnd(); }
+
+    // Microseconds the wait of a drawn frame took.
+    int64_t waitedMicros()
+    {
+        const int64_t before = headless::nowMicros();
+        timing.waitForFrame();
+        return headless::nowMicros() - before;
+    }
+
+    FrameTiming timing;
+};
+
+TEST_F(FrameTimingTest, AnEarlyFrameWaitsOutTheRestInWholeMilliseconds)
+{
+    headless::addWorkMicros(5000);
+    EXPECT_FALSE(timing.skipFrame(false));
+    EXPECT_EQ(timing.frameAccumulator, 5000);
+    EXPECT_EQ(waitedMicros(), 11000);  // 11.67 ms truncated
+    EXPECT_EQ(timing.frameAccumulator, 0);
+}
+
+TEST_F(FrameTimingTest, ALateFrameSkipsAndCarriesTheExcess)
+{
+    headless::addWorkMicros(40000);
+    EXPECT_TRUE(timing.skipFrame(false));
+    EXPECT_EQ(timing.frameAccumulator, 23333);
+    EXPECT_TRUE(timing.skipFrame(false));  // behind still: skipped again at once
+    EXPECT_EQ(timing.frameAccumulator, 6666);
+    EXPECT_FALSE(timing.skipFrame(false));
+    EXPECT_EQ(waitedMicros(), 10000);
+}
+
+TEST_F(FrameTimingTest, ALateFrameThatMustBeDrawnWaitsNothing)
+{
+    headless::addWorkMicros(20000);
+    EXPECT_FALSE(timing.skipFrame(true));
+    EXPECT_EQ(waitedMicros(), 0);
+    EXPECT_EQ(timing.frameAccumulator, 0);
+}
+
+TEST_F(FrameTimingTest, ALongStallIsCreditedAsAQuarterSecondAtMost)
+{
+    headless::addWorkMicros(10'000'000);
+    int skips = 0;
+    while (timing.skipFrame(false) && skips < 1000) ++skips;
+    EXPECT_EQ(skips, 14);
+}
+
+// ---- Main loop -------------------------------------------------------------------
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        headless::use();
+        input = InputState();
+        fieldMap = FieldMap();
+        ASSERT_EQ(game.startUp(), 0);
+        frameCounter = 0;
+        headless::clearLogs();
+    }
+    void TearDown() override { game.shutdown(); }
+
+    // One main-loop iteration with `pad` held, after `work` microseconds of
+    // computing. True when the frame was drawn (flipped).
+    bool step(unsigned pad = 0, int64_t work = 0)
+    {
+        headless::setPad(pad);
+        headless::addWorkMicros(work);
+        const int flips = headless::flipCount();
+        lastResult = game.mainLoopStep();
+        return headless::flipCount() > flips;
+    }
+    // Nothing left that asks for the next frame to be drawn.
+    void allowSkipping()
+    {
+        game.gameFlow->stageChanged = 0;
+        currentStage->noFrameSkip = 0;
+        game.forceDraw = 0;
+        settings.frameSkip = 1;
+    }
+    // Opens the menu with Pause, waits for the list, picks entry `downs`, and
+    // runs until it closes. Returns the frames the menu was open.
+    int chooseFromMenu(int downs, int64_t work = 0)
+    {
+        int frames = 0;
+        step(PAUSE, work);
+        ++frames;
+        EXPECT_TRUE(game.paused);
+        while (game.pauseMenu->state != PAUSE_LIST && frames < 100) step(0, work), ++frames;
+        for (int i = 0; i < downs; ++i) {
+            step(DOWN, work);
+            step(0, work);
+            frames += 2;
+        }
+        step(ATTACK, work);
+        ++frames;
+        while (game.paused && lastResult && frames < 200) step(0, work), ++frames;
+        return frames;
+    }
+    void enterStage()
+    {
+        fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
+        step();
+        ASSERT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+    }
+
+    GameFolder folder;
+    Game game;
+    bool lastResult = true;
+};
+
+TEST_F(MainLoopTest, ALateFrameIsSkippedOnlyWhenNothingAsksForIt)
+{
+    struct Case {
+        const char* name;
+        void (*set)(Game&);
+    };
+    const Case cases[] = {
+        {"frame skip off", [](Game&) { settings.frameSkip = 0; }},
+        {"stage or room just built", [](Game& g) { g.gameFlow->stageChanged = 1; }},
+        {"stage asks", [](Game&) { currentStage->noFrameSkip = 1; }},
+        {"forced", [](Game& g) { g.forceDraw = 1; }},
+    };
+    allowSkipping();
+    EXPECT_FALSE(step(0, 40000));
+    for (const Case& c : cases) {
+        allowSkipping();
+        c.set(game);
+        const int64_t before = headless::nowMicros();
+        EXPECT_TRUE(step(0, 40000)) << c.name;
+        // Late already: neither the wait nor the flip adds time.
+        EXPECT_EQ(headless::nowMicros() - before, 40000) << c.name;
+    }
+}
+
+TEST_F(MainLoopTest, FromStartUpUntilTheFirstStageNoFrameIsSkipped)
+{
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(step(0, 40000)) << i;
+    EXPECT_EQ(game.gameFlow->getStageChanged(), 1);
+}
+
+TEST_F(MainLoopTest, TheFrameAfterThePauseMenuClosedIsDrawn)
+{
+    allowSkipping();
+    // Every frame runs late, so only forced frames are drawn.
+    step(PAUSE, 20000);
+    while (game.pauseMenu->state != PAUSE_LIST) ASSERT_FALSE(step(0, 20000));
+    ASSERT_FALSE(step(ATTACK, 20000));
+    bool drawn = false;
+    while (game.paused) drawn = step(0, 20000);
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(step(0, 20000));
+}
+
+TEST_F(MainLoopTest, PauseOnTheMapStopsTheMapAndRestoresTheFrameCounter)
+{
+    for (int i = 0; i < 10; ++i) step();
+    const int counterAtPause = frameCounter;
+    fieldMap.moveTimer = 100;  // counts down on every map update
+    EXPECT_EQ(chooseFromMenu(0), 63);
+    EXPECT_EQ(fieldMap.moveTimer, 100);
+    EXPECT_FALSE(game.paused);
+    EXPECT_EQ(frameCounter, counterAtPause);
+    EXPECT_EQ(pausedFrameCounter, counterAtPause);
+    EXPECT_TRUE(lastResult);
+    step();
+    EXPECT_EQ(fieldMap.moveTimer, 99);
+    EXPECT_EQ(frameCounter, counterAtPause + 1);
+}
+
+TEST_F(MainLoopTest, PauseOpensAgainTheFrameAfterTheMenuClosed)
+{
+    chooseFromMenu(0);
+    step(PAUSE);
+    EXPECT_TRUE(game.paused);
+}
+
+TEST_F(MainLoopTest, QuitFromTheMapEndsAfterDrawingItsFrame)
+{
+    step(PAUSE);
+    while (game.pauseMenu->state != PAUSE_LIST) step();
+    for (int i = 0; i < 3; ++i) step(DOWN), step();
+    step(ATTACK);
+    int frames = 0;
+    bool drawn = false;
+    while (lastResult && frames < 100) drawn = step(), ++frames;
+    EXPECT_FALSE(lastResult);
+    EXPECT_EQ(frames, 31);
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(MainLoopTest, StartingAStageBuildsItAndDrawsThatFrame)
+{
+    allowSkipping();
+    STAGE* before = currentStage;
+    fieldMap.stageToStart = 42;
+    fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
+    frameCounter = 500;
+    EXPECT_TRUE(step(0, 40000));
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+    EXPECT_NE(currentStage, before);
+    EXPECT_EQ(frameCounter, 0);
+}
+
+TEST_F(MainLoopTest, InAStageThePausedMenuShowsTheCaptureAndFreezesThePlayer)
+{
+    enterStage();
+    // The last shown picture of the stage.
+    gfxClear();
+    gfxDrawBox(0, 0, 640, 480, gfxGetColor(0, 0, 200), 1);
+    gfxFlip();
+    game.player->blinkTimer = 50;
+    step(PAUSE);
+    ASSERT_TRUE(game.paused);
+    ASSERT_NE(game.pauseMenu->capture, -1);
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_EQ(game.pauseMenu->state, PAUSE_LIST);
+    EXPECT_NEAR(rgb(headless::frontPixel(600, 20)).b, 200 * 135 / 255, 2);
+    EXPECT_EQ(game.player->blinkTimer, 50);
+}
+
+TEST_F(MainLoopTest, GivingUpEmptiesHpAndTheFinishedDeathReturnsToTheMap)
+{
+    enterStage();
+    game.player->hp = 30;
+    const int counter = frameCounter;
+    chooseFromMenu(1);
+    EXPECT_FALSE(game.paused);
+    EXPECT_EQ(game.player->hp, 0);
+    EXPECT_EQ(frameCounter, counter);  // restored to the value at the Pause press
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+
+    // The player's own death sequence runs and ends in the map, nothing booked.
+    fieldMap.setState(FM_ZOOM);
+    int frames = 0;
+    while (fieldMap.getMode() == FM_MODE_IN_STAGE && frames < 1000) step(), ++frames;
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_MAP);
+    EXPECT_EQ(game.player->state, 40);
+    EXPECT_EQ(fieldMap.state, FM_CURSOR);
+}
+
+TEST_F(MainLoopTest, BackToTheGameInAStageChangesNothing)
+{
+    enterStage();
+    game.player->hp = 30;
+    chooseFromMenu(0);
+    EXPECT_EQ(game.player->hp, 30);
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+    EXPECT_TRUE(lastResult);
+}
+
+TEST_F(MainLoopTest, ALeftStageReturnsToTheMapWithAResult)
+{
+    enterStage();
+    currentStage->clearState = 2;
+    step();
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_MAP);
+    EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
+}
+
+TEST_F(MainLoopTest, PauseIsIgnoredWhereTheMenuWouldNotRun)
+{
+    struct Case {
+        const char* name;
+        int clearState;
+        int hp;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"playing", 0, 30, true},
+        {"goal met and alive: clear sequence", 1, 30, false},
+        {"goal met but dead", 1, 0, true},
+        {"leaving", 2, 30, false},
+        {"unknown clear state", 5, 30, false},
+    };
+    for (const Case& c : cases) {
+        enterStage();
+        currentStage->clearState = c.clearState;
+        game.player->hp = c.hp;
+        step(PAUSE);
+        EXPECT_EQ(game.paused, c.opens) << c.name;
+        if (game.paused) chooseFromMenu(0);  // Pause is held: the menu closes with it
+        while (game.paused) step();
+        step();
+    }
+    // The frame on which the chosen stage starts.
+    fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
+    step(PAUSE);
+    EXPECT_FALSE(game.paused);
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+}
+
+TEST_F(MainLoopTest, FrameCounterWrapsAt60000)
+{
+    frameCounter = 60000;
+    step();
+    EXPECT_EQ(frameCounter, 0);
+
+    enterStage();
+    const int wraps = currentStage->elapsedBlocks;
+    frameCounter = 59999;
+    step();
+    EXPECT_EQ(frameCounter, 60000);
+    EXPECT_EQ(currentStage->elapsedBlocks, wraps);
+    step();
+    EXPECT_EQ(frameCounter, 0);
+    EXPECT_EQ(currentStage->elapsedBlocks, wraps + 1);
+}
+
+TEST_F(MainLoopTest, EscapeOrAClosedWindowEndsTheLoop)
+{
+    EXPECT_TRUE(step());
+    headless::setPad(0, true);
+    EXPECT_FALSE(game.mainLoopStep());
+    headless::setPad(0, false);
+    headless::requestClose();
+    EXPECT_FALSE(game.mainLoopStep());
+}
+
+// ---- The whole entry ---------------------------------------------------------------
+
+class EntryTest : public ::testing::Test {
+protected:
+    void run(std::vector<headless::InputLine> script)
+    {
+        headless::Config config;
+        config.flipLimit = 5000;  // a stuck game ends instead of hanging the test
+        headless::use(config);
+        headless::setInputScript(std::move(script));
+        headless::setFlipHook([this](int) {
+            const std::vector<uint32_t> pixels = headless::frontPixels();
+            lit.push_back(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xffffff) != 0; }));
+        });
+        result = gameEntry();
+        flips = headless::flipCount();
+        headless::setFlipHook(nullptr);
+    }
+    int playedAt(const std::string& name) const
+    {
+        for (const auto& e : headless::soundLog())
+            if (e.path.find(name) != std::string::npos) return e.flip;
+        return -1;
+    }
+
+    GameFolder folder;
+    int result = -2;
+    int flips = 0;
+    std::vector<int> lit;  // lit pixels of every shown frame
+};
+
+TEST_F(EntryTest, TitleIrisMapPauseMenuQuit)
+{
+    std::vector<headless::InputLine> script = {{10, ATTACK}, {11, 0}, {60, PAUSE}, {61, 0}};
+    for (int f = 100; f < 106; f += 2) {
+        script.push_back({f, DOWN});
+        script.push_back({f + 1, 0});
+    }
+    script.push_back({106, ATTACK});
+    script.push_back({107, 0});
+    run(script);
+
+    EXPECT_EQ(result, 0);
+    // The choice at flip 106, then 31 frames of closing; the last one is drawn.
+    EXPECT_EQ(flips, 138);
+    EXPECT_EQ(playedAt("enter.wav"), 10);
+    // Title music from the start, silenced by the press.
+    EXPECT_EQ(headless::musicLog(),
+              (std::vector<std::string>{"stop", "play Sound/bgm6.mp3", "volume 255", "stop", "volume 255"}));
+    ASSERT_EQ(lit.size(), 138u);
+    EXPECT_GT(lit[0], 0);    // the title
+    EXPECT_EQ(lit[39], 0);   // the iris fully closed
+    EXPECT_GT(lit[45], 0);   // the map
+}
+
+TEST_F(EntryTest, EscapeEndsTheProgramFromEachLoop)
+{
+    for (int at : {5, 20, 80}) {
+        run({{3, ATTACK * (at > 5)}, {4, 0}, {at, 0, true}});
+        EXPECT_EQ(result, 0) << at;
+        EXPECT_EQ(flips, at) << at;
+    }
+}
+
+TEST_F(EntryTest, AClosedWindowEndsTheProgramFromEachLoop)
+{
+    for (int at : {5, 20, 80}) {
+        run({{3, ATTACK * (at > 5)}, {4, 0}, {at, 0, false, true}});
+        EXPECT_EQ(result, 0) << at;
+        EXPECT_EQ(flips, at) << at;
+    }
+}
+
+TEST_F(EntryTest, ScreenSettingChoosesTheWindowBeforeStartUp)
+{
+    run({{1, 0, true}});
+    EXPECT_EQ(sysIsWindowed(), 0);
+    ScopedWorkdir::write("setting.dat", "Screen:1\n");
+    run({{1, 0, true}});
+    EXPECT_EQ(sysIsWindowed(), 1);
+}
+
+}  // namespace

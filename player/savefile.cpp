@@ -1,0 +1,235 @@
+#include "player/savefile.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "stage/stage.h"
+#include "player/deer.h"
+
+const char SAVE_SIGNATURE[SaveFile::SIGNATURE_SIZE] = {'m', 'o', 'r', 'v', 'e', 'l', 'a', 'n', 't', '2', '\0'};
+
+namespace {
+
+constexpr const char* SAVE_PATH = "save.dat";
+
+// The first progress flags enter the first check word as well.
+constexpr int CHECK1_PROGRESS_FLAGS = 5;
+
+template <class T, size_t N>
+constexpr int count(const T (&)[N]) {
+    return static_cast<int>(N);
+}
+
+// Calls f(offset, value) for every number of the file, in the order of the
+// file. File and value are const or not together.
+template <class File, class F>
+void forEachField(File& file, F&& f) {
+    auto run = [&](int offset, auto& array) {
+        for (int i = 0; i < count(array); ++i) f(offset + 4 * i, array[i]);
+    };
+    run(SaveFile::OFFSET_PROGRESS, file.progressFlags);
+    run(SaveFile::OFFSET_SKILLS, file.skills);
+    run(SaveFile::OFFSET_DEER_OWNED, file.deerWeaponsOwned);
+    run(SaveFile::OFFSET_MARI_OWNED, file.mariWeaponsOwned);
+    run(SaveFile::OFFSET_SENSEI_OWNED, file.senseiWeaponsOwned);
+    // Column c: its ten cell states, then the ten clear and ten great times.
+    for (int c = 0; c < 10; ++c) {
+        int block = SaveFile::OFFSET_COLUMNS + SaveFile::COLUMN_BLOCK * c;
+        for (int r = 0; r < 10; ++r) {
+            f(block + 4 * r, file.cellState[10 * c + r]);
+            f(block + 40 + 4 * r, file.clearTime[10 * c + r]);
+            f(block + 80 + 4 * r, file.greatTime[10 * c + r]);
+        }
+    }
+    run(SaveFile::OFFSET_DEER_SET, file.deerSet);
+    run(SaveFile::OFFSET_MARI_SET, file.mariSet);
+    run(SaveFile::OFFSET_SENSEI_SET, file.senseiSet);
+    f(SaveFile::OFFSET_STARS, file.stars);
+    f(SaveFile::OFFSET_MAP_COLUMN, file.mapColumn);
+    f(SaveFile::OFFSET_MAP_ROW, file.mapRow);
+}
+
+void putInt(uint8_t* at, int32_t value) {
+    uint32_t u = static_cast<uint32_t>(value);
+    for (int b = 0; b < 4; ++b) at[b] = static_cast<uint8_t>(u >> (8 * b));
+}
+
+int32_t getInt(const uint8_t* at) {
+    uint32_t u = 0;
+    for (int b = 0; b < 4; ++b) u |= static_cast<uint32_t>(at[b]) << (8 * b);
+    return static_cast<int32_t>(u);
+}
+
+// A sum of products with odd weights 2k + 1 over the values in turn: any
+// change of a single byte of one value changes the sum (mod 2^32), since the
+// change is an odd number times d * 256^b with 0 < |d| < 256, b < 4.
+class WeightedSum {
+public:
+    explicit WeightedSum(uint32_t seed) : sum_(seed) {}
+    void add(int32_t value) {
+        sum_ += (2u * index_ + 1u) * static_cast<uint32_t>(value);
+        index_ += 1;
+    }
+    template <class T, size_t N>
+    void addAll(const T (&values)[N], int limit = static_cast<int>(N)) {
+        for (int i = 0; i < limit; ++i) add(values[i]);
+    }
+    uint32_t value() const { return sum_; }
+
+private:
+    uint32_t sum_;
+    uint32_t index_ = 0;
+};
+
+template <class T, size_t N>
+bool allWithin(const T (&values)[N], int low, int high) {
+    for (const T& v : values) {
+        if (v < low || v > high) return false;
+    }
+    return true;
+}
+
+template <class T, size_t N, class U>
+void copyArray(T (&to)[N], const U (&from)[N]) {
+    for (size_t i = 0; i < N; ++i) to[i] = static_cast<T>(from[i]);
+}
+
+}  // namespace
+
+SaveFile saveFileFrom(const deer& player) {
+    SaveFile file;
+    copyArray(file.progressFlags, player.progressFlags);
+    copyArray(file.skills, player.skills);
+    copyArray(file.deerWeaponsOwned, player.deerWeaponsOwned);
+    copyArray(file.mariWeaponsOwned, player.mariWeaponsOwned);
+    copyArray(file.senseiWeaponsOwned, player.senseiWeaponsOwned);
+    copyArray(file.cellState, player.cellState);
+    // The reveal animation does not survive a restart; the cell is open.
+    for (int32_t& state : file.cellState) {
+        if (state == CELL_REVEALING) state = CELL_OPEN;
+    }
+    copyArray(file.clearTime, player.clearTime);
+    copyArray(file.greatTime, player.greatTime);
+    copyArray(file.deerSet, player.deerSet);
+    copyArray(file.mariSet, player.mariSet);
+    copyArray(file.senseiSet, player.senseiSet);
+    file.stars = player.stars;
+    file.mapColumn = player.mapColumn;
+    file.mapRow = player.mapRow;
+    return file;
+}
+
+void applySaveFile(const SaveFile& file, deer& player) {
+    copyArray(player.progressFlags, file.progressFlags);
+    copyArray(player.skills, file.skills);
+    copyArray(player.deerWeaponsOwned, file.deerWeaponsOwned);
+    copyArray(player.mariWeaponsOwned, file.mariWeaponsOwned);
+    copyArray(player.senseiWeaponsOwned, file.senseiWeaponsOwned);
+    copyArray(player.cellState, file.cellState);
+    copyArray(player.clearTime, file.clearTime);
+    copyArray(player.greatTime, file.greatTime);
+    copyArray(player.deerSet, file.deerSet);
+    copyArray(player.mariSet, file.mariSet);
+    copyArray(player.senseiSet, file.senseiSet);
+    player.stars = file.stars;
+    player.mapColumn = file.mapColumn;
+    player.mapRow = file.mapRow;
+}
+
+uint32_t saveCheckValue1(const SaveFile& file) {
+    WeightedSum sum(0x2F6D1A35u);
+    sum.addAll(file.skills);
+    sum.addAll(file.deerWeaponsOwned);
+    sum.addAll(file.mariWeaponsOwned);
+    sum.addAll(file.senseiWeaponsOwned);
+    sum.addAll(file.deerSet);
+    sum.addAll(file.mariSet);
+    sum.addAll(file.senseiSet);
+    sum.add(file.stars);
+    sum.add(file.mapColumn);
+    sum.add(file.mapRow);
+    sum.addAll(file.progressFlags, CHECK1_PROGRESS_FLAGS);
+    return sum.value();
+}
+
+uint32_t saveCheckValue2(const SaveFile& file) {
+    WeightedSum sum(0x5A17C3E9u);
+    sum.addAll(file.cellState);
+    sum.addAll(file.clearTime);
+    sum.addAll(file.greatTime);
+    sum.addAll(file.progressFlags);
+    return sum.value();
+}
+
+bool saveFileInRange(const SaveFile& f) {
+    return allWithin(f.progressFlags, 0, 1) && allWithin(f.skills, 0, 2) && allWithin(f.deerWeaponsOwned, 0, 1) &&
+           allWithin(f.mariWeaponsOwned, 0, 1) && allWithin(f.senseiWeaponsOwned, 0, 1) &&
+           allWithin(f.cellState, CELL_HIDDEN, CELL_GREAT) && allWithin(f.clearTime, 0, TIME_LIMIT_FRAMES) &&
+           allWithin(f.greatTime, 0, TIME_LIMIT_FRAMES) && allWithin(f.deerSet, -1, deer::DEER_WEAPONS - 1) &&
+           allWithin(f.mariSet, -1, deer::MARI_WEAPONS - 1) && allWithin(f.senseiSet, -1, deer::SENSEI_WEAPONS - 1) &&
+           f.stars >= 0 && f.stars <= deer::STARS_MAX && f.mapColumn >= 0 && f.mapColumn <= 8 && f.mapRow >= 0 &&
+           f.mapRow <= 8;
+}
+
+SaveBytes encodeSaveFile(const SaveFile& file) {
+    SaveBytes bytes{};
+    std::memcpy(bytes.data(), SAVE_SIGNATURE, SaveFile::SIGNATURE_SIZE);
+    forEachField(file, [&](int offset, int32_t value) { putInt(bytes.data() + offset, value); });
+    putInt(bytes.data() + SaveFile::OFFSET_CHECK1, static_cast<int32_t>(~saveCheckValue1(file)));
+    putInt(bytes.data() + SaveFile::OFFSET_CHECK2, static_cast<int32_t>(~saveCheckValue2(file)));
+    return bytes;
+}
+
+bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& out) {
+    if (bytes == nullptr || size < static_cast<size_t>(SaveFile::SIZE)) return false;
+    if (std::memcmp(bytes, SAVE_SIGNATURE, SaveFile::SIGNATURE_SIZE) != 0) return false;
+    SaveFile file;
+    forEachField(file, [&](int offset, int32_t& value) { value = getInt(bytes + offset); });
+    uint32_t check1 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK1));
+    uint32_t check2 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK2));
+    if (check1 != ~saveCheckValue1(file) || check2 != ~saveCheckValue2(file)) return false;
+    if (!saveFileInRange(file)) return false;
+    out = file;
+    return true;
+}
+
+bool writeSaveBytes(const char* path, const SaveBytes& bytes) {
+    // Written beside the old save and renamed over it only when complete, so
+    // a failed or interrupted write never costs the player the old save.
+    std::string temp = std::string(path) + ".tmp";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = fsync(fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path) == 0) return true;
+    std::remove(temp.c_str());
+    return false;
+}
+
+int deer::save() const { return writeSaveBytes(SAVE_PATH, encodeSaveFile(saveFileFrom(*this))) ? 0 : 1; }
+
+int deer::load() {
+    // Read into a buffer first: nothing of a damaged file reaches the record.
+    uint8_t bytes[SaveFile::SIZE];
+    size_t size = 0;
+    if (std::FILE* file = std::fopen(SAVE_PATH, "rb")) {
+        size = std::fread(bytes, 1, sizeof bytes, file);
+        std::fclose(file);
+    }
+    SaveFile saved;
+    int result = 0;
+    if (decodeSaveFile(bytes, size, saved)) {
+        applySaveFile(saved, *this);
+    } else {
+        reset();
+        result = 1;
+    }
+    // The great goal of stage 57 pays skill 23; saves made before it did get it.
+    if (cellState[57] == CELL_GREAT && skills[23] == 0) skills[23] = 1;
+    return result;
+}

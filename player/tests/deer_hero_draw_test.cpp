@@ -1,0 +1,150 @@
+// The player's picture: flicker while blinking, the aura and shield rings,
+// the teacher's hit marker and the dots of the second death voice.
+#include <gtest/gtest.h>
+
+#include "player/tests/deer_hero_fixture.h"
+#include "game/game.h"
+#include "engine/resources.h"
+
+namespace {
+
+int filledImage(int w, int h, int r, int g, int b) {
+    int image = gfxMakeImage(w, h);
+    gfxSetDrawTarget(image);
+    gfxDrawBox(0, 0, w, h, gfxGetColor(r, g, b), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    return image;
+}
+
+class PlayerDrawing : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        gfxSetDrawTarget(GFX_SCREEN_BACK);
+        gfxClear();
+        frameCounter = 0;
+        hero.x = 200;
+        hero.y = 100;
+        hero.image = markerImage(30, 30, 0, 0, 255, 255, 255);  // one white pixel at the body's corner
+    }
+    void TearDown() override {
+        imgEfect57[0] = imgEfect57[1] = imgEfect57[2] = imgEfect18[1] = -1;
+        imgSenseihit[0] = imgSenseihit[1] = imgSenseihit[2] = -1;
+        imgReddot = -1;
+        frameCounter = 0;
+        HeroTest::TearDown();
+    }
+    uint32_t centre() const { return headless::backPixel(hero.x + 15, hero.y + 15); }
+    // Green in any pixel of the 9 x 9 square around the body centre.
+    bool greenNearCentre() const {
+        const std::vector<uint32_t> screen = headless::backPixels();
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                const int px = hero.x + 15 + dx, py = hero.y + 15 + dy;
+                if (green(screen[static_cast<size_t>(py * 640 + px)]) > 0) return true;
+            }
+        }
+        return false;
+    }
+    bool bodyShown() const { return headless::backPixel(hero.x, hero.y) == 0xFFFFFFu; }
+    void redraw() {
+        gfxClear();
+        hero.draw();
+    }
+};
+
+TEST_F(PlayerDrawing, BlinkingBodyShowsTwoFramesInFour) {
+    std::vector<int> shown;
+    for (int blink = 0; blink < 8; ++blink) {
+        hero.blinkTimer = blink;
+        redraw();
+        shown.push_back(bodyShown() ? 1 : 0);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(PlayerDrawing, SuperModeShowsTheAuraAndKeepsTheBodyVisible) {
+    imgEfect18[1] = filledImage(40, 40, 255, 200, 0);
+    redraw();
+    EXPECT_EQ(centre(), 0u) << "no aura outside the super mode";
+    hero.superTimer = 100;
+    hero.blinkTimer = 1;  // what the super mode holds it at
+    redraw();
+    EXPECT_GT(red(centre()), 0);
+    EXPECT_TRUE(bodyShown());
+}
+
+TEST_F(PlayerDrawing, EachRaisedShieldAddsItsRings) {
+    imgEfect57[0] = filledImage(40, 40, 255, 0, 0);
+    imgEfect57[1] = filledImage(40, 40, 0, 255, 0);
+    imgEfect57[2] = filledImage(40, 40, 0, 0, 255);
+    hero.strikeShield = 1;
+    redraw();
+    EXPECT_GT(red(centre()), 0);
+    EXPECT_EQ(green(centre()), 0);
+    hero.slashShield = 1;
+    hero.magicShield = 1;
+    redraw();
+    EXPECT_GT(green(centre()), 0);
+    EXPECT_GT(blue(centre()), 0);
+    hero.state = PLAYER_DYING;
+    redraw();
+    EXPECT_EQ(centre(), 0u) << "a dying player shows no rings";
+}
+
+TEST_F(PlayerDrawing, TeacherHitMarkerCyclesZeroOneTwoOne) {
+    imgSenseihit[0] = filledImage(8, 8, 255, 0, 0);
+    imgSenseihit[1] = filledImage(8, 8, 0, 255, 0);
+    imgSenseihit[2] = filledImage(8, 8, 0, 0, 255);
+    hero.character = CHARACTER_SENSEI;
+    std::vector<int> frames;
+    for (int fc : {0, 5, 10, 15, 20}) {
+        frameCounter = fc;
+        redraw();
+        uint32_t p = centre();
+        frames.push_back(red(p) > 0 ? 0 : green(p) > 0 ? 1 : blue(p) > 0 ? 2 : -1);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 1, 0}));
+    hero.hp = 0;
+    redraw();
+    EXPECT_EQ(centre(), 0u);
+}
+
+TEST_F(PlayerDrawing, SecondDeathVoiceSpreadsRedDots) {
+    imgReddot = filledImage(1, 1, 255, 0, 0);
+    hero.state = PLAYER_DYING;
+    hero.stateTimer = 50;
+    hero.animCounter = 6;
+    hero.image = imgBlank;
+    redraw();
+    int dots = 0;
+    const std::vector<uint32_t> screen = headless::backPixels();
+    for (int y = hero.y - 100; y < hero.y + 130; ++y) {
+        for (int x = hero.x - 100; x < hero.x + 130; ++x) dots += red(screen[static_cast<size_t>(y * 640 + x)]) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(dots, 20);
+    hero.animCounter = 3;  // a voice with particle shots: no dots
+    redraw();
+    EXPECT_EQ(red(centre()), 0);
+}
+
+TEST_F(PlayerDrawing, WingsOnlyWhileHovering) {
+    imgWing = filledImage(100, 70, 0, 255, 255);
+    learn({SKILL_WING});
+    hero.state = STATE_AIRBORNE;
+    hero.landed = 0;
+    hero.vy = 0;
+    input.held[KEY_JUMP] = 1;
+    redraw();
+    EXPECT_TRUE(greenNearCentre());
+    input.held[KEY_ACTION] = 1;
+    redraw();
+    EXPECT_FALSE(greenNearCentre());
+    input.held[KEY_ACTION] = 0;
+    hero.vy = 1;  // rising: no hover
+    redraw();
+    EXPECT_FALSE(greenNearCentre());
+    imgWing = -1;
+}
+
+}  // namespace
