@@ -227,13 +227,15 @@ TEST_F(MainLoopTest, QuitFromTheMapEndsAfterDrawingItsFrame)
 TEST_F(MainLoopTest, StartingAStageBuildsItAndDrawsThatFrame)
 {
     allowSkipping();
-    STAGE* before = currentStage;
+    // The allocator may hand the new stage the old one's address: mark the old.
+    if (currentStage) currentStage->elapsedBlocks = 99;
     fieldMap.stageToStart = 42;
     fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
     frameCounter = 500;
     EXPECT_TRUE(step(0, 40000));
     EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
-    EXPECT_NE(currentStage, before);
+    ASSERT_NE(currentStage, nullptr);
+    EXPECT_EQ(currentStage->elapsedBlocks, 0);
     EXPECT_EQ(frameCounter, 0);
 }
 
