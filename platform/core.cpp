@@ -108,6 +108,7 @@ struct Core {
     SDL_Renderer* renderer = nullptr;
     bool started = false;
     bool ended = false;
+    bool quitRequested = false;
 
     // Values set before (or after) start-up.
     bool windowed = false;
@@ -532,8 +533,12 @@ int sysPumpMessages() {
     if (!c.started || !c.backend) return 1;
     if (c.ended) return 1;
     c.backend->pump();
-    return c.backend->closed() ? 1 : 0;
+    return c.backend->closed() || c.quitRequested ? 1 : 0;
 }
+
+void sysRequestQuit() { core().quitRequested = true; }
+
+int sysQuitRequested() { return core().quitRequested ? 1 : 0; }
 
 int sysRand(int n) {
     if (n <= 0) return 0;

@@ -14,7 +14,17 @@
 // ---- System -------------------------------------------------------------
 int sysInit();                       // 0, or -1 when the platform cannot start
 void sysEnd();                       // may be called several times
-int sysPumpMessages();               // non-zero once the window has been closed
+int sysPumpMessages();               // non-zero once the window has been closed (or quit was requested)
+// Asks the program to end without ending the platform: from now on
+// sysPumpMessages reports the window closed. A modal loop (a message window,
+// a shop, a question, the ending, a cut-in) that sees Escape or a closed
+// window calls this, drops its capture and returns without drawing, flipping
+// or playing anything more; a modal loop that begins while the request stands
+// returns at once. The loops around it then end at their next check, and the
+// main loop shuts down as on Escape, so sysEnd runs once, at shutdown.
+// A new sysInit clears the request.
+void sysRequestQuit();
+int sysQuitRequested();              // 1 once sysRequestQuit has been called
 int sysRand(int n);                  // 0..n inclusive; 0 for n <= 0
 void sysSeedRand(uint64_t seed);
 void sysSetLogEnabled(int enabled);

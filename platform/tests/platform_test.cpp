@@ -380,6 +380,24 @@ TEST_F(PlatformTest, ScriptedInputAndStickyClose) {
     EXPECT_FALSE(headless::parseInputScript("3 Banana\n", script, error));
 }
 
+TEST_F(PlatformTest, QuitRequestReadsAsAClosedWindowUntilTheNextStart) {
+    EXPECT_EQ(sysPumpMessages(), 0);
+    EXPECT_EQ(sysQuitRequested(), 0);
+    sysRequestQuit();
+    EXPECT_EQ(sysQuitRequested(), 1);
+    EXPECT_NE(sysPumpMessages(), 0);
+    // The platform itself still runs: drawing and flipping work until sysEnd.
+    int image = gfxMakeImage(4, 4);
+    EXPECT_EQ(gfxImageIsValid(image), 1);
+    EXPECT_EQ(gfxFlip(), 0);
+    EXPECT_NE(sysPumpMessages(), 0);
+    sysEnd();
+    headless::use();
+    ASSERT_EQ(sysInit(), 0);
+    EXPECT_EQ(sysQuitRequested(), 0);
+    EXPECT_EQ(sysPumpMessages(), 0);
+}
+
 TEST_F(PlatformTest, FlipLimitClosesTheWindow) {
     sysEnd();
     headless::Config config;
