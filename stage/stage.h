@@ -71,6 +71,10 @@ public:
     void update(deer& player);
     void draw(deer& player, Hud& hud);
     void runClearSequence();
+    void drawClearSequence();
+    void drawBackground();
+    void drawPickupText(int i);
+    void drawPlayerGauges(const deer& player);
 
     void setUnitCount(int n);
     void setNoFrameSkip() { noFrameSkip = 1; }
