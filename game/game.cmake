@@ -17,7 +17,11 @@ if(MORVELA_TESTS)
   endforeach()
   add_test(NAME morvela_headless.quit_from_map
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/quit_from_map.txt --frames 2000)
-  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=138 exit=0 ")
+  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=138 exit=0 .* updates=98")
+  # An idle machine draws every update: 40 flips of title and iris, then one per update.
+  add_test(NAME morvela_headless.idle_map_draws_every_update
+           COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/start_then_idle.txt --frames 700)
+  set_tests_properties(morvela_headless.idle_map_draws_every_update PROPERTIES PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* updates=660")
   add_test(NAME morvela_headless.escape_on_title
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
   set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")

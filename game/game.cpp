@@ -16,6 +16,7 @@
 #include "player/deer.h"
 
 int pausedFrameCounter = 0;
+GameHooks gameHooks;
 
 namespace {
 
@@ -50,10 +51,10 @@ void FrameTiming::start()
 bool FrameTiming::skipFrame(bool drawRequired)
 {
     const int64_t now = timNowMicros();
-    frameAccumulator += std::min(now - lastMicros, MAX_FRAME_CREDIT_MICROS);
-    lastMicros = timNowMicros();
+    frameAccumulator += static_cast<double>(std::min(now - lastMicros, MAX_FRAME_CREDIT_MICROS));
+    lastMicros = now;
     if (frameAccumulator > FRAME_MICROSECONDS && !drawRequired) {
-        frameAccumulator = static_cast<int64_t>(static_cast<double>(frameAccumulator) - FRAME_MICROSECONDS);
+        frameAccumulator -= FRAME_MICROSECONDS;
         return true;
     }
     return false;
@@ -61,9 +62,14 @@ bool FrameTiming::skipFrame(bool drawRequired)
 
 void FrameTiming::waitForFrame()
 {
-    timWaitMs(static_cast<int>((FRAME_MICROSECONDS - static_cast<double>(frameAccumulator)) / 1000.0));
-    lastMicros = timNowMicros();
-    frameAccumulator = 0;
+    const bool late = frameAccumulator > FRAME_MICROSECONDS;
+    timWaitMs(static_cast<int>((FRAME_MICROSECONDS - frameAccumulator) / 1000.0));
+    const int64_t now = timNowMicros();
+    // The wait stops short by the milliseconds' fraction (or runs over): that
+    // difference stays on the accumulator, so the next slot starts exactly
+    // one frame after this one did.
+    frameAccumulator = late ? 0.0 : frameAccumulator + static_cast<double>(now - lastMicros) - FRAME_MICROSECONDS;
+    lastMicros = now;
 }
 
 // ---- Game --------------------------------------------------------------------
@@ -203,6 +209,7 @@ bool Game::mainLoopStep()
     if (sysPumpMessages() != 0 || inpCheckKey(SCAN_ESCAPE)) return false;
     if (irisStep > 0) --irisStep;
     running = true;
+    ++mainLoopUpdates;
     input.update();
 
     if (!paused && input.pressed[KEY_PAUSE] && pauseMenuCanOpen()) {
@@ -283,13 +290,13 @@ void Game::shutdown()
 int Game::run()
 {
     if (startUp() == -1) return -1;
-    if (!titleLoop() || !irisClose()) {
-        shutdown();
-        return 0;
+    if (titleLoop() && irisClose()) {
+        frameCounter = 0;
+        if (gameHooks.beforeMainLoop) gameHooks.beforeMainLoop(*this);
+        while (mainLoopStep()) {
+        }
     }
-    frameCounter = 0;
-    while (mainLoopStep()) {
-    }
+    if (gameHooks.loopsEnded) gameHooks.loopsEnded(*this);
     shutdown();
     return 0;
 }

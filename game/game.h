@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/frame_counter.h"
@@ -27,9 +28,14 @@ inline constexpr int TITLE_MUSIC = 6;
 inline constexpr int MUSIC_OFF = 16;
 inline constexpr int SCAN_ESCAPE = 1;
 
-// The frame timing shared by the title, iris and main loops.
+// The frame timing shared by the title, iris and main loops. Every update
+// owns a slot of 1/60 s; the accumulator says how far the clock has run past
+// the start of the current slot. A drawn frame ends its slot exactly one
+// frame after it began, so what follows (drawing, and the flip holding the
+// picture to the display's rate) is counted once, against the next slot,
+// and the slots never drift against the flips.
 struct FrameTiming {
-    int64_t frameAccumulator = 0;  // microseconds run up since the last drawn frame's wait
+    double frameAccumulator = 0;  // microseconds; negative while a slot has not begun
     int64_t lastMicros = 0;
 
     void start();
@@ -37,7 +43,8 @@ struct FrameTiming {
     // and may skip its drawing (drawRequired false): the excess carries over.
     bool skipFrame(bool drawRequired);
     // Waits out the rest of the frame in whole milliseconds (0 when late) and
-    // restarts the accumulator.
+    // starts the next slot. A frame drawn late (because it had to be) drops
+    // the lateness instead of skipping the following drawings to catch up.
     void waitForFrame();
 };
 
@@ -53,6 +60,7 @@ public:
     int irisStep = 0;       // 0..30, 30 fully closed
     bool running = false;   // cleared by the pause menu's quit entry
     FrameTiming timing;
+    long long mainLoopUpdates = 0;  // main-loop iterations run (title and iris not counted)
 
     Game();
     ~Game();
@@ -86,6 +94,14 @@ private:
     void drawIris() const;
     void closePauseMenu();
 };
+
+// Calls into a run that the headless runner's options make; the game itself
+// sets none.
+struct GameHooks {
+    std::function<void(Game&)> beforeMainLoop;  // the iris has closed; the main loop is about to start
+    std::function<void(Game&)> loopsEnded;      // the loops have ended (from the title too), before shutdown
+};
+extern GameHooks gameHooks;
 
 // The game's entry: the whole life of the program.
 int WinMain();

@@ -16,11 +16,18 @@ namespace platform {
 
 namespace {
 
-int usage(const char* message) {
-    std::fprintf(stderr, "morvela-headless: %s\n", message);
-    std::fprintf(stderr,
-                 "usage: morvela-headless --workdir DIR [--frames N] [--input FILE] [--shots DIR --every K] [--seed S]\n");
+int printUsage(const std::string& message, const RunnerExtension& extension) {
+    std::string line = "usage: morvela-headless --workdir DIR [--frames N] [--input FILE] [--shots DIR --every K] [--seed S]";
+    for (const RunnerOption& option : extension.options)
+        line += " [" + option.name + " " + option.valueName + "]";
+    std::fprintf(stderr, "morvela-headless: %s\n%s\n", message.c_str(), line.c_str());
     return 2;
+}
+
+const RunnerOption* findOption(const RunnerExtension& extension, const std::string& name) {
+    for (const RunnerOption& option : extension.options)
+        if (option.name == name) return &option;
+    return nullptr;
 }
 
 bool parseNumber(const char* text, long long& out) {
@@ -31,7 +38,8 @@ bool parseNumber(const char* text, long long& out) {
 
 }  // namespace
 
-int runHeadless(int argc, char** argv, int (*entry)()) {
+int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& extension) {
+    auto usage = [&extension](const std::string& message) { return printUsage(message, extension); };
     std::string workdir, inputFile, shots;
     long long frames = -1, every = 0, seed = 1;
     for (int i = 1; i < argc; ++i) {
@@ -54,6 +62,9 @@ int runHeadless(int argc, char** argv, int (*entry)()) {
             if (!parseNumber(v, every) || every <= 0) return usage("--every takes a positive number");
         } else if (arg == "--seed" && (v = value("--seed"))) {
             if (!parseNumber(v, seed)) return usage("--seed takes a number");
+        } else if (const RunnerOption* option = findOption(extension, arg); option && (v = value(arg.c_str()))) {
+            std::string error;
+            if (!option->parse(v, error)) return usage(arg + ": " + error);
         } else {
             return usage(("unknown or incomplete option " + arg).c_str());
         }
@@ -97,8 +108,9 @@ int runHeadless(int argc, char** argv, int (*entry)()) {
     }
 
     int result = entry();
-    std::printf("flips=%d exit=%d bgm=%d sounds=%zu\n", headless::flipCount(), result, headless::lastMusicNumber(),
-                headless::soundLog().size());
+    const std::string extra = extension.summary ? extension.summary() : std::string();
+    std::printf("flips=%d exit=%d bgm=%d sounds=%zu%s\n", headless::flipCount(), result, headless::lastMusicNumber(),
+                headless::soundLog().size(), extra.c_str());
     std::fflush(stdout);
     headless::setFlipHook(nullptr);
     sysEnd();

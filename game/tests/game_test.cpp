@@ -50,21 +50,23 @@ TEST_F(FrameTimingTest, AnEarlyFrameWaitsOutTheRestInWholeMilliseconds)
     EXPECT_FALSE(timing.skipFrame(false));
     EXPECT_EQ(timing.frameAccumulator, 5000);
     EXPECT_EQ(waitedMicros(), 11000);  // 11.67 ms truncated
-    EXPECT_EQ(timing.frameAccumulator, 0);
+    // The next slot begins where this one ends, 0.67 ms after the wait.
+    EXPECT_NEAR(timing.frameAccumulator, -666.67, 0.01);
 }
 
 TEST_F(FrameTimingTest, ALateFrameSkipsAndCarriesTheExcess)
 {
     headless::addWorkMicros(40000);
     EXPECT_TRUE(timing.skipFrame(false));
-    EXPECT_EQ(timing.frameAccumulator, 23333);
+    EXPECT_NEAR(timing.frameAccumulator, 23333.33, 0.01);
     EXPECT_TRUE(timing.skipFrame(false));  // behind still: skipped again at once
-    EXPECT_EQ(timing.frameAccumulator, 6666);
+    EXPECT_NEAR(timing.frameAccumulator, 6666.67, 0.01);
     EXPECT_FALSE(timing.skipFrame(false));
-    EXPECT_EQ(waitedMicros(), 10000);
+    EXPECT_EQ(waitedMicros(), 9000);  // 9.99999 ms truncated; the rest stays owed
+    EXPECT_NEAR(timing.frameAccumulator, -1000.0, 0.01);
 }
 
-TEST_F(FrameTimingTest, ALateFrameThatMustBeDrawnWaitsNothing)
+TEST_F(FrameTimingTest, ALateFrameThatMustBeDrawnWaitsNothingAndDropsItsLateness)
 {
     headless::addWorkMicros(20000);
     EXPECT_FALSE(timing.skipFrame(true));
@@ -77,7 +79,7 @@ TEST_F(FrameTimingTest, ALongStallIsCreditedAsAQuarterSecondAtMost)
     headless::addWorkMicros(10'000'000);
     int skips = 0;
     while (timing.skipFrame(false) && skips < 1000) ++skips;
-    EXPECT_EQ(skips, 14);
+    EXPECT_EQ(skips, 15);  // 250 ms is 15 frames
 }
 
 // ---- Main loop -------------------------------------------------------------------
@@ -166,6 +168,48 @@ TEST_F(MainLoopTest, ALateFrameIsSkippedOnlyWhenNothingAsksForIt)
         // Late already: neither the wait nor the flip adds time.
         EXPECT_EQ(headless::nowMicros() - before, 40000) << c.name;
     }
+}
+
+// The loop runs one update per 1/60 s of clock: on a machine that keeps up
+// every update is drawn, on one that falls behind in its drawing, drawings
+// are skipped and the updates keep their rate.
+TEST_F(MainLoopTest, SixtyUpdatesASecondWhetherTheMachineKeepsUpOrNot)
+{
+    struct Case {
+        const char* name;
+        int frameSkip;
+        int64_t updateWork;  // microseconds of computing before each update
+        int64_t drawWork;    // microseconds after each flip, as a slow drawing would take
+        bool allDrawn;
+    };
+    const Case cases[] = {
+        {"idle, frame skip on", 1, 0, 0, true},
+        {"idle, frame skip off", 0, 0, 0, true},
+        {"2 ms a frame", 1, 2000, 0, true},
+        {"5 ms a frame", 1, 5000, 0, true},
+        {"drawing takes 20 ms", 1, 0, 20000, false},
+        {"5 ms update, 15 ms drawing", 1, 5000, 15000, false},
+    };
+    constexpr int ITERATIONS = 600;
+    for (const Case& c : cases) {
+        allowSkipping();
+        settings.frameSkip = c.frameSkip;
+        headless::setFlipHook([&c](int) { headless::addWorkMicros(c.drawWork); });
+        const int64_t start = headless::nowMicros();
+        int drawn = 0;
+        for (int i = 0; i < ITERATIONS; ++i) drawn += step(0, c.updateWork) ? 1 : 0;
+        headless::setFlipHook(nullptr);
+        const double seconds = double(headless::nowMicros() - start) / 1e6;
+        EXPECT_NEAR(ITERATIONS / seconds, 60.0, 0.6) << c.name;
+        if (c.allDrawn) {
+            EXPECT_EQ(drawn, ITERATIONS) << c.name;
+            EXPECT_NEAR(seconds, 10.0, 1.0 / 60) << c.name;
+        } else {
+            EXPECT_GT(drawn, 0) << c.name;
+            EXPECT_LT(drawn, ITERATIONS) << c.name;
+        }
+    }
+    EXPECT_EQ(game.mainLoopUpdates, ITERATIONS * std::size(cases));
 }
 
 TEST_F(MainLoopTest, FromStartUpUntilTheFirstStageNoFrameIsSkipped)
