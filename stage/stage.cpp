@@ -14,8 +14,6 @@ void STAGE::placeEnemies() {}
 void STAGE::build() {}
 
 void STAGE::update(deer&) { noFrameSkip = 0; }
-void STAGE::runClearSequence() {}
-void STAGE::drawClearSequence() {}
 
 void STAGE::setUnitCount(int n) {
     unitCount = n < 0 ? 0 : n;
