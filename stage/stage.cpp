@@ -1,8 +1,15 @@
 #include "stage/stage.h"
 
-#include "enemies/enemy.h"
+#include <algorithm>
+#include <cstring>
+
+#include "engine/cp932.h"
 
 STAGE* currentStage = nullptr;
+
+STAGE::STAGE() {
+    for (int i = 0; i < STAGE_OBJECTS; ++i) objects[i] = &items[i];
+}
 
 STAGE::~STAGE() = default;
 
@@ -15,6 +22,37 @@ void STAGE::build() {}
 
 void STAGE::update(deer&) { noFrameSkip = 0; }
 
+int STAGE::listLength() const { return std::min(unitCount, static_cast<int>(enemies.size())); }
+
+int STAGE::spawnEnemy(EnemyPool pool, int px, int py, int newFacing) {
+    const int n = listLength();
+    const int candidates = std::min(unitCount, pool.size());
+    for (int j = 0; j < n; ++j) {
+        if (enemies[j] != nullptr && enemies[j]->alive != 0) continue;  // entry in use
+        for (int b = 0; b < candidates; ++b) {
+            ENEMY* element = pool[b];
+            if (element->alive != 0) continue;
+            bool listedElsewhere = false;
+            for (int k = 0; k < n && !listedElsewhere; ++k) listedElsewhere = k != j && enemies[k] == element;
+            if (listedElsewhere) continue;
+            enemies[j] = element;
+            element->reset();  // before the position: the arguments win
+            element->facing = newFacing;
+            element->alive = 1;
+            element->x = px;
+            element->y = py;
+            spawnCount += 1;
+            return b;
+        }
+    }
+    return -1;
+}
+
+void STAGE::fillEnemyList(EnemyPool pool, int n) {
+    const int count = std::min({n, pool.size(), listLength()});
+    for (int i = 0; i < count; ++i) enemies[i] = pool[i];
+}
+
 void STAGE::setUnitCount(int n) {
     unitCount = n < 0 ? 0 : n;
     enemies.resize(unitCount, nullptr);
@@ -24,26 +62,32 @@ void STAGE::countTimeWrap() {
     if (elapsedBlocks < 4) elapsedBlocks += 1;
 }
 
-void STAGE::addEffect(HitEffect* list, int x, int y, int state, int kind) {
+void STAGE::getName(char* out) const {
+    if (out != nullptr) std::memcpy(out, name, sizeof name);
+}
+
+void STAGE::setName(const char* text) { cp932CopyCut(name, sizeof name, text, STAGE_NAME_BYTES); }
+
+void STAGE::addEffect(HitEffect* list, int px, int py, int newState, int newKind) {
     if (list == nullptr) return;
     for (int i = 0; i < STAGE_EFFECTS; ++i) {
         HitEffect& effect = list[i];
         if (effect.state != EFFECT_FREE) continue;
-        effect.state = state;
-        effect.x = x;
-        effect.y = y;
-        effect.kind = kind;
+        effect.state = newState;
+        effect.x = px;
+        effect.y = py;
+        effect.kind = newKind;
         return;
     }
 }
 
-int STAGE::isOneWayFloor(int x, int y) const {
-    int n = unitCount < static_cast<int>(enemies.size()) ? unitCount : static_cast<int>(enemies.size());
+int STAGE::isOneWayFloor(int px, int py) const {
+    const int n = listLength();
     for (int i = 0; i < n; ++i) {
         const ENEMY* enemy = enemies[i];
         if (enemy == nullptr) continue;
-        if (enemy->alive == 1 && enemy->getIsPlatform() == 1 && enemy->y == y && x >= enemy->x &&
-            x < enemy->x + enemy->width) {
+        if (enemy->alive == 1 && enemy->getIsPlatform() == 1 && enemy->y == py && px >= enemy->x &&
+            px < enemy->x + enemy->width) {
             return 1;
         }
     }
@@ -51,7 +95,7 @@ int STAGE::isOneWayFloor(int x, int y) const {
 }
 
 void STAGE::clearEnemyShots() {
-    int n = unitCount < static_cast<int>(enemies.size()) ? unitCount : static_cast<int>(enemies.size());
+    const int n = listLength();
     for (int i = 0; i < n; ++i) {
         ENEMY* enemy = enemies[i];
         if (enemy == nullptr || enemy->alive != 1) continue;
