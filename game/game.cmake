@@ -25,4 +25,9 @@ if(MORVELA_TESTS)
   add_test(NAME morvela_headless.escape_on_title
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
   set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")
+  # --stage refuses what is not a stage id of the factory's table.
+  foreach(bad 9 201 -1 4x "")
+    add_test(NAME "morvela_headless.stage_refuses_[${bad}]" COMMAND morvela-headless --workdir ${workdir} --stage "${bad}")
+    set_tests_properties("morvela_headless.stage_refuses_[${bad}]" PROPERTIES PASS_REGULAR_EXPRESSION "--stage: takes a stage id")
+  endforeach()
 endif()

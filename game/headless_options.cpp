@@ -1,25 +1,93 @@
 #include "game/headless_options.h"
 
+#include <charconv>
 #include <string>
 
+#include "fieldmap/fieldmap.h"
 #include "game/game.h"
+#include "player/deer.h"
+#include "stage/stage.h"
+#include "stage/stage_info.h"
 
 namespace {
 
 // Read when the loops end, while the player and the stage still exist.
 struct RunSummary {
     long long updates = 0;
+    int stage = -1, clear = -1, great = -1, kills = -1, hp = -1, stars = -1;
 };
 RunSummary summary;
 
+bool parseInt(const std::string& text, int& out)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+void readSummary(Game& game)
+{
+    summary.updates = game.mainLoopUpdates;
+    if (game.player) {
+        summary.stage = game.player->getStageId();
+        summary.hp = game.player->hp;
+        summary.stars = game.player->getStars();
+    }
+    if (currentStage) {
+        summary.clear = currentStage->clearState;
+        summary.great = currentStage->greatAchieved;
+        summary.kills = currentStage->killCount;
+    }
+}
+
+std::string summaryFields()
+{
+    return " updates=" + std::to_string(summary.updates) + " stage=" + std::to_string(summary.stage) +
+           " clear=" + std::to_string(summary.clear) + " great=" + std::to_string(summary.great) +
+           " kills=" + std::to_string(summary.kills) + " hp=" + std::to_string(summary.hp) +
+           " stars=" + std::to_string(summary.stars);
+}
+
+platform::RunnerOption stageOption()
+{
+    return {"--stage", "ID", [](const std::string& value, std::string& error) {
+                int id = 0;
+                if (!parseInt(value, id) || !isStartableStageId(id)) {
+                    error = "takes a stage id (a cell 0-88 with digits 0-8, a room 100-143 or 200)";
+                    return false;
+                }
+                gameHooks.beforeMainLoop = [id](Game& game) { chooseStage(*game.player, id); };
+                return true;
+            }};
+}
+
 }  // namespace
+
+bool isStartableStageId(int id)
+{
+    return isCellId(id) || (id >= FIRST_ROOM_ID && id <= LAST_ROOM_ID) || id == OPENING_STAGE_ID;
+}
+
+void chooseStage(deer& player, int id)
+{
+    if (isCellId(id)) {
+        player.mapColumn = id / 10;
+        player.mapRow = id % 10;
+    }
+    player.startStage(characterForStage(id));
+    player.selectFirstEquippedSlot();
+    fieldMap.stageToStart = id;
+    fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
+}
 
 platform::RunnerExtension gameRunnerExtension()
 {
     summary = RunSummary();
-    gameHooks.loopsEnded = [](Game& game) { summary.updates = game.mainLoopUpdates; };
+    gameHooks = GameHooks();
+    gameHooks.loopsEnded = readSummary;
 
     platform::RunnerExtension extension;
-    extension.summary = [] { return " updates=" + std::to_string(summary.updates); };
+    extension.options = {stageOption()};
+    extension.summary = summaryFields;
     return extension;
 }

@@ -1,9 +1,34 @@
 // The game's part of the headless runner: the options it adds and the fields
 // it appends to the summary line.
-//   updates=N  main-loop iterations run (title and iris not counted)
+//
+//   --stage ID   after the title, the first main-loop frame starts stage ID
+//                (a cell 00..88, a room 100..143 or the opening 200) as the
+//                field map would: the map's character for the stage, its
+//                first equipped weapon slot, then the main loop's stage start.
+//
+//   updates=N    main-loop iterations run (title and iris not counted)
+//   stage=ID clear=C great=G kills=K hp=H stars=S
+//                read when the loops end, before shutdown: the player's stage
+//                id (it always names the current stage), the current stage's
+//                clearState, greatAchieved and killCount, the player's hp and
+//                stars.
+//
+// A further option is one more entry in gameRunnerExtension's list.
 #pragma once
+
+#include <string>
 
 #include "platform/runner.h"
 
+class deer;
+
 // Sets the game's run hooks (gameHooks) and returns what the runner needs.
 platform::RunnerExtension gameRunnerExtension();
+
+// True for the ids --stage accepts: the stage ids of the factory's table.
+bool isStartableStageId(int id);
+
+// What the field map does when its zoom into a cell ends: the cursor on the
+// cell (for a cell id), the character of the stage's cell, the first
+// equipped slot, and the stage handed to the main loop (mode 0).
+void chooseStage(deer& player, int id);

@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "engine/input.h"
+#include "game/headless_options.h"
 #include "game/pause_menu.h"
 #include "engine/settings.h"
 #include "stage/gameflow.h"
@@ -281,6 +282,38 @@ TEST_F(MainLoopTest, StartingAStageBuildsItAndDrawsThatFrame)
     ASSERT_NE(currentStage, nullptr);
     EXPECT_EQ(currentStage->elapsedBlocks, 0);
     EXPECT_EQ(frameCounter, 0);
+}
+
+// The runner's --stage: the stage is chosen as the map's zoom would and the
+// next main-loop frame starts it.
+TEST_F(MainLoopTest, AChosenStageStartsOnTheNextFrameWithItsCellsCharacter)
+{
+    struct Case {
+        int id;
+        int character;
+        int column, row;  // the map cursor afterwards
+    };
+    const Case cases[] = {
+        {87, CHARACTER_MARI, 8, 7},
+        {56, CHARACTER_SENSEI, 5, 6},
+        {125, CHARACTER_MARI, 5, 6},  // a room: the cursor stays where it was
+        {200, CHARACTER_DEER, 5, 6},
+    };
+    for (const Case& c : cases) {
+        game.player->hp = 1;
+        chooseStage(*game.player, c.id);
+        EXPECT_EQ(fieldMap.getMode(), FM_MODE_STAGE_CHOSEN) << c.id;
+        EXPECT_EQ(game.player->getCharacter(), c.character) << c.id;
+        EXPECT_EQ(game.player->hp, game.player->maxHp) << c.id;
+        EXPECT_EQ(game.player->mapColumn, c.column) << c.id;
+        EXPECT_EQ(game.player->mapRow, c.row) << c.id;
+        EXPECT_TRUE(step()) << c.id;
+        EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE) << c.id;
+        EXPECT_EQ(game.player->getStageId(), c.id) << c.id;
+        EXPECT_EQ(game.player->x, currentStage->startX) << c.id;
+    }
+    for (int id : {0, 8, 80, 88, 100, 143, 200}) EXPECT_TRUE(isStartableStageId(id)) << id;
+    for (int id : {-1, 9, 90, 99, 144, 199, 201}) EXPECT_FALSE(isStartableStageId(id)) << id;
 }
 
 TEST_F(MainLoopTest, InAStageThePausedMenuShowsTheCaptureAndFreezesThePlayer)

@@ -1,0 +1,188 @@
+// The stage factory's table: every stage id with a class of its own, the
+// class's name and its maker. A stage class replaces its placeholder here
+// with make<itsClass> (and its header above) when it is built.
+#include "stage/stage_factory.h"
+
+#include <iterator>
+
+#include "stage/stage_info.h"
+#include "stages/placeholder_stage.h"
+
+namespace {
+
+struct FactoryRow {
+    int id;
+    const char* className;
+    STAGE* (*make)(const char* className);
+};
+
+template <class Stage>
+[[maybe_unused]] STAGE* make(const char*)
+{
+    return new Stage();
+}
+
+STAGE* placeholder(const char* className)
+{
+    return new PlaceholderStage(className);
+}
+
+// The opening leaves by itself, so a new game that starts it is never stuck.
+STAGE* openingPlaceholder(const char* className)
+{
+    return new PlaceholderStage(className, PlaceholderStage::LEAVES_BY_ITSELF);
+}
+
+// clang-format off
+constexpr FactoryRow TABLE[] = {
+    {0, "stage00", placeholder},
+    {1, "stage01", placeholder},
+    {2, "stage02", placeholder},
+    {3, "stage03", placeholder},
+    {4, "stage04", placeholder},
+    {5, "stage05", placeholder},
+    {6, "stage06", placeholder},
+    {7, "stage07", placeholder},
+    {8, "stage08", placeholder},
+    {10, "stage10", placeholder},
+    {11, "stage11", placeholder},
+    {12, "stage12", placeholder},
+    {13, "stage13", placeholder},
+    {14, "stage14", placeholder},
+    {15, "stage15", placeholder},
+    {16, "stage16", placeholder},
+    {17, "stage17", placeholder},
+    {18, "stage18", placeholder},
+    {20, "stage20", placeholder},
+    {21, "stage21", placeholder},
+    {22, "stage22", placeholder},
+    {23, "stage23", placeholder},
+    {24, "stage24", placeholder},
+    {25, "stage25", placeholder},
+    {26, "stage26", placeholder},
+    {27, "stage27", placeholder},
+    {28, "stage28", placeholder},
+    {30, "stage30", placeholder},
+    {31, "stage31", placeholder},
+    {32, "stage32", placeholder},
+    {33, "stage33", placeholder},
+    {34, "stage34", placeholder},
+    {35, "stage35", placeholder},
+    {36, "stage36", placeholder},
+    {37, "stage37", placeholder},
+    {38, "stage38", placeholder},
+    {40, "stage40", placeholder},
+    {41, "stage41", placeholder},
+    {42, "stage42", placeholder},
+    {43, "stage43", placeholder},
+    {44, "stage44", placeholder},
+    {45, "stage45", placeholder},
+    {46, "stage46", placeholder},
+    {47, "stage47", placeholder},
+    {48, "stage48", placeholder},
+    {50, "stage50", placeholder},
+    {51, "stage51", placeholder},
+    {52, "stage52", placeholder},
+    {53, "stage53", placeholder},
+    {54, "stage54", placeholder},
+    {55, "stage55", placeholder},
+    {56, "stage56", placeholder},
+    {57, "stage57", placeholder},
+    {58, "stage58", placeholder},
+    {60, "stage60", placeholder},
+    {61, "stage61", placeholder},
+    {62, "stage62", placeholder},
+    {63, "stage63", placeholder},
+    {64, "stage64", placeholder},
+    {65, "stage65", placeholder},
+    {66, "stage66", placeholder},
+    {67, "stage67", placeholder},
+    {68, "stage68", placeholder},
+    {70, "stage70", placeholder},
+    {71, "stage71", placeholder},
+    {72, "stage72", placeholder},
+    {73, "stage73", placeholder},
+    {74, "stage74", placeholder},
+    {75, "stage75", placeholder},
+    {76, "stage76", placeholder},
+    {77, "stage77", placeholder},
+    {78, "stage78", placeholder},
+    {80, "stage80", placeholder},
+    {81, "stage81", placeholder},
+    {82, "stage82", placeholder},
+    {83, "stage83", placeholder},
+    {84, "stage84", placeholder},
+    {85, "stage85", placeholder},
+    {86, "stage86", placeholder},
+    {87, "stage87", placeholder},
+    {88, "stage88", placeholder},
+    {100, "stage03B", placeholder},
+    {101, "stage20B", placeholder},
+    {102, "stage00B", placeholder},
+    {103, "stage33B", placeholder},
+    {104, "stage43B", placeholder},
+    {105, "stage04B", placeholder},
+    {106, "stage44B", placeholder},
+    {107, "stage50B", placeholder},
+    {108, "stage15B", placeholder},
+    {109, "stage70B", placeholder},
+    {110, "stage71B", placeholder},
+    {111, "stage27B", placeholder},
+    {112, "stage27C", placeholder},
+    {113, "stage37B", placeholder},
+    {114, "stage46B", placeholder},
+    {115, "stage46C", placeholder},
+    {116, "stage46D", placeholder},
+    {117, "stage57B", placeholder},
+    {118, "stage65B", placeholder},
+    {119, "stage65C", placeholder},
+    {120, "stage76B", placeholder},
+    {121, "stage66B", placeholder},
+    {122, "stage66C", placeholder},
+    {123, "stage66D", placeholder},
+    {124, "stage66E", placeholder},
+    {125, "stage80B", placeholder},
+    {126, "stage80C", placeholder},
+    {127, "stage81B", placeholder},
+    {128, "stage82B", placeholder},
+    {129, "stage82C", placeholder},
+    {130, "stage82D", placeholder},
+    {131, "stage83B", placeholder},
+    {132, "stage87B", placeholder},
+    {133, "stage87C", placeholder},
+    {134, "stage87D", placeholder},
+    {135, "stage87E", placeholder},
+    {136, "stage44C", placeholder},
+    {137, "stage02B", placeholder},
+    {138, "stage10B", placeholder},
+    {139, "stage85B", placeholder},
+    {140, "stage36B", placeholder},
+    {141, "stage36C", placeholder},
+    {142, "stage36D", placeholder},
+    {143, "stage36E", placeholder},
+    {OPENING_STAGE_ID, "stage00C", openingPlaceholder},
+};
+// clang-format on
+
+static_assert(std::size(TABLE) == 81 + 44 + 1);
+
+// The row of `id`; the row of stage00 for every id without one.
+const FactoryRow& rowOf(int id)
+{
+    for (const FactoryRow& row : TABLE)
+        if (row.id == id) return row;
+    return TABLE[0];
+}
+
+}  // namespace
+
+const char* stageClassName(int id)
+{
+    return rowOf(id).className;
+}
+
+STAGE* makeTableStage(int id)
+{
+    const FactoryRow& row = rowOf(id);
+    return row.make(row.className);
+}
