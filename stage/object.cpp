@@ -51,6 +51,7 @@ int OBJECT::moveBy(int, int dy) {
         } else {
             return 1;
         }
+        if (dy <= 0) return 0;  // a water pixel may overdraw what was left
     }
     while (dy < 0) {
         const int p1 = map.cellAt(x, y - 1);
