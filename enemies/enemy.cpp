@@ -127,6 +127,24 @@ void ENEMY::runDying(const int* strip, int stripFrames, int blinkFrame, int deat
     stateTimer = t + 1;
 }
 
+void ENEMY::runBlinkDying(int blinkFrame, bool showAtStart) {
+    const int t = stateTimer;
+    if (t == 0) {
+        sndPlay(sndNochi00, 1, 1);
+        if (shotCount >= 1 && !shots.empty()) shots[0].hitActive = 0.0;
+    }
+    if (t < DYING_FRAMES) {
+        if (t % 2 == 1) {
+            image = imgBlank;
+        } else if (t > 0 || showAtStart) {
+            image = blinkFrame;
+        }
+    } else {
+        alive = 0;
+    }
+    stateTimer = t + 1;
+}
+
 int ENEMY::walkExclusive(int v, bool ledgeTest) {
     int turned = 0;
     if (facing == 1) {

@@ -92,6 +92,13 @@ protected:
     // free again. deathSound -1 means the common "nochi00" sound.
     void runDying(const int* strip, int stripFrames, int blinkFrame, int deathSound = -1);
 
+    // The blinking form of dying, one frame on stateTimer t, counted up at its
+    // end: at t 0 the death sound, and slot 0's hit switch goes off (the body
+    // box, or whatever shot lies there); from t 1 the body blinks between
+    // imgBlank (odd t) and blinkFrame (even t), from t 0 when showAtStart
+    // (else t 0 keeps the last picture); at 30 the element is free again.
+    void runBlinkDying(int blinkFrame, bool showAtStart);
+
     // Walking steps of v pixels (v > 0) in the facing direction; a blocked
     // step turns. The exclusive form steps one way per frame; the sequential
     // form lets a walker that turned at a wall facing right take its first
