@@ -7,6 +7,7 @@
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "platform/platform.h"
+#include "player/deer.h"
 #include "stage/modal.h"
 #include "stage/stage.h"
 
@@ -60,4 +61,16 @@ void STAGE::drawClearSequence() {
         gfxDrawBox(x, y, x + WIPE_SQUARE, y + WIPE_SQUARE, black, 1);
         if (fading) gfxSetBlendMode(0, 0);
     }
+}
+
+void STAGE::giveClearReward(deer& player) {
+    rewardMessenger.init(-10000, -10000, 0, "クリア得点", "☆1をゲット！", "", "");
+    rewardMessenger.activate(player);
+    player.addStars(1);
+}
+
+void STAGE::giveGreatReward(deer& player) {
+    rewardMessenger.init(-10000, -10000, 0, "グレート得点！", "☆×1をゲット！", "", "");
+    rewardMessenger.activate(player);
+    player.addStars(1);
 }

@@ -15,8 +15,6 @@ STAGE::~STAGE() = default;
 
 void STAGE::script(deer&) {}
 void STAGE::drawExtras() {}
-void STAGE::giveClearReward(deer&) {}
-void STAGE::giveGreatReward(deer&) {}
 void STAGE::placeEnemies() {}
 void STAGE::build() {}
 

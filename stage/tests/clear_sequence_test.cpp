@@ -109,3 +109,31 @@ TEST_F(ClearSequence, TitlesFadeInTheGreatPictureBlinksAndTheWipeStartsLaterWith
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClearSequence, BaseRewardsShowTheirLinesAndGiveOneStarEach) {
+    struct Case {
+        void (STAGE::*give)(deer&);
+        const char* first;
+        const char* second;
+    };
+    for (Case c : {Case{&STAGE::giveClearReward, "クリア得点", "☆1をゲット！"},
+                   Case{&STAGE::giveGreatReward, "グレート得点！", "☆×1をゲット！"}}) {
+        const int stars = player.getStars();
+        const size_t mark = headless::soundLog().size();
+        script({{0, 0}, {8, PAD_DOWN}, {9, 0}});
+        const int before = headless::flipCount();
+        (stage.*c.give)(player);
+        EXPECT_EQ(headless::flipCount() - before, 5 + 4 + 1);  // shown until Down is pressed
+        EXPECT_EQ(sounds(mark, "page"), 1);
+        EXPECT_EQ(player.getStars(), stars + 1);
+        EXPECT_EQ(stage.rewardMessenger.pageCount, 1);
+        EXPECT_EQ(stage.rewardMessenger.pages[0][0], c.first);
+        EXPECT_EQ(stage.rewardMessenger.pages[0][1], c.second);
+        EXPECT_EQ(stage.rewardMessenger.pages[0][2], "");
+        EXPECT_EQ(stage.rewardMessenger.x, -10000);
+    }
+}
+
+}  // namespace

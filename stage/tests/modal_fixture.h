@@ -64,6 +64,20 @@ protected:
         headless::setInputScript(out);
     }
 
+    // Each key of the list pressed for one flip and released for the next,
+    // starting `first` flips from now; nothing held after the last.
+    void taps(std::initializer_list<unsigned> keys, int first = 1) {
+        const int now = headless::flipCount();
+        std::vector<headless::InputLine> out{{now, 0, false, false}};
+        int at = now + first;
+        for (unsigned pad : keys) {
+            out.push_back({at, pad, false, false});
+            out.push_back({at + 1, 0, false, false});
+            at += 2;
+        }
+        headless::setInputScript(out);
+    }
+
     // The sound effects whose path holds `name` played since `mark`.
     static int sounds(size_t mark, const std::string& name) {
         const auto& log = headless::soundLog();
