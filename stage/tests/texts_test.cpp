@@ -2,8 +2,12 @@
 // tables and the hidden-technique lines by progress flag.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <iconv.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/cp932.h"
 #include "player/deer.h"
 #include "stage/texts.h"
 
@@ -27,7 +31,54 @@ WeaponTexts learned(int i, const deer& player) {
     return t;
 }
 
+// True when every character of the text has a code-page-932 form.
+bool convertsToCp932(const std::string& text) {
+    iconv_t converter = iconv_open("CP932", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in = text;
+    std::vector<char> out(text.size() * 2 + 1);
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    size_t inLeft = in.size();
+    size_t outLeft = out.size();
+    const bool ok = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
+    iconv_close(converter);
+    return ok;
+}
+
 }  // namespace
+
+TEST(Texts, EveryTextHasACodePage932FormThatFitsItsRow) {
+    std::vector<std::string> all;
+    for (int i = 0; i < SKILL_TEXT_COUNT; ++i) {
+        std::string a, b, c;
+        skillTexts(i, a, b, c);
+        all.insert(all.end(), {a, b, c});
+    }
+    struct Table {
+        WeaponFn fn;
+        int count;
+    };
+    for (Table t : {Table{deerWeaponTexts, DEER_WEAPON_TEXT_COUNT}, Table{mariWeaponTexts, MARI_WEAPON_TEXT_COUNT},
+                    Table{senseiWeaponTexts, SENSEI_WEAPON_TEXT_COUNT}}) {
+        for (int i = 0; i < t.count; ++i) {
+            const WeaponTexts w = weapon(t.fn, i);
+            all.insert(all.end(), {w.name, w.description, w.cost, w.technique1, w.technique2});
+        }
+    }
+    deer everything;
+    for (int flag = 1; flag <= 5; ++flag) everything.progressFlags[flag] = 1;
+    for (int i = 0; i < DEER_WEAPON_TEXT_COUNT; ++i) {
+        const WeaponTexts w = learned(i, everything);
+        all.insert(all.end(), {w.technique1, w.technique2});
+    }
+    EXPECT_EQ(all.size(), 32u * 3 + (17 + 7 + 4) * 5 + 17 * 2);
+    for (const std::string& text : all) {
+        EXPECT_TRUE(convertsToCp932(text)) << text;
+        EXPECT_LE(cp932Length(text), 60) << text;
+    }
+    EXPECT_EQ(cp932Length(learned(0, everything).technique2), 60);  // fills its row exactly
+}
 
 TEST(Texts, EmptyEntriesStayEmpty) {
     std::string name, description = "?", command = "?";
