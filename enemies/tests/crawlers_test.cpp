@@ -1,6 +1,7 @@
 // The crawlers, the birds and himoq: their decisions, flights, cycles and
 // drawings, in small rooms of literal tile maps.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -128,9 +129,13 @@ TEST_F(CrawlerTest, LungesAlongTheFloorWithoutTurningAtWalls) {
             e.state = 2;
             e.stateTimer = 0;
             const int x0 = e.x;
-            step(e, 19);
-            EXPECT_EQ(e.x, x0) << "crouches";
-            step(e, 41);
+            for (int f = 0; f < 60; ++f) {
+                step(e);
+                if (f < 19) {
+                    EXPECT_EQ(e.x, x0) << "crouches";
+                }
+                EXPECT_EQ(e.count, std::min(f / 3, 5)) << "afterimages, frame " << f;
+            }
             EXPECT_EQ(e.x - x0, c.travel);
             EXPECT_EQ(e.facing, 1);
             EXPECT_EQ(e.y, 300);
@@ -298,6 +303,7 @@ TEST_F(BirdTest, HoversThenClimbsAimsAndDives) {
         SCOPED_TRACE(c.name);
         c.with([&](ENEMY& e) {
             place(e, 500, 300, 0);
+            e.setLife(50, 30);  // what stage 16 does to its birds
             player.x = 200;
             player.y = 400;
             const int r = peekRand(7, 100, 1)[0];
@@ -327,6 +333,7 @@ TEST_F(BirdTest, HoversThenClimbsAimsAndDives) {
             EXPECT_EQ(e.y, y0 + e.aiB * (c.diveEnd - 1));
             EXPECT_TRUE(e.image == frame(c.frameSheet, 0) || e.image == frame(c.frameSheet, 1));
             EXPECT_EQ(e.state, STATE_AIRBORNE);
+            EXPECT_EQ(e.hp, 50);
         });
     }
 }
@@ -525,9 +532,13 @@ TEST_F(HimoqTest, DashIsStoppedByWallsButNotByPlatformTops) {
             step(e);
             EXPECT_EQ(e.aiA, 0);
             EXPECT_EQ(e.aiB, c.big ? 3 : 10);
-            step(e, 29);
-            EXPECT_EQ(e.y, 100) << "winds up for 30 frames";
-            step(e, 41);
+            for (int f = 1; f < 71; ++f) {
+                step(e);
+                if (f < 30) {
+                    EXPECT_EQ(e.y, 100) << "winds up for 30 frames";
+                }
+                EXPECT_EQ(e.count, std::min(f / 3, 5)) << "afterimages, frame " << f;
+            }
             EXPECT_EQ(e.y - 100, c.travel);
             EXPECT_EQ(e.state, 0);
         };
