@@ -114,7 +114,7 @@ void ENEMY::runDying(const int* strip, int stripFrames, int blinkFrame, int deat
     const int t = stateTimer;
     if (t == 0) {
         sndPlay(deathSound == -1 ? sndNochi00 : deathSound, 1, 1);
-        if (shotCount >= 1 && !shots.empty()) shots[0].hitActive = 0.0;  // the body stops hurting
+        stopBodyBox();
     }
     if (t <= 14) {
         const int frame = std::clamp(t / 5, 0, std::max(stripFrames - 1, 0));
@@ -131,7 +131,7 @@ void ENEMY::runBlinkDying(int blinkFrame, bool showAtStart) {
     const int t = stateTimer;
     if (t == 0) {
         sndPlay(sndNochi00, 1, 1);
-        if (shotCount >= 1 && !shots.empty()) shots[0].hitActive = 0.0;
+        stopBodyBox();
     }
     if (t < DYING_FRAMES) {
         if (t % 2 == 1) {
@@ -143,6 +143,10 @@ void ENEMY::runBlinkDying(int blinkFrame, bool showAtStart) {
         alive = 0;
     }
     stateTimer = t + 1;
+}
+
+void ENEMY::stopBodyBox() {
+    if (shotCount >= 1 && !shots.empty()) shots[0].hitActive = 0.0;
 }
 
 int ENEMY::walkExclusive(int v, bool ledgeTest) {

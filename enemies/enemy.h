@@ -99,6 +99,10 @@ protected:
     // (else t 0 keeps the last picture); at 30 the element is free again.
     void runBlinkDying(int blinkFrame, bool showAtStart);
 
+    // The body box stops hurting: shot slot 0's hit switch off (nothing
+    // without slots). For the dying forms that do not use runDying.
+    void stopBodyBox();
+
     // Walking steps of v pixels (v > 0) in the facing direction; a blocked
     // step turns. The exclusive form steps one way per frame; the sequential
     // form lets a walker that turned at a wall facing right take its first
