@@ -290,10 +290,10 @@ void Game::shutdown()
 int Game::run()
 {
     if (startUp() == -1) return -1;
-    if (titleLoop() && irisClose()) {
+    if (gameHooks.skipTitle || (titleLoop() && irisClose())) {
         frameCounter = 0;
         if (gameHooks.beforeMainLoop) gameHooks.beforeMainLoop(*this);
-        while (mainLoopStep()) {
+        while (mainLoopStep() && !(gameHooks.runEnds && gameHooks.runEnds(*this))) {
         }
     }
     if (gameHooks.loopsEnded) gameHooks.loopsEnded(*this);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fieldmap/fieldmap.h"
+#include "game/enemy_room.h"
 #include "game/game.h"
 #include "player/deer.h"
 #include "stage/stage.h"
@@ -89,5 +90,6 @@ platform::RunnerExtension gameRunnerExtension()
     platform::RunnerExtension extension;
     extension.options = {stageOption()};
     extension.summary = summaryFields;
+    addEnemyRoomOptions(extension);
     return extension;
 }

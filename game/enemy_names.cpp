@@ -1,0 +1,63 @@
+// The enemy classes the runner's enemy room knows, one line per class. A new
+// class joins by its line here (and its header's include).
+#include <string_view>
+
+#include "enemies/fliers.h"
+#include "enemies/jumpers.h"
+#include "enemies/large_nochi.h"
+#include "enemies/platforms.h"
+#include "enemies/spikes.h"
+#include "enemies/volley.h"
+#include "enemies/walkers.h"
+#include "game/enemy_room.h"
+
+namespace {
+
+const EnemyClassName ENEMY_CLASS_NAMES[] = {
+    {"bnochi", roomEnemy<bnochi>},
+    {"nochi1", roomEnemy<nochi1>},
+    {"nochi2", roomEnemy<nochi2>},
+    {"rnochi", roomEnemy<rnochi>},
+    {"kibaku", roomEnemy<kibaku>},
+    {"kibaku2", roomEnemy<kibaku2>},
+    {"nochi00", roomEnemy<nochi00>},
+    {"nochi3", roomEnemy<nochi3>},
+    {"rnochi2", roomEnemy<rnochi2>},
+    {"goalkun", roomEnemy<goalkun>},
+    {"hari", roomEnemy<hari>},
+    {"hari2", roomEnemy<hari2>},
+    {"hari5", roomEnemy<hari5>},
+    {"hari6", roomEnemy<hari6>},
+    {"hari7", roomEnemy<hari7>},
+    {"hari8", roomEnemy<hari8>},
+    {"hari9", roomEnemy<hari9>},
+    {"step", roomEnemy<step>},
+    {"step2", roomEnemy<step2>},
+    {"step3", roomEnemy<step3>},
+    {"step4", roomEnemy<step4>},
+    {"step5", roomEnemy<step5>},
+    {"stepnochi", roomEnemy<stepnochi>},
+    {"linekun1", roomEnemy<linekun1>},
+    {"alt", roomEnemy<alt>},
+    {"alt2", roomEnemy<alt2>},
+    {"gan", roomEnemy<gan>},
+    {"ganura", roomEnemy<ganura>},
+    {"tantan", roomEnemy<tantan>},
+    {"sanme", roomEnemy<sanme>},
+    {"sanmeura", roomEnemy<sanmeura>},
+    {"seikisi", roomEnemy<seikisi>},
+    {"paper", roomEnemy<paper>},
+    {"paperura", roomEnemy<paperura>},
+    {"paper2", roomEnemy<paper2>},
+    {"pei", roomEnemy<pei>},
+    {"stalker", roomEnemy<stalker>},
+};
+
+}  // namespace
+
+const EnemyClassName* findEnemyClass(std::string_view name) {
+    for (const EnemyClassName& entry : ENEMY_CLASS_NAMES) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
+}
