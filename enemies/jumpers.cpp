@@ -251,15 +251,7 @@ void ganHopper::ganThink(deer& player, const int (&sheet)[2]) {
         }
         break;
     case STATE_DYING:
-        if (t == 0) {
-            sndPlay(sndNochi00, 1, 1);
-            stopBodyBox();
-        } else if (t <= 29) {
-            image = t % 2 == 1 ? imgBlank : sheetFrame(sheet, 0);
-        } else if (t == 30) {
-            alive = 0;
-        }
-        t += 1;
+        runBlinkDying(sheetFrame(sheet, 0), false);
         break;
     default:
         break;
