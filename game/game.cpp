@@ -230,35 +230,27 @@ bool Game::mainLoopStep()
             fieldMap.update(*player);
         }
     } else {
-        if (frameCounter >= GAME_COUNTER_WRAP) {
-            currentStage->countTimeWrap();
-            frameCounter = 0;
-        } else {
-            ++frameCounter;
-        }
+        countStageFrame();
         if (mode == FM_MODE_STAGE_CHOSEN) {
             fieldMap.setMode(FM_MODE_IN_STAGE);
             gameFlow->startStage(*player, fieldMap.stageToStart);
             currentStage->update(*player);
         } else if (mode == FM_MODE_IN_STAGE) {
             const int clearState = currentStage->clearState;
-            if (clearState == 1 && player->hp > 0) {
-                currentStage->runClearSequence();
-            } else if (clearState == 2) {
+            const bool clearing = clearState == 1 && player->hp > 0;
+            if (clearState == 2) {
                 fieldMap.setMode(FM_MODE_MAP);
                 fieldMap.setState(FM_AFTER_CLEAR);
-            } else if (clearState == 0 || clearState == 1) {
-                if (paused) {
+            } else if (paused && !clearing) {
+                if (clearState == 0 || clearState == 1) {
                     const int r = pauseMenu->update(PAUSE_IN_STAGE, *player);
                     if (r != PAUSE_OPEN) {
                         closePauseMenu();
                         if (r == PAUSE_GIVE_UP) player->hp = 0;
                     }
-                } else {
-                    gameFlow->gateStep(*player);
-                    currentStage->update(*player);
-                    player->frameStep();
                 }
+            } else {
+                gameFlow->stageFrame(*player);
             }
             if (player->state == PLAYER_DEATH_FINISHED) {
                 fieldMap.setMode(FM_MODE_MAP);

@@ -1,5 +1,6 @@
 #include "stage/gameflow.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -94,6 +95,9 @@ void GameFlow::startStage(deer& player, int id)
     STAGE& stage = *createStage(id);
     frameCounter = 0;
     stage.elapsedBlocks = 0;
+    std::string title, day, goal1, goal2;
+    stageInfo(id, title, day, goal1, goal2);
+    stage.setName(title.c_str());
     playBgm(stage.bgmNumber);
     player.x = stage.startX;
     player.y = stage.startY;
@@ -101,7 +105,66 @@ void GameFlow::startStage(deer& player, int id)
     stageChanged = 1;
 }
 
-void GameFlow::gateStep(deer&)
+void GameFlow::gateStep(deer& player)
 {
     stageChanged = 0;
+    STAGE& stage = *currentStage;
+    const StageGate* taken = nullptr;
+    for (int b = 0; b < std::min(stage.gateCount, static_cast<int>(STAGE_GATES)); ++b) {
+        const StageGate& candidate = stage.gates[b];
+        if (candidate.playerEnters(player) || candidate.trigger == GATE_WARP_FADE ||
+            candidate.trigger == GATE_WARP_NO_FADE) {
+            taken = &candidate;
+            break;
+        }
+    }
+    if (taken == nullptr) return;
+    // The gate belongs to the stage about to be destroyed: keep what it says.
+    const StageGate gate = *taken;
+
+    player.x = gate.arriveX;
+    player.y = gate.arriveY;
+    player.setStageId(gate.destId);
+    resetPlayerShots(player);
+    player.resetForRoom();
+    if (gate.trigger != GATE_WARP_NO_FADE) fadeOutScreen();
+
+    // What the stage carries from room to room.
+    const int bgm = stage.bgmNumber;
+    const int blocks = stage.elapsedBlocks;
+    const int damage = stage.damageTaken;
+    const int kills = stage.killCount;
+    char name[sizeof stage.name];
+    stage.getName(name);
+
+    STAGE& room = *createStage(gate.destId);
+    room.setName(name);
+    room.killCount = kills;
+    room.damageTaken = damage;
+    room.elapsedBlocks = blocks;
+    if (room.bgmNumber != bgm) playBgm(room.bgmNumber);
+    placeCameraOn(player, room);
+    stageChanged = 1;
+}
+
+void GameFlow::stageFrame(deer& player)
+{
+    STAGE& stage = *currentStage;
+    if (stage.clearState == 1 && player.hp > 0) {
+        stage.runClearSequence();
+    } else if (stage.clearState == 0 || stage.clearState == 1) {
+        gateStep(player);
+        currentStage->update(player);  // the gate step may have replaced the stage
+        player.frameStep();
+    }
+}
+
+void countStageFrame()
+{
+    if (frameCounter >= STAGE_COUNTER_WRAP) {
+        currentStage->countTimeWrap();
+        frameCounter = 0;
+    } else {
+        ++frameCounter;
+    }
 }

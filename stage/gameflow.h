@@ -15,6 +15,12 @@ class deer;
 // camera).
 void placeCamera(int px, int py, int mapWidthPx, int mapHeightPx);
 
+// frameCounter runs 0..60000 in a stage; at the wrap the current stage
+// counts a time block.
+inline constexpr int STAGE_COUNTER_WRAP = 60000;
+// Advances frameCounter for one main-loop frame in a stage.
+void countStageFrame();
+
 class GameFlow {
 public:
     int stageChanged = 0;  // 1 from a stage or room being built until the next start or gate step
@@ -32,4 +38,12 @@ public:
     // the current stage that is entered or fired by the script.
     void gateStep(deer& player);
     int getStageChanged() const { return stageChanged; }
+
+    // One frame of the current stage as the main loop runs it while the
+    // pause menu is closed (the main loop and the tests' frame stepper share
+    // it): clearState 1 with the player alive steps the clear sequence; 0,
+    // or 1 with the player dead, runs the gate step, the update of the
+    // (possibly new) current stage and the player's frame step; 2 and other
+    // values do nothing here (at 2 the main loop returns to the map).
+    void stageFrame(deer& player);
 };

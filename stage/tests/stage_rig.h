@@ -2,7 +2,8 @@
 // enemy class, hooks for placeEnemies and script, a probe enemy whose
 // constants the test chooses, and a fixture with the headless platform and
 // the stand-in pictures and sounds loaded. Usable from every folder's tests
-// as "stage/tests/stage_rig.h".
+// as "stage/tests/stage_rig.h". To run stages frame by frame as the main
+// loop does, with gates between them: "stage/tests/frame_stepper.h".
 #pragma once
 
 #include <gtest/gtest.h>
