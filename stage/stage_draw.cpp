@@ -115,9 +115,13 @@ void STAGE::draw(deer& player, Hud& statusBar) {
         drawBackground();
         tileMap.draw();
         drawImageAlpha(0, 0, 1, imgDarkback, darkenAlpha);
+        for (int i = 0; i < std::min<int>(gateCount, STAGE_GATES); ++i) gates[i].draw();
         const int listed = std::min(unitCount, static_cast<int>(enemies.size()));
         for (int i = 0; i < listed; ++i) {
             if (enemies[i] != nullptr && enemies[i]->alive != 0) enemies[i]->draw();
+        }
+        for (OBJECT* object : objects) {
+            if (object != nullptr && object->active != 0) object->draw();
         }
         drawExtras();
         for (int i = 0; i < STAGE_PICKUP_TEXTS; ++i) {
