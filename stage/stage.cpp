@@ -18,7 +18,6 @@ void STAGE::drawExtras() {}
 void STAGE::placeEnemies() {}
 void STAGE::build() {}
 
-void STAGE::update(deer&) { noFrameSkip = 0; }
 
 int STAGE::listLength() const { return std::min(unitCount, static_cast<int>(enemies.size())); }
 

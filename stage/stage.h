@@ -135,7 +135,19 @@ public:
     virtual void build();
     virtual ~STAGE();
 
+    // One frame: darkening, time, placements and script, every alive enemy
+    // with its shots and hits, platforms, effects, stage objects, timers.
     void update(deer& player);
+    // At most one of the player's shots hits the enemy; 1 when one did.
+    int playerShotsHitEnemy(deer& player, ENEMY& enemy, HitEffect* effects);
+    // The enemy's shots and body against the player (at most one hit), and
+    // its enemy-hurting shots against the other listed enemies.
+    void enemyHitsPlayer(ENEMY& enemy, deer& player, HitEffect* effects);
+    // Closed boxes overlapping on both axes; never a dying unit.
+    static int shotHitsRect(const Shot& shot, const UNIT& unit);
+    // The shot's box as an ellipse against the unit's box, or with smallBox 1
+    // against a 6 x 6 box at the unit's centre; never a dying unit.
+    static int shotHitsEllipse(const Shot& shot, const UNIT& unit, int smallBox);
     void draw(deer& player, Hud& hud);
     void runClearSequence();
     void drawClearSequence();
@@ -181,6 +193,15 @@ public:
 
     // Listed entries that exist: min(unitCount, list length).
     int listLength() const;
+
+private:
+    // A shot's hit on an enemy: rate, marks and spark, hp, gauge, blink and
+    // stun, the kill count and the shot's own reaction. The player gains
+    // from his own shots only.
+    void applyHit(ENEMY& enemy, Shot& shot, HitEffect* effects, deer* shooter);
+    void carryRiders(deer& player);
+    void updateObjects(deer& player);
+    void runGaugeTimers();
 };
 
 extern STAGE* currentStage;
