@@ -2,11 +2,13 @@
 // class joins by its line here (and its header's include).
 #include <string_view>
 
+#include "enemies/crawlers.h"
 #include "enemies/fliers.h"
 #include "enemies/jumpers.h"
 #include "enemies/large_nochi.h"
 #include "enemies/platforms.h"
 #include "enemies/spikes.h"
+#include "enemies/turning_walkers.h"
 #include "enemies/volley.h"
 #include "enemies/walkers.h"
 #include "game/enemy_room.h"
@@ -51,6 +53,20 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"paper2", roomEnemy<paper2>},
     {"pei", roomEnemy<pei>},
     {"stalker", roomEnemy<stalker>},
+    {"gaburahamu", roomEnemy<gaburahamu>},
+    {"gaburahamu2", roomEnemy<gaburahamu2>},
+    {"torisu1", roomEnemy<torisu1>},
+    {"torisu2", roomEnemy<torisu2>},
+    {"torisu3", roomEnemy<torisu3>},
+    {"himoq", roomEnemy<himoq>},
+    {"himoq2", roomEnemy<himoq2>},
+    {"uranochi", roomEnemy<uranochi>},
+    {"banuan", roomEnemy<banuan>},
+    {"banuan2", roomEnemy<banuan2>},
+    {"mekani1", roomEnemy<mekani1>},
+    {"meka1", roomEnemy<meka1>},
+    {"speedkani", roomEnemy<speedkani>},
+    {"daban", roomEnemy<daban>},
 };
 
 }  // namespace
