@@ -116,8 +116,16 @@ TEST_F(GameFlowTest, StartingAStagePutsAFreshPlayerAtItsStartWithItsMusic)
     for (const Shot& shot : player.shots) EXPECT_EQ(shot.kind, 0);
     EXPECT_EQ(frameCounter, 0);
     EXPECT_EQ(currentStage->elapsedBlocks, 0);
+    char name[sizeof currentStage->name];
+    currentStage->getName(name);
+    EXPECT_STREQ(name, "リンチ・トラップ");
     EXPECT_EQ(headless::lastMusicNumber(), 7);
     EXPECT_EQ(cameraX, 260);
     EXPECT_EQ(cameraY, 20);
     EXPECT_EQ(flow.getStageChanged(), 1);
+
+    // A room has no title of its own when started directly.
+    flow.startStage(player, 125);
+    currentStage->getName(name);
+    EXPECT_STREQ(name, "");
 }

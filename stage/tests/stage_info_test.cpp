@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/cp932.h"
 #include "player/deer.h"
 
 namespace {
 
-// Bytes of `text` in code page 932; -1 when a character has no code there.
-int cp932Bytes(const std::string& text)
+// Whether every character of the text has a code in code page 932.
+bool inCp932(const std::string& text)
 {
     iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return -2;
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     std::string in = text;
     std::vector<char> out(text.size() * 2 + 4);
     char* inPtr = in.data();
@@ -25,8 +26,7 @@ int cp932Bytes(const std::string& text)
     size_t inLeft = in.size(), outLeft = out.size();
     const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     iconv_close(cd);
-    if (done == static_cast<size_t>(-1)) return -1;
-    return static_cast<int>(out.size() - outLeft);
+    return done != static_cast<size_t>(-1);
 }
 
 struct Texts {
@@ -50,13 +50,12 @@ TEST(StageInfo, EveryCellAndTheOpeningHaveTextsThatFitTheirRows)
         ++stages;
         EXPECT_TRUE(isCellId(id) || id == OPENING_STAGE_ID) << id;
         for (const std::string* text : {&t.title, &t.day, &t.goal1, &t.goal2}) {
-            const int bytes = cp932Bytes(*text);
-            EXPECT_GE(bytes, 0) << id << " " << *text;
-            EXPECT_LE(bytes, 59) << id << " " << *text;
+            EXPECT_TRUE(inCp932(*text)) << id << " " << *text;
+            EXPECT_LE(cp932Length(*text), 59) << id << " " << *text;
         }
-        longestTitle = std::max(longestTitle, cp932Bytes(t.title));
-        longestDay = std::max(longestDay, cp932Bytes(t.day));
-        longestGoal = std::max({longestGoal, cp932Bytes(t.goal1), cp932Bytes(t.goal2)});
+        longestTitle = std::max(longestTitle, cp932Length(t.title));
+        longestDay = std::max(longestDay, cp932Length(t.day));
+        longestGoal = std::max({longestGoal, cp932Length(t.goal1), cp932Length(t.goal2)});
         if (id != OPENING_STAGE_ID) {
             // Every goal ends with its reward in parentheses.
             EXPECT_NE(t.goal1.find("(報酬："), std::string::npos) << id;
