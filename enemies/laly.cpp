@@ -30,7 +30,7 @@ void LalyBall::lalyDying(const int (&sheet)[2]) {
     int t = stateTimer;
     if (t == 0) {
         sndPlay(sndNochi00, 1, 1);
-        if (!shots.empty()) shots[0].hitActive = 0.0;
+        stopBodyBox();
     }
     if (t <= 14) {
         image = sheetFrame(sheet, t % 2);

@@ -65,7 +65,7 @@ void monban::think(deer& player) {
     } else if (state == STATE_DYING) {
         if (t == 0) {
             sndPlay(sndNochi00, 1, 1);
-            shots[0].hitActive = 0.0;
+            stopBodyBox();
         }
         if (t <= 14) {
             image = sheetFrame(imgMonban, (t / 3) % 2);

@@ -99,7 +99,7 @@ void nukezonbi::think(deer& player) {
             blinkTimer = 120;
         }
         hasBodyBox = 0;
-        shots[0].hitActive = 0.0;
+        stopBodyBox();
         if (t > 119) {
             hasBodyBox = 1;
             shots[0].hitActive = 1.0;

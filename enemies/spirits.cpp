@@ -38,7 +38,7 @@ void Spirit::spiritDying(int frame0, int frame1) {
     int t = stateTimer;
     if (t == 0) {
         sndPlay(sndNochi00, 1, 1);
-        if (!shots.empty()) shots[0].hitActive = 0.0;
+        stopBodyBox();
     }
     if (t <= 27) image = t % 2 == 0 ? frame0 : frame1;
     if (t == 28) alive = 0;

@@ -2,12 +2,23 @@
 // class joins by its line here (and its header's include).
 #include <string_view>
 
+#include "enemies/akusan.h"
+#include "enemies/canon.h"
 #include "enemies/crawlers.h"
 #include "enemies/fliers.h"
 #include "enemies/jumpers.h"
+#include "enemies/laly.h"
 #include "enemies/large_nochi.h"
+#include "enemies/majin.h"
+#include "enemies/mentai.h"
+#include "enemies/mimizu.h"
+#include "enemies/monban.h"
+#include "enemies/nukenuke.h"
 #include "enemies/platforms.h"
 #include "enemies/spikes.h"
+#include "enemies/spirits.h"
+#include "enemies/tintara.h"
+#include "enemies/tower.h"
 #include "enemies/turning_walkers.h"
 #include "enemies/volley.h"
 #include "enemies/walkers.h"
@@ -67,6 +78,38 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"meka1", roomEnemy<meka1>},
     {"speedkani", roomEnemy<speedkani>},
     {"daban", roomEnemy<daban>},
+    {"laly", roomEnemy<laly>},
+    {"laly2", roomEnemy<laly2>},
+    {"laly3", roomEnemy<laly3>},
+    {"laly4", roomEnemy<laly4>},
+    {"laly5", roomEnemy<laly5>},
+    {"nukenuke", roomEnemy<nukenuke>},
+    {"nukenuke2", roomEnemy<nukenuke2>},
+    {"nukezonbi", roomEnemy<nukezonbi>},
+    {"akusan", roomEnemy<akusan>},
+    {"akusan2", roomEnemy<akusan2>},
+    {"akusan3", roomEnemy<akusan3>},
+    {"akusan4", roomEnemy<akusan4>},
+    {"tintara1", roomEnemy<tintara1>},
+    {"tintara2", roomEnemy<tintara2>},
+    {"mentai1", roomEnemy<mentai1>},
+    {"mimizu1", roomEnemy<mimizu1>},
+    {"mimizu2", roomEnemy<mimizu2>},
+    {"mimizu3", roomEnemy<mimizu3>},
+    {"hono1", roomEnemy<hono1>},
+    {"wota1", roomEnemy<wota1>},
+    {"wind1", roomEnemy<wind1>},
+    {"earth1", roomEnemy<earth1>},
+    {"majin2", roomEnemy<majin2>},
+    {"majin3", roomEnemy<majin3>},
+    {"monban", roomEnemy<monban>},
+    {"barumu", roomEnemy<barumu>},
+    {"canon1", roomEnemy<canon1>},
+    {"tower1", roomEnemy<tower1>},
+    {"tower2", roomEnemy<tower2>},
+    {"tower3", roomEnemy<tower3>},
+    {"tower4", roomEnemy<tower4>},
+    {"tower5", roomEnemy<tower5>},
 };
 
 }  // namespace
