@@ -179,3 +179,25 @@ inline Shot& probeShot(deer& player, int slot, int x, int y, int w, int h, int d
     s.blinkFrames = 0;
     return s;
 }
+
+// A seed whose first sysRand(n) is `value`; sysRand is left seeded with it.
+inline uint64_t seedGiving(int n, int value) {
+    for (uint64_t seed = 1; seed < 1000000; ++seed) {
+        sysSeedRand(seed);
+        if (sysRand(n) == value) {
+            sysSeedRand(seed);
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed gives " << value << " from sysRand(" << n << ")";
+    return 0;
+}
+
+// Shots of the kind in the enemy's table, in slot order.
+inline std::vector<const Shot*> shotsOfKind(const ENEMY& e, int kind) {
+    std::vector<const Shot*> found;
+    for (const Shot& s : e.shots) {
+        if (s.kind == kind) found.push_back(&s);
+    }
+    return found;
+}
