@@ -30,4 +30,15 @@ if(MORVELA_TESTS)
     add_test(NAME "morvela_headless.stage_refuses_[${bad}]" COMMAND morvela-headless --workdir ${workdir} --stage "${bad}")
     set_tests_properties("morvela_headless.stage_refuses_[${bad}]" PROPERTIES PASS_REGULAR_EXPRESSION "--stage: takes a stage id")
   endforeach()
+  # The enemy room: straight in, the enemy placed by its first update; a
+  # spike on the player kills him and his death sequence ends the run.
+  add_test(NAME morvela_headless.enemy_room_walker
+           COMMAND morvela-headless --workdir ${workdir} --enemy nochi1 --at 300,400,1 --frames 30)
+  set_tests_properties(morvela_headless.enemy_room_walker PROPERTIES PASS_REGULAR_EXPRESSION "flips=30 exit=0 .* hp=120 .*enemy=387,400,1,1,30")
+  add_test(NAME morvela_headless.enemy_room_ends_with_the_players_death
+           COMMAND morvela-headless --workdir ${workdir} --enemy hari --at 100,425 --frames 2000)
+  set_tests_properties(morvela_headless.enemy_room_ends_with_the_players_death PROPERTIES PASS_REGULAR_EXPRESSION "flips=161 exit=0 .* hp=0 .*enemy=100,425,1,1,9999")
+  add_test(NAME morvela_headless.enemy_room_refuses_an_unknown_class
+           COMMAND morvela-headless --workdir ${workdir} --enemy nobody)
+  set_tests_properties(morvela_headless.enemy_room_refuses_an_unknown_class PROPERTIES PASS_REGULAR_EXPRESSION "--enemy: no enemy class named nobody")
 endif()
