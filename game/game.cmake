@@ -25,6 +25,16 @@ if(MORVELA_TESTS)
   add_test(NAME morvela_headless.escape_on_title
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
   set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")
+  # --stage: the placeholder of 87 walked to its goal with Right held, then
+  # the clear sequence; the opening's placeholder leaves by itself.
+  add_test(NAME morvela_headless.stage_walked_to_its_goal
+           COMMAND morvela-headless --workdir ${workdir} --stage 87 --input ${scripts}/walk_right.txt --frames 700)
+  set_tests_properties(morvela_headless.stage_walked_to_its_goal PROPERTIES
+                       PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* stage=87 clear=2 great=1 kills=0 hp=120 stars=0")
+  add_test(NAME morvela_headless.opening_leaves_by_itself
+           COMMAND morvela-headless --workdir ${workdir} --stage 200 --input ${scripts}/start_then_idle.txt --frames 100)
+  set_tests_properties(morvela_headless.opening_leaves_by_itself PROPERTIES
+                       PASS_REGULAR_EXPRESSION "flips=100 exit=0 .* stage=200 clear=2 ")
   # --stage refuses what is not a stage id of the factory's table.
   foreach(bad 9 201 -1 4x "")
     add_test(NAME "morvela_headless.stage_refuses_[${bad}]" COMMAND morvela-headless --workdir ${workdir} --stage "${bad}")

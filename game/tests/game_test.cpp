@@ -316,6 +316,27 @@ TEST_F(MainLoopTest, AChosenStageStartsOnTheNextFrameWithItsCellsCharacter)
     for (int id : {-1, 9, 90, 99, 144, 199, 201}) EXPECT_FALSE(isStartableStageId(id)) << id;
 }
 
+// The stand-ins of stages not built yet can be played through: a stage's
+// goal at its right end, the opening leaving by itself.
+TEST_F(MainLoopTest, PlaceholderStagesLeadBackToTheMap)
+{
+    chooseStage(*game.player, 200);
+    int frames = 0;
+    while (fieldMap.getMode() != FM_MODE_MAP && frames < 20) step(), ++frames;
+    EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
+    EXPECT_EQ(frames, 1 + 10);  // the start, ten updates; the eleventh frame leaves
+
+    chooseStage(*game.player, 46);
+    step();
+    frames = 0;
+    while (currentStage->clearState == 0 && frames < 600) step(PAD_RIGHT), ++frames;
+    EXPECT_GE(game.player->x, 900);
+    EXPECT_EQ(currentStage->greatAchieved, 1);
+    while (fieldMap.getMode() != FM_MODE_MAP && frames < 2000) step(), ++frames;
+    EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
+    EXPECT_EQ(game.player->getStageId(), 46);
+}
+
 TEST_F(MainLoopTest, InAStageThePausedMenuShowsTheCaptureAndFreezesThePlayer)
 {
     enterStage();
