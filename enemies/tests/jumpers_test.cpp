@@ -245,3 +245,21 @@ TEST_F(Jumpers, DyingForms) {
     };
     playRows(rows, player);
 }
+
+TEST_F(Jumpers, TantansDashInTheAirFallsFasterThanGravityAllows) {
+    ClassStage<tantan> stage(2);
+    tantan& e = stage.poolA[0];
+    // Spawned in the air with vy 0: it hangs there (after gravity's first
+    // pixel of the spawn frame).
+    ASSERT_EQ(stage.spawnEnemy(stage.poolA, 500, 50, 1), 0);
+    player.x = 800;
+    seedGiving(10, 5);
+    for (int f = 0; f < 32; ++f) stageFrame(stage, player);
+    ASSERT_EQ(e.state, 3);
+    ASSERT_EQ(e.y, 51);
+    // -2 on top of gravity's -1 each frame, past gravity's limit of -11:
+    // falls 3, 6, 9, 11, 13.
+    for (int f = 0; f < 5; ++f) stageFrame(stage, player);
+    EXPECT_EQ(e.vy, -13);
+    EXPECT_EQ(e.y, 51 + 3 + 6 + 9 + 11 + 13);
+}

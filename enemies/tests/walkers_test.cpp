@@ -203,7 +203,7 @@ TEST_F(Walkers, Nochi00AnswersAFrameOfHitsWithOneRingOnlyWhileWalking) {
     stageFrame(stage, player);
     EXPECT_EQ(live3(), 5);  // no second ring without a new hit
 
-    // Standing up (state 2): hits bring no ring.
+    // Standing up (state 2), or running: hits bring no ring.
     e.state = 2;
     e.stateTimer = 0;
     int before = live3();
@@ -211,6 +211,16 @@ TEST_F(Walkers, Nochi00AnswersAFrameOfHitsWithOneRingOnlyWhileWalking) {
     stageFrame(stage, player);
     stageFrame(stage, player);
     EXPECT_EQ(live3(), before);
+    player.shots[0].reset();
+    for (Shot& s : e.shots) {
+        if (s.kind == 3) s.reset();
+    }
+    e.state = STATE_GROUNDED;
+    e.aiA = 1;
+    probeShot(player, 0, 0, 0, 1000, 400, 10, ATTR_SLASH);
+    for (int f = 0; f < 5; ++f) stageFrame(stage, player);
+    EXPECT_EQ(live3(), 0);
+    EXPECT_EQ(e.hp, 1000 - 5 * 15);  // hit on every frame all the same (slash is its weak point)
 }
 
 TEST_F(Walkers, Nochi00StandsUpByItsHpBands) {
