@@ -73,6 +73,7 @@ protected:
             ASSERT_GT(*handle, 0);
         }
         loadGrid(stage.tileMap, std::vector<std::string>(rows_.begin(), rows_.end()));
+        stage.setUnitCount(LIST);
         currentStage = &stage;
         player.startStage(CHARACTER_DEER);
         player.resetForRoom();
@@ -116,42 +117,36 @@ protected:
     // Activates a pool element as a stage's placement does.
     template <class E, std::size_t N>
     E& spawn(E (&pool)[N], int x, int y, int facing) {
-        for (E& e : pool) {
-            if (e.alive != 0) continue;
-            e.reset();
-            e.facing = facing;
-            e.alive = 1;
-            e.x = x;
-            e.y = y;
-            bool reused = false;
-            for (ENEMY*& entry : list_) {
-                if (!reused && (entry == &e || entry->alive == 0)) {
-                    entry = &e;
-                    reused = true;
-                }
-            }
-            if (!reused) list_.push_back(&e);
-            stage.setUnitCount(static_cast<int>(list_.size()));
-            for (size_t i = 0; i < list_.size(); ++i) stage.enemies[i] = list_[i];
-            return e;
+        int index = stage.spawnEnemy(pool, x, y, facing);
+        if (index < 0) {
+            ADD_FAILURE() << "no free list entry or pool element";
+            return pool[0];
         }
-        ADD_FAILURE() << "pool full";
-        return pool[0];
+        return pool[index];
     }
 
     // One frame of the stage: placements, then every alive enemy with its
     // shots and hits.
-    void frame() {
-        for (ENEMY* e : list_) {
-            if (e->alive != 1) continue;
-            e->update(player);
-            if (e->stunTimer <= 0) {
-                for (int j = 0; j < e->shotCount; ++j) e->shots[j].update();
-            }
-        }
-    }
+    void frame() { stage.update(player); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
+    }
+
+    // A raw shot of the player's over the given box (a record without
+    // behaviour that does not vanish), in the player's first slot.
+    Shot& playerShot(int x, int y, int w, int h, int damage, int attribute = ATTR_STRIKE) {
+        Shot& s = player.shots[0];
+        s.reset();
+        s.kind = SHOT_KIND_BODY;
+        s.x = x;
+        s.y = y;
+        s.width = w;
+        s.height = h;
+        s.damage = damage;
+        s.attribute = attribute;
+        s.hitActive = 1.0;
+        s.blinkFrames = 0;
+        return s;
     }
 
     // One frame; the number of shots of the kind (any kind: -1) the enemy
@@ -195,7 +190,6 @@ private:
     int savedBlank_ = 0;
     std::vector<int> savedSounds_;
     std::filesystem::path dir_;
-    std::vector<ENEMY*> list_;
 };
 
 }  // namespace fieldtest

@@ -104,6 +104,21 @@ TEST_F(GateField, MonbanWaitsOutAStunAndIgnoresHitsInTheAir) {
     EXPECT_EQ(air.aiB, 0);
 }
 
+TEST_F(GateField, APlayersHitStartsTheStormAfterItsStun) {
+    monban pool[1];
+    monban& m = standingMonban(pool);
+    Shot& hit = playerShot(350, 250, 20, 20, 10);
+    hit.stunFrames = 6;
+    frame();
+    EXPECT_EQ(m.hp, 320);
+    EXPECT_EQ(m.stunTimer, 6);
+    hit.reset();
+    frames(5);
+    EXPECT_EQ(m.state, STATE_GROUNDED);  // the flag waits out the stun
+    frame();
+    EXPECT_EQ(m.state, 2);
+}
+
 TEST_F(GateField, MonbanFacesThePlayerWhileStanding) {
     monban pool[1];
     monban& m = standingMonban(pool);
@@ -240,6 +255,18 @@ TEST_F(GateField, UnsetCannonNeverFiresAndIsNeverHittable) {
     EXPECT_EQ(countShots(cannon, 65), 0);
     EXPECT_EQ(cannon.y, 300);  // floating
     EXPECT_EQ(cannon.image, frameId(34, 0));
+}
+
+TEST_F(GateField, ThePlayersShotsPassThroughTheCannon) {
+    canon1 pool[1];
+    canon1& cannon = spawn(pool, 300, 200, 1);
+    for (int i = 0; i < 30; ++i) {
+        playerShot(310, 210, 20, 20, 500);
+        frame();
+    }
+    EXPECT_EQ(cannon.hp, 100);
+    EXPECT_EQ(stage.killCount, 0);
+    EXPECT_EQ(cannon.alive, 1);
 }
 
 TEST_F(GateField, ThePlayerStandsOnTheCannon) {

@@ -76,6 +76,26 @@ TEST_F(NukenukeField, AnswersHitsOncePerFrameAfterStunAndWhenKilled) {
     EXPECT_EQ(countShots(n, 65), 3);
 }
 
+TEST_F(NukenukeField, AnswersAPlayersHitOnItsNextThinkAndTheKillingOneToo) {
+    nukenuke pool[1];
+    nukenuke& n = standing(pool, 100, 1);
+    placePlayer(400, 220);
+    Shot& hit = playerShot(n.x + 7, 150, 20, 20, 10);
+    frame();  // the hit lands after this frame's think
+    EXPECT_EQ(n.hp, 100);
+    EXPECT_EQ(countShots(n, 65), 0);
+    hit.reset();
+    frame();
+    EXPECT_EQ(countShots(n, 65), 1);
+    playerShot(n.x + 7, 150, 20, 20, 500);
+    frame();
+    EXPECT_EQ(n.hp, 0);
+    EXPECT_EQ(stage.killCount, 1);
+    frame();
+    EXPECT_EQ(n.state, STATE_DYING);
+    EXPECT_EQ(countShots(n, 65), 2);
+}
+
 TEST_F(NukenukeField, AnswerIsAimedFromTheCentre) {
     nukenuke pool[1];
     nukenuke& n = standing(pool, 100, 1);
@@ -171,6 +191,23 @@ TEST_F(NukenukeField, ZombieRisesHarmlessAndUnhittableThenWalksAndPauses) {
     EXPECT_EQ(z.state, STATE_GROUNDED);
     EXPECT_EQ(z.facing, 0);
     EXPECT_EQ(z.x, 201);
+}
+
+TEST_F(NukenukeField, RisingZombieNeitherHurtsNorIsHurt) {
+    nukezonbi pool[1];
+    nukezonbi& z = spawn(pool, 300, 100, 1);
+    placePlayer(310, 220);  // inside its body
+    int hp = player.hp;
+    for (int i = 1; i <= 120; ++i) {
+        playerShot(310, 150, 20, 20, 10);
+        frame();
+        ASSERT_EQ(z.hp, 100) << "frame " << i;
+        ASSERT_EQ(player.hp, hp) << "frame " << i;
+    }
+    playerShot(310, 150, 20, 20, 10, ATTR_LIGHT);
+    frame();  // risen: it hurts and is hurt, light doing half again as much
+    EXPECT_EQ(z.hp, 85);
+    EXPECT_EQ(player.hp, hp - 50);
 }
 
 TEST_F(NukenukeField, ZombieIsWeakToLightOnceRisen) {

@@ -75,6 +75,18 @@ TEST_F(SpiritField, SpiritsTouchWithTheirElement) {
     }
 }
 
+TEST_F(SpiritField, TouchingHonoBurns) {
+    hono1 pool[1];
+    spawn(pool, 300, 100, 1);
+    placePlayer(330, 140);
+    int hp = player.hp;
+    frame();
+    EXPECT_EQ(player.hp, hp - 30);
+    int fireSparks = 0;
+    for (const HitEffect& e : stage.effects) fireSparks += e.state == EFFECT_SPARK && e.kind == ATTR_FIRE ? 1 : 0;
+    EXPECT_EQ(fireSparks, 1);
+}
+
 TEST_F(SpiritField, SpiritsAndCastersDieIn28FramesOnTheirTwoFrames) {
     hono1 pool[1];
     hono1& h = spawn(pool, 100, 0, 1);
@@ -323,10 +335,12 @@ TEST_F(SpiritField, Majin3FirstCastIsAtAngleZeroThenRingsTurnTowardItsJump) {
     frames(29 + 61);  // to the hidden state
     ASSERT_EQ(m.state, 3);
     for (int i = 0; i < 29; ++i) {
+        playerShot(m.x, m.y, 100, 100, 10);
         frame();
-        ASSERT_NE(m.blinkTimer, 0);  // the player's shots pass through
+        ASSERT_EQ(m.hp, 3000);  // the player's shots pass through
         ASSERT_EQ(m.image, BLANK);
     }
+    player.shots[0].reset();
     int x = m.x;
     int y = m.y;
     std::vector<int> draws = peekRand({1000}, 9);

@@ -70,14 +70,38 @@ TEST_F(TowerField, RisesFor101FramesUnhittableWithItsSoundsThenCanBeHit) {
     EXPECT_EQ(t.y, 700);  // floating
 }
 
+TEST_F(TowerField, WindHitsDoHalfAgainAsMuchOnceRisen) {
+    tower1 pool[1];
+    tower1& t = spawn(pool, 800, 700, 0);
+    for (int i = 0; i < 101; ++i) {
+        playerShot(850, 720, 20, 20, 10, ATTR_WIND);
+        frame();
+    }
+    EXPECT_EQ(t.hp, 300);  // rising: not hit
+    playerShot(850, 720, 20, 20, 10, ATTR_WIND);
+    frame();
+    EXPECT_EQ(t.hp, 285);
+    playerShot(850, 720, 20, 20, 10, ATTR_SLASH);
+    frame();
+    EXPECT_EQ(t.hp, 275);
+}
+
 TEST_F(TowerField, DiesAtOnceSilentlyAndItsShotsGoWithIt) {
     tower5 pool[1];
     tower5& t = risen(pool, 300);
-    frames(5);
-    t.hp = 0;
+    frames(95);  // into its scatter
+    ASSERT_GT(countShots(t, 3), 0);
+    const Shot* shot = shotsOf(t, 3)[0];
+    playerShot(850, 320, 20, 20, 500);
+    frame();
+    EXPECT_EQ(t.hp, 0);
+    player.shots[0].reset();
     frame();
     EXPECT_EQ(t.alive, 0);
     EXPECT_EQ(plays(sndNochi00), 0);
+    double x = shot->x;
+    frames(5);
+    EXPECT_EQ(shot->x, x);  // no longer moved by the stage
 }
 
 TEST_F(TowerField, Tower1RingsAndStreamsWithTheRingSoundOnlyTwice) {
@@ -297,14 +321,7 @@ TEST_F(TowerField, TheChainRunsToItsEndEachTurretDrawingTheSameColumn) {
     const int segment[5] = {tower1::SEGMENT, tower2::SEGMENT, tower3::SEGMENT, tower4::SEGMENT, tower5::SEGMENT};
     cameraX = 600;
     cameraY = 300;
-    auto stageFrame = [&] {
-        chain.placeEnemies();
-        for (int i = 0; i < chain.unitCount; ++i) {
-            ENEMY* e = chain.enemies[static_cast<size_t>(i)];
-            if (e == nullptr || e->alive != 1) continue;
-            e->update(player);
-        }
-    };
+    auto stageFrame = [&] { chain.update(player); };
     // The brightness at the middle of each of the five blocks, bottom first.
     auto column = [&](ENEMY& e) {
         for (Shot& s : e.shots) s.reset();  // its shots are drawn with it
@@ -315,14 +332,16 @@ TEST_F(TowerField, TheChainRunsToItsEndEachTurretDrawingTheSameColumn) {
         return shades;
     };
     for (int n = 0; n < 5; ++n) {
-        stageFrame();
+        if (n > 0) stageFrame();  // the next turret placed
         ENEMY& e = *turrets[n];
         ASSERT_EQ(e.alive, 1) << n;
         ASSERT_EQ(chain.spawnCount, n + 1);
         // During the rise a light runs up the column.
         for (int i = 0; i < 10; ++i) stageFrame();
         std::vector<int> rising = column(e);
-        EXPECT_EQ(rising[2], 255) << n;  // t = 10: segment 2
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(rising[static_cast<size_t>(i)], i == 2 ? 255 : 100) << n << " " << i;  // t 10..14
+        }
         for (int i = 0; i < 101; ++i) stageFrame();
         ASSERT_EQ(e.state, 1);
         std::vector<int> shades = column(e);
@@ -330,8 +349,10 @@ TEST_F(TowerField, TheChainRunsToItsEndEachTurretDrawingTheSameColumn) {
             EXPECT_EQ(shades[static_cast<size_t>(i)], i == segment[n] ? 255 : 100) << n << " " << i;
         }
         // The killing hit.
-        e.hp = 0;
-        chain.killCount += 1;
+        playerShot(900, e.y + 40, 20, 20, 9999);
+        stageFrame();
+        player.shots[0].reset();
+        EXPECT_EQ(chain.killCount, n + 1);
         stageFrame();
         EXPECT_EQ(e.alive, 0);
     }
