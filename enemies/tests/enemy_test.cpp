@@ -335,3 +335,31 @@ TEST_F(EnemyBase, WalkAnimationShowsTwoFramesOfTen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnemyBase, DrawMirrorsToTheBodyBoxAndHidesOnTwoOfFourBlinkFrames) {
+    ProbeEnemy e({.width = 50, .height = 40, .bodyBox = 0});
+    e.x = 100;
+    e.y = 100;
+    e.image = markerImage(50, 40, 5, 5, 255, 0, 0);
+    struct Case { int facing, blink, markX; bool shown; };
+    const Case cases[] = {
+        {1, 0, 105, true},
+        {0, 0, 100 + 50 - 1 - 5, true},  // mirrored, right edge on the body's
+        {1, 1, 105, true},
+        {1, 2, 105, false},
+        {1, 3, 105, false},
+        {1, 4, 105, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "facing " << c.facing << " blink " << c.blink);
+        gfxClear();
+        e.facing = c.facing;
+        e.blinkTimer = c.blink;
+        e.draw();
+        EXPECT_EQ(red(headless::backPixel(c.markX, 105)), c.shown ? 255 : 0);
+    }
+}
+
+}  // namespace
