@@ -118,6 +118,7 @@ void Messenger::drawReading(int page) const {
 
 void Messenger::activate(deer&) {
     if (modalWindowClosed()) return;
+    if (watch) watch(*this);
     int capture = captureShownScreen();
     const int count = pageCount < MAX_PAGES ? pageCount : MAX_PAGES;
     for (int i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 // face and a plain framed window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "stage/object.h"
@@ -29,6 +30,10 @@ public:
     int faces[MAX_PAGES] = {};
     int sides[MAX_PAGES] = {};
     std::string pages[MAX_PAGES][LINES];  // UTF-8, each cut to LINE_BYTES
+
+    // Told of every window about to run (tests and tools that follow the
+    // talks of a stage); empty in the game.
+    static inline std::function<void(const Messenger&)> watch;
 
     Messenger() = default;
 

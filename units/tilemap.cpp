@@ -43,6 +43,12 @@ int TileMap::cellAt(int x, int y) const {
     return cells[c * MAX_CELLS + r];
 }
 
+bool TileMap::setCell(int column, int row, int kind) {
+    if (column < 0 || column >= columns() || row < 0 || row >= rows()) return false;
+    cells[column * MAX_CELLS + row] = kind;
+    return true;
+}
+
 void TileMap::draw() const {
     int cols = columns();
     int rowCount = rows();

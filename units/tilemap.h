@@ -26,6 +26,9 @@ public:
 
     // Kind of the cell holding pixel (x, y); 0 outside the map.
     int cellAt(int x, int y) const;
+    // Writes cell (column, row) for a script that changes the map; a cell
+    // outside the map is refused (false) and nothing is written.
+    bool setCell(int column, int row, int kind);
 
     int columns() const;  // (widthPx + 49) / 50, at most 60
     int rows() const;     // (heightPx + 49) / 50, at most 60

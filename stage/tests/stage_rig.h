@@ -180,7 +180,9 @@ protected:
     void SetUp() override {
         std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(MORVELA_GAME_DIR);
-        headless::use();
+        headless::Config config;
+        config.flipLimit = flipLimit;
+        headless::use(config);
         ASSERT_EQ(sysInit(), 0);
         gfxSetDrawTarget(GFX_SCREEN_BACK);
         loadImages();
@@ -228,4 +230,5 @@ protected:
     }
 
     deer player;
+    int flipLimit = -1;  // a derived fixture may set it in its constructor: the window closes there
 };

@@ -1,0 +1,184 @@
+#include "stages/kit.h"
+
+#include <algorithm>
+
+#include "engine/resources.h"
+#include "player/deer.h"
+
+namespace kit {
+
+// ---- Tile maps -------------------------------------------------------------------
+
+std::vector<int> cellTable(std::span<const char* const> rows, int widthPx, int heightPx, Loader loader)
+{
+    if (!gridFits(rows, widthPx, heightPx, loader)) return {};
+    const int stride = static_cast<int>(loader);
+    const std::size_t columns = std::string_view(rows[0]).size();
+    std::vector<int> table(columns * static_cast<std::size_t>(stride), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            const char cell = rows[r][c];
+            table[c * static_cast<std::size_t>(stride) + r] = cell == '.' ? TILE_EMPTY : cell - '0';
+        }
+    }
+    return table;
+}
+
+bool fillTileMap(TileMap& map, int widthPx, int heightPx, Loader loader, std::span<const char* const> rows)
+{
+    const std::vector<int> table = cellTable(rows, widthPx, heightPx, loader);
+    if (table.empty()) return false;
+    switch (loader) {
+    case LOAD20: map.load20(widthPx, heightPx, table.data()); break;
+    case LOAD40: map.load40(widthPx, heightPx, table.data()); break;
+    case LOAD60: map.load60(widthPx, heightPx, table.data()); break;
+    }
+    return true;
+}
+
+// ---- Build values ----------------------------------------------------------------
+
+void applyBuild(STAGE& stage, const BuildValues& values)
+{
+    stage.bgmNumber = values.bgm;
+    stage.backgroundNumber = values.background;
+    stage.startX = values.startX;
+    stage.startY = values.startY;
+    const int doors = std::min(static_cast<int>(values.doors.size()), static_cast<int>(STAGE_GATES));
+    for (int i = 0; i < doors; ++i) {
+        const Door& d = values.doors[static_cast<std::size_t>(i)];
+        stage.gates[i].set(d.x, d.y, d.arriveX, d.arriveY, d.destId);
+    }
+    stage.gateCount = doors;
+    stage.setUnitCount(values.unitCount);
+    if (values.listPool) stage.fillEnemyList(*values.listPool, values.unitCount);
+}
+
+// ---- Placements ------------------------------------------------------------------
+
+int place(STAGE& stage, const Placement& row)
+{
+    const int index = stage.spawnEnemy(row.pool, row.x, row.y, row.facing);
+    if (index < 0) return index;
+    ENEMY& placed = *row.pool[index];
+    switch (row.then.kind) {
+    case Then::NOTHING: break;
+    case Then::AI: placed.setAi(row.then.a, row.then.b); break;
+    case Then::LIFE: placed.setLife(row.then.a, row.then.b); break;
+    case Then::BLINK: placed.blinkTimer = row.then.a; break;
+    }
+    return index;
+}
+
+void placeAll(STAGE& stage, std::initializer_list<Placement> rows)
+{
+    for (const Placement& row : rows) place(stage, row);
+}
+
+// ---- Talks -----------------------------------------------------------------------
+
+void fillTalk(Messenger& box, int x, int y, int kind, Talk pages)
+{
+    if (pages.empty()) {
+        box.init(x, y, kind, "", "", "", "");
+        return;
+    }
+    const TalkPage& first = pages[0];
+    box.initWithFace(x, y, kind, first.lines[0], first.lines[1], first.lines[2], first.lines[3], first.face,
+                     first.side);
+    for (const TalkPage& page : pages.subspan(1))
+        box.addPage(page.lines[0], page.lines[1], page.lines[2], page.lines[3], page.face, page.side);
+}
+
+namespace {
+
+std::vector<const ListedTalk*>& talkList()
+{
+    static std::vector<const ListedTalk*> list;
+    return list;
+}
+
+}  // namespace
+
+ListedTalk::ListedTalk(const char* talkName, Talk talkPages) : name(talkName), pages(talkPages)
+{
+    talkList().push_back(this);
+}
+
+const std::vector<const ListedTalk*>& listedTalks()
+{
+    return talkList();
+}
+
+// ---- Parked talks ----------------------------------------------------------------
+
+void parkTalk(Messenger& box, Talk pages, int startX)
+{
+    fillTalk(box, startX, PARKED_AT, 0, pages);
+    box.active = 0;
+}
+
+bool parkedTalk(STAGE& stage, Messenger& box, deer& player, const ParkedRule& rule)
+{
+    if (box.active == 0 && box.x < rule.threshold) {
+        box.x += 1;
+        if (rule.drawWhileCounting) stage.noFrameSkip = 1;
+        if (rule.chain == SPLIT) return false;
+    }
+    if (box.active == 0 && box.x == rule.threshold) {
+        box.active = 1;
+        return false;
+    }
+    if (box.active == 1) {
+        box.x = PARKED_DONE;
+        box.activate(player);
+        box.active = 0;
+        return true;
+    }
+    return false;
+}
+
+// ---- Script steps ----------------------------------------------------------------
+
+bool goalTouched(EnemyPool goalPool, const deer& player)
+{
+    return goalPool.size() > 0 && goalPool[0]->ellipseHit(player) != 0;
+}
+
+bool setClear(STAGE& stage, bool great)
+{
+    if (stage.clearState == 1) return false;
+    stage.clearState = 1;
+    if (great) stage.greatAchieved = 1;
+    return true;
+}
+
+void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far)
+{
+    stage.gates[0].set(far, far, arriveX, arriveY, destId);
+    stage.gateCount = 1;
+    stage.gates[0].trigger = GATE_WARP_FADE;
+}
+
+bool addDoor(STAGE& stage, const Door& door, int slot)
+{
+    if (slot < 0 || slot >= STAGE_GATES || stage.gateCount != slot) return false;
+    stage.gates[slot].set(door.x, door.y, door.arriveX, door.arriveY, door.destId);
+    stage.gateCount = slot + 1;
+    return true;
+}
+
+void switchMusic(STAGE& stage, int n)
+{
+    stage.bgmNumber = n;
+    playBgm(n);
+}
+
+void rewardBox(STAGE& stage, deer& player, const char* line1, const char* line2, const char* line3,
+               const char* line4)
+{
+    stage.rewardMessenger.init(-10000, -10000, 1, line1, line2, line3, line4);
+    stage.rewardMessenger.activate(player);
+}
+
+}  // namespace kit

@@ -1,0 +1,334 @@
+// The stage-class kit: map grids, build values, placements with follow-ups,
+// talks parked and listed, and the script steps, on the rig's test stages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/cp932.h"
+#include "stage/stage_factory.h"
+#include "stage/tests/stage_play.h"
+#include "stages/kit.h"
+
+namespace {
+
+// ---- Tile maps -------------------------------------------------------------------
+
+TEST(KitMap, RefusesGridsThatAreNotTheMapOfTheGivenSize) {
+    constexpr const char* GOOD[] = {"...", "..3", "333"};
+    constexpr const char* RAGGED[] = {"...", "..", "333"};
+    constexpr const char* SHORT[] = {"...", "333"};
+    constexpr const char* STRAY[] = {"...", "..x", "333"};
+    struct Case {
+        const char* name;
+        std::span<const char* const> rows;
+        int width, height;
+        kit::Loader loader;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"exact", GOOD, 150, 150, kit::LOAD20, true},
+        {"size rounded up to whole cells", GOOD, 101, 101, kit::LOAD20, true},
+        {"ragged row", RAGGED, 150, 150, kit::LOAD20, false},
+        {"a row missing", SHORT, 150, 150, kit::LOAD20, false},
+        {"one column too few for the width", GOOD, 200, 150, kit::LOAD20, false},
+        {"one row too few for the height", GOOD, 150, 151, kit::LOAD20, false},
+        {"stray character", STRAY, 150, 150, kit::LOAD20, false},
+        {"no size", GOOD, 0, 150, kit::LOAD20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kit::gridFits(c.rows, c.width, c.height, c.loader), c.fits);
+        TileMap map;
+        map.cells[0] = 7;  // a refused grid leaves the map as it was
+        EXPECT_EQ(kit::fillTileMap(map, c.width, c.height, c.loader, c.rows), c.fits);
+        if (c.fits) {
+            EXPECT_EQ(map.widthPx, c.width);
+            EXPECT_EQ(map.cellAt(100, 50), 3);
+            EXPECT_EQ(map.cellAt(0, 100), 3);
+            EXPECT_EQ(map.cellAt(0, 0), 0);
+        } else {
+            EXPECT_EQ(map.widthPx, 0);
+            EXPECT_EQ(map.cells[0], 7);
+        }
+    }
+}
+
+// 21 rows: more than a load20 column holds, fine for load40.
+std::vector<const char*> tallGrid(int rows) {
+    std::vector<const char*> grid(static_cast<size_t>(rows), "..");
+    grid.back() = "12";
+    return grid;
+}
+
+TEST(KitMap, Load40TakesRowsBeyondTwenty) {
+    const std::vector<const char*> grid = tallGrid(21);
+    EXPECT_FALSE(kit::gridFits(grid, 100, 1050, kit::LOAD20));
+    TileMap map;
+    ASSERT_TRUE(kit::fillTileMap(map, 100, 1050, kit::LOAD40, grid));
+    EXPECT_EQ(map.cellAt(0, 1000), 1);
+    EXPECT_EQ(map.cellAt(50, 1000), 2);
+    EXPECT_EQ(map.cellAt(50, 950), 0);
+}
+
+TEST(KitMap, Load60TableHoldsSixtyEntriesPerColumnTheRowsBelowTheGridZero) {
+    const std::vector<const char*> grid = tallGrid(40);
+    const std::vector<int> table = kit::cellTable(grid, 100, 2000, kit::LOAD60);
+    ASSERT_EQ(table.size(), 120u);
+    for (int column = 0; column < 2; ++column) {
+        EXPECT_EQ(table[static_cast<size_t>(column * 60 + 39)], column + 1);
+        for (int row = 40; row < 60; ++row) EXPECT_EQ(table[static_cast<size_t>(column * 60 + row)], 0) << row;
+    }
+    TileMap map;
+    ASSERT_TRUE(kit::fillTileMap(map, 100, 2000, kit::LOAD60, grid));
+    EXPECT_EQ(map.cellAt(50, 1950), 2);
+}
+
+TEST(KitMap, SetCellWritesInsideTheMapOnly) {
+    constexpr const char* GRID[] = {"...", "333"};
+    TileMap map;
+    ASSERT_TRUE(kit::fillTileMap(map, 150, 100, kit::LOAD20, GRID));
+    EXPECT_TRUE(map.setCell(2, 0, 4));
+    EXPECT_EQ(map.cellAt(100, 0), 4);
+    EXPECT_TRUE(map.setCell(0, 1, 0));
+    EXPECT_EQ(map.cellAt(0, 50), 0);
+    const int outside[][2] = {{-1, 0}, {3, 0}, {0, 2}, {0, -1}, {60, 0}, {0, 60}};
+    for (const auto& at : outside) {
+        EXPECT_FALSE(map.setCell(at[0], at[1], 9)) << at[0] << "," << at[1];
+    }
+    for (int kind : map.cells) EXPECT_NE(kind, 9);
+}
+
+// ---- On a stage ------------------------------------------------------------------
+
+class Kit : public StagePlayTest {
+protected:
+    using Rig = TestStage<ProbeEnemy, 4, ProbeEnemy, 4>;
+};
+
+TEST_F(Kit, BuildValuesAreWrittenAndTheListPointsAtTheNamedPool) {
+    Rig stage(0);
+    kit::applyBuild(stage, {.bgm = 5, .background = 7, .startX = 30, .startY = 420,
+                            .doors = {{100, 300, 0, 420, 137}, {900, 300, 50, 420, 3}},
+                            .unitCount = 3, .listPool = stage.poolB});
+    EXPECT_EQ(stage.bgmNumber, 5);
+    EXPECT_EQ(stage.backgroundNumber, 7);
+    EXPECT_EQ(stage.startX, 30);
+    EXPECT_EQ(stage.startY, 420);
+    ASSERT_EQ(stage.gateCount, 2);
+    EXPECT_EQ(stage.gates[1].x, 900);
+    EXPECT_EQ(stage.gates[1].arriveX, 50);
+    EXPECT_EQ(stage.gates[1].destId, 3);
+    EXPECT_EQ(stage.gates[1].active, 1);
+    EXPECT_EQ(stage.gates[1].trigger, GATE_DOOR);
+    ASSERT_EQ(stage.listLength(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stage.enemies[static_cast<size_t>(i)], &stage.poolB[static_cast<size_t>(i)]);
+}
+
+TEST_F(Kit, FollowUpRunsOnThePlacedElementAndIsSkippedWhenNothingWasPlaced) {
+    Rig stage(2);
+    EXPECT_EQ(kit::place(stage, {stage.poolA, 100, 200, 0, kit::thenAi(3, 4)}), 0);
+    EXPECT_EQ(kit::place(stage, {stage.poolA, 300, 200, 1, kit::thenLife(77, 9)}), 1);
+    ProbeEnemy& a = stage.poolA[0];
+    ProbeEnemy& b = stage.poolA[1];
+    EXPECT_EQ(a.aiA, 3);
+    EXPECT_EQ(a.aiB, 4);
+    EXPECT_EQ(a.facing, 0);
+    EXPECT_EQ(b.hp, 77);
+    EXPECT_EQ(b.maxHp, 77);
+    EXPECT_EQ(b.power, 9);
+    // The list is full: -1, and nobody gets the follow-ups.
+    EXPECT_EQ(kit::place(stage, {stage.poolA, 500, 200, 1, kit::thenBlink(30)}), -1);
+    EXPECT_EQ(kit::place(stage, {stage.poolB, 500, 200, 1, kit::thenAi(9, 9)}), -1);
+    EXPECT_EQ(stage.spawnCount, 2);
+    for (const ProbeEnemy* e : {&a, &b, &stage.poolA[2], &stage.poolB[0]}) {
+        EXPECT_EQ(e->blinkTimer, 0);
+        EXPECT_NE(e->aiA, 9);
+    }
+    // A freed entry takes the next row; its follow-up applies again.
+    a.alive = 0;
+    EXPECT_EQ(kit::place(stage, {stage.poolB, 500, 200, 1, kit::thenBlink(30)}), 0);
+    EXPECT_EQ(stage.poolB[0].blinkTimer, 30);
+}
+
+TEST_F(Kit, TalkTableFillsTheBoxPageByPage) {
+    const kit::TalkPage pages[] = {
+        {1, FACE_LEFT, {"一", "二", "", ""}},
+        {0, FACE_LEFT, {"三", "", "", ""}},
+        {7, FACE_RIGHT, {"四", "", "", "五"}},
+    };
+    Messenger box;
+    kit::fillTalk(box, 120, 340, 2, pages);
+    EXPECT_EQ(box.x, 120);
+    EXPECT_EQ(box.y, 340);
+    EXPECT_EQ(box.kind, 2);
+    EXPECT_EQ(box.active, 1);
+    ASSERT_EQ(box.pageCount, 3);
+    EXPECT_EQ(box.pages[0][1], "二");
+    EXPECT_EQ(box.pages[2][3], "五");
+    const int faces[] = {1, 0, 7};
+    const int sides[] = {FACE_LEFT, FACE_LEFT, FACE_RIGHT};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(box.faces[i], faces[i]);
+        EXPECT_EQ(box.sides[i], sides[i]);
+    }
+}
+
+// Every talk table a stage lists: lines within 60 code-page-932 bytes, at
+// most 20 pages, faces and sides the window knows.
+TEST(KitTalks, EveryListedTalkFitsTheWindow) {
+    ASSERT_STREQ(stageClassName(1), "stage01");  // the stage files are linked
+    for (const kit::ListedTalk* talk : kit::listedTalks()) {
+        SCOPED_TRACE(talk->name);
+        EXPECT_GE(talk->pages.size(), 1u);
+        EXPECT_LE(talk->pages.size(), static_cast<size_t>(Messenger::MAX_PAGES));
+        for (const kit::TalkPage& page : talk->pages) {
+            EXPECT_GE(page.face, 0);
+            EXPECT_LE(page.face, Messenger::FACES);
+            EXPECT_TRUE(page.side == FACE_LEFT || page.side == FACE_RIGHT);
+            for (const char* line : page.lines) {
+                ASSERT_NE(line, nullptr);
+                EXPECT_LE(cp932Length(line), Messenger::LINE_BYTES) << line;
+            }
+        }
+    }
+}
+
+// The update on which a parked talk runs, and whether its counting updates
+// ask for the frame to be drawn.
+TEST_F(Kit, ParkedTalkRunsOnceOnTheUpdateItsRuleGives) {
+    const kit::TalkPage pages[] = {{3, FACE_RIGHT, {"来たか。", "", "", ""}}, {1, FACE_LEFT, {"はい。", "", "", ""}}};
+    struct Case {
+        int threshold;
+        kit::Chain chain;
+        bool draw;
+        int runsOn;
+    };
+    const Case cases[] = {
+        {20005, kit::SPLIT, false, 7},
+        {20005, kit::SHARED, false, 6},
+        {20005, kit::SPLIT, true, 7},
+        {20002, kit::SHARED, true, 3},
+        {20002, kit::SPLIT, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threshold << (c.chain == kit::SPLIT ? " split" : " shared"));
+        Rig stage(0);
+        Messenger intro;
+        kit::parkTalk(intro, pages);
+        EXPECT_EQ(intro.active, 0);
+        EXPECT_EQ(intro.x, kit::PARKED_AT);
+        EXPECT_EQ(intro.y, kit::PARKED_AT);
+        talks.clear();
+        std::vector<int> ranOn;
+        inFrame = true;  // page the talk as inside a frame
+        for (int update = 1; update <= 12; ++update) {
+            stage.noFrameSkip = 0;
+            const bool counting = intro.active == 0 && intro.x < c.threshold;
+            if (kit::parkedTalk(stage, intro, player, {c.threshold, c.chain, c.draw})) ranOn.push_back(update);
+            if (counting) {
+                EXPECT_EQ(stage.noFrameSkip, c.draw ? 1 : 0) << update;
+            }
+        }
+        inFrame = false;
+        EXPECT_EQ(ranOn, std::vector<int>{c.runsOn});
+        ASSERT_EQ(talks.size(), 1u);
+        EXPECT_EQ(talks[0].pages, 2);
+        EXPECT_EQ(talks[0].box, &intro);
+        EXPECT_TRUE(kit::done(intro));
+        EXPECT_EQ(intro.active, 0);
+    }
+    EXPECT_FALSE(ranAway());
+}
+
+TEST_F(Kit, SetClearTakesTheClearOnceAndJudgesGreatWithIt) {
+    Rig stage(0);
+    EXPECT_TRUE(kit::setClear(stage, false));
+    EXPECT_EQ(stage.clearState, 1);
+    EXPECT_EQ(stage.greatAchieved, 0);
+    EXPECT_FALSE(kit::setClear(stage, true));  // great is never raised after the clear
+    EXPECT_EQ(stage.greatAchieved, 0);
+
+    Rig great(0);
+    EXPECT_TRUE(kit::setClear(great, true));
+    EXPECT_EQ(great.greatAchieved, 1);
+    great.clearState = 2;  // leaving: a clear rule that holds again changes nothing but the state
+    EXPECT_TRUE(kit::setClear(great, false));
+    EXPECT_EQ(great.greatAchieved, 1);
+}
+
+TEST_F(Kit, DoorIsAddedOnce) {
+    Rig stage(0);
+    EXPECT_TRUE(kit::addDoor(stage, {950, 400, 0, 420, 137}));
+    EXPECT_FALSE(kit::addDoor(stage, {100, 100, 1, 1, 5}));
+    ASSERT_EQ(stage.gateCount, 1);
+    EXPECT_EQ(stage.gates[0].x, 950);
+    EXPECT_EQ(stage.gates[0].destId, 137);
+    EXPECT_EQ(stage.gates[0].trigger, GATE_DOOR);
+    EXPECT_EQ(stage.gates[0].active, 1);
+    EXPECT_TRUE(kit::addDoor(stage, {100, 100, 1, 1, 5}, 1));  // a second door in its own slot
+    EXPECT_EQ(stage.gateCount, 2);
+    EXPECT_FALSE(kit::addDoor(stage, {100, 100, 1, 1, 5}, STAGE_GATES));
+}
+
+TEST_F(Kit, ScriptedGateIsTakenOnTheNextFrameWithTheFade) {
+    constexpr int FROM = 500, TO = 501;
+    ScopedStageMaker from(FROM, [] {
+        auto* s = new Rig(0);
+        s->bgmNumber = 3;
+        s->scriptHook = [](Rig& st, deer&) {
+            if (st.calls.size() == 6) kit::scriptedGate(st, TO, 300, 100);  // on the 3rd update
+        };
+        return s;
+    });
+    ScopedStageMaker to(TO, [] {
+        auto* s = new Rig(0);
+        s->bgmNumber = 3;
+        return s;
+    });
+    placePlayer(100, RIG_FLOOR_Y);
+    start(FROM);
+    step();
+    step();  // the script writes the gate
+    EXPECT_EQ(player.getStageId(), FROM);
+    EXPECT_EQ(stage().gateCount, 1);
+    EXPECT_EQ(stage().gates[0].x, StageGate::OUTSIDE);
+    EXPECT_EQ(stage().gates[0].trigger, GATE_WARP_FADE);
+    const int before = headless::flipCount();
+    step();
+    EXPECT_EQ(player.getStageId(), TO);
+    EXPECT_EQ(stageAs<Rig>().calls.size(), 2u) << "the new room, updated once";
+    EXPECT_GT(headless::flipCount() - before, 1) << "the fade-out flips inside the frame";
+    EXPECT_EQ(player.x, 300);
+}
+
+TEST_F(Kit, MusicSwitchAndRewardBox) {
+    Rig stage(0);
+    kit::switchMusic(stage, 7);
+    EXPECT_EQ(stage.bgmNumber, 7);
+    EXPECT_EQ(music(), 7);
+
+    inFrame = true;
+    kit::rewardBox(stage, player, "スキル「リサーチ」を会得した！");
+    inFrame = false;
+    ASSERT_EQ(talks.size(), 1u);
+    EXPECT_EQ(talks[0].box, &stage.rewardMessenger);
+    EXPECT_EQ(talks[0].firstLine, "スキル「リサーチ」を会得した！");
+    EXPECT_EQ(talks[0].pages, 1);
+    EXPECT_EQ(stage.rewardMessenger.kind, 1);
+    EXPECT_FALSE(ranAway());
+}
+
+TEST_F(Kit, GoalTouchIsTheEllipseOfMemberZero) {
+    Rig stage(1);
+    kit::place(stage, {stage.poolA, 400, 300, 1});
+    placePlayer(100, RIG_FLOOR_Y);
+    EXPECT_FALSE(kit::goalTouched(stage.poolA, player));
+    placePlayer(410, RIG_FLOOR_Y);
+    EXPECT_TRUE(kit::goalTouched(stage.poolA, player));
+    placePlayer(400 + 50 - 2, RIG_FLOOR_Y);  // the boxes' corners overlap, the ellipses do not
+    player.y = 300 - player.height + 2;
+    EXPECT_FALSE(kit::goalTouched(stage.poolA, player));
+}
+
+}  // namespace
