@@ -7,6 +7,8 @@
 
 #include "stage/stage_info.h"
 #include "stages/placeholder_stage.h"
+#include "stages/stage01.h"
+#include "stages/stage02.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ STAGE* openingPlaceholder(const char* className)
 // clang-format off
 constexpr FactoryRow TABLE[] = {
     {0, "stage00", placeholder},
-    {1, "stage01", placeholder},
-    {2, "stage02", placeholder},
+    {1, "stage01", make<stage01>},
+    {2, "stage02", make<stage02>},
     {3, "stage03", placeholder},
     {4, "stage04", placeholder},
     {5, "stage05", placeholder},
@@ -153,7 +155,7 @@ constexpr FactoryRow TABLE[] = {
     {134, "stage87D", placeholder},
     {135, "stage87E", placeholder},
     {136, "stage44C", placeholder},
-    {137, "stage02B", placeholder},
+    {137, "stage02B", make<stage02B>},
     {138, "stage10B", placeholder},
     {139, "stage85B", placeholder},
     {140, "stage36B", placeholder},
