@@ -17,7 +17,7 @@ if(MORVELA_TESTS)
   endforeach()
   add_test(NAME morvela_headless.quit_from_map
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/quit_from_map.txt --frames 2000)
-  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=138 exit=0 .* updates=98")
+  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=178 exit=0 .* updates=138")
   # An idle machine draws every update: 40 flips of title and iris, then one per update.
   add_test(NAME morvela_headless.idle_map_draws_every_update
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/start_then_idle.txt --frames 700)
@@ -26,11 +26,13 @@ if(MORVELA_TESTS)
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
   set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")
   # --stage: the placeholder of 87 walked to its goal with Right held, then
-  # the clear sequence; the opening's placeholder leaves by itself.
+  # the clear sequence and the booking on the map, whose two reward boxes
+  # (one star each) close at the flip limit; the opening's placeholder
+  # leaves by itself.
   add_test(NAME morvela_headless.stage_walked_to_its_goal
            COMMAND morvela-headless --workdir ${workdir} --stage 87 --input ${scripts}/walk_right.txt --frames 700)
   set_tests_properties(morvela_headless.stage_walked_to_its_goal PROPERTIES
-                       PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* stage=87 clear=2 great=1 kills=0 hp=120 stars=0")
+                       PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* stage=87 clear=2 great=1 kills=0 hp=120 stars=2")
   add_test(NAME morvela_headless.opening_leaves_by_itself
            COMMAND morvela-headless --workdir ${workdir} --stage 200 --input ${scripts}/start_then_idle.txt --frames 100)
   set_tests_properties(morvela_headless.opening_leaves_by_itself PROPERTIES

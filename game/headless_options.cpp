@@ -71,9 +71,15 @@ bool isStartableStageId(int id)
 
 void chooseStage(deer& player, int id)
 {
-    if (isCellId(id)) {
-        player.mapColumn = id / 10;
-        player.mapRow = id % 10;
+    // A stage started here counts as chosen on the map: its cell (a room's
+    // parent cell) is open and the opening seen, so its clear comes back to
+    // the map and is booked as in play.
+    const int cell = cellOfStage(id);
+    if (cell >= 0) {
+        player.mapColumn = cell / 10;
+        player.mapRow = cell % 10;
+        if (player.cellState[cell] == CELL_HIDDEN) player.cellState[cell] = CELL_OPEN;
+        player.progressFlags[0] = 1;
     }
     player.startStage(characterForStage(id));
     player.selectFirstEquippedSlot();

@@ -29,6 +29,7 @@ platform::RunnerExtension gameRunnerExtension();
 bool isStartableStageId(int id);
 
 // What the field map does when its zoom into a cell ends: the cursor on the
-// cell (for a cell id), the character of the stage's cell, the first
-// equipped slot, and the stage handed to the main loop (mode 0).
+// stage's cell (a room's parent cell), that cell open and the opening seen,
+// the character of the stage's cell, the first equipped slot, and the stage
+// handed to the main loop (mode 0).
 void chooseStage(deer& player, int id);

@@ -296,17 +296,24 @@ TEST_F(MainLoopTest, AChosenStageStartsOnTheNextFrameWithItsCellsCharacter)
     const Case cases[] = {
         {87, CHARACTER_MARI, 8, 7},
         {56, CHARACTER_SENSEI, 5, 6},
-        {125, CHARACTER_MARI, 5, 6},  // a room: the cursor stays where it was
-        {200, CHARACTER_DEER, 5, 6},
+        {125, CHARACTER_MARI, 8, 0},  // a room: the cursor on its parent cell
+        {200, CHARACTER_DEER, 8, 0},  // the opening: the cursor stays where it was
     };
     for (const Case& c : cases) {
         game.player->hp = 1;
+        game.player->progressFlags[0] = 0;
         chooseStage(*game.player, c.id);
         EXPECT_EQ(fieldMap.getMode(), FM_MODE_STAGE_CHOSEN) << c.id;
         EXPECT_EQ(game.player->getCharacter(), c.character) << c.id;
         EXPECT_EQ(game.player->hp, game.player->maxHp) << c.id;
         EXPECT_EQ(game.player->mapColumn, c.column) << c.id;
         EXPECT_EQ(game.player->mapRow, c.row) << c.id;
+        // A cell is opened and the opening counts as seen, so the clear is
+        // booked on return; the opening itself still returns unbooked.
+        if (c.id != 200) {
+            EXPECT_EQ(game.player->cellState[10 * c.column + c.row], CELL_OPEN) << c.id;
+        }
+        EXPECT_EQ(game.player->progressFlags[0], c.id == 200 ? 0 : 1) << c.id;
         EXPECT_TRUE(step()) << c.id;
         EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE) << c.id;
         EXPECT_EQ(game.player->getStageId(), c.id) << c.id;
@@ -485,26 +492,31 @@ protected:
 
 TEST_F(EntryTest, TitleIrisMapPauseMenuQuit)
 {
-    std::vector<headless::InputLine> script = {{10, ATTACK}, {11, 0}, {60, PAUSE}, {61, 0}};
-    for (int f = 100; f < 106; f += 2) {
+    // A new game zooms into the opening at once; it returns by itself, and
+    // the map is shown from about flip 85.
+    std::vector<headless::InputLine> script = {{10, ATTACK}, {11, 0}, {100, PAUSE}, {101, 0}};
+    for (int f = 140; f < 146; f += 2) {
         script.push_back({f, DOWN});
         script.push_back({f + 1, 0});
     }
-    script.push_back({106, ATTACK});
-    script.push_back({107, 0});
+    script.push_back({146, ATTACK});
+    script.push_back({147, 0});
     run(script);
 
     EXPECT_EQ(result, 0);
-    // The choice at flip 106, then 31 frames of closing; the last one is drawn.
-    EXPECT_EQ(flips, 138);
+    // The choice at flip 146, then 31 frames of closing; the last one is drawn.
+    EXPECT_EQ(flips, 178);
     EXPECT_EQ(playedAt("enter.wav"), 10);
-    // Title music from the start, silenced by the press.
-    EXPECT_EQ(headless::musicLog(),
-              (std::vector<std::string>{"stop", "play Sound/bgm6.mp3", "volume 255", "stop", "volume 255"}));
-    ASSERT_EQ(lit.size(), 138u);
+    // Title music from the start, silenced by the press; then the opening's.
+    EXPECT_EQ(headless::musicLog(), (std::vector<std::string>{"stop", "play Sound/bgm6.mp3", "volume 255", "stop",
+                                                              "volume 255", "stop", "play Sound/bgm3.mp3",
+                                                              "volume 255"}));
+    ASSERT_EQ(lit.size(), 178u);
     EXPECT_GT(lit[0], 0);    // the title
     EXPECT_EQ(lit[39], 0);   // the iris fully closed
-    EXPECT_GT(lit[45], 0);   // the map
+    EXPECT_EQ(lit[45], 0);   // the zoom into the opening, from the black screen
+    EXPECT_GT(lit[95], 0);   // the map
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_MAP);
 }
 
 TEST_F(EntryTest, EscapeEndsTheProgramFromEachLoop)

@@ -1,0 +1,216 @@
+// The field map through the real main loop: a rig stage behind a cell id is
+// chosen with the cursor and Attack, played, cleared and booked on return.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/frame_counter.h"
+#include "engine/input.h"
+#include "engine/settings.h"
+#include "fieldmap/fieldmap.h"
+#include "game/game.h"
+#include "game/tests/game_fixture.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "player/deer.h"
+#include "stage/gameflow.h"
+#include "stage/stage.h"
+#include "stage/stage_factory.h"
+#include "stage/tests/stage_rig.h"
+
+namespace {
+
+const unsigned ATTACK = padButton(0);
+
+using Rig = TestStage<>;
+
+// A rig stage whose goal is met on its `goalFrame`th frame, with or without
+// the great goal.
+StageMaker goalStage(int goalFrame, int great)
+{
+    return [goalFrame, great] {
+        Rig* stage = new Rig(0);
+        stage->startX = 100;
+        stage->startY = RIG_FLOOR_Y - 60;
+        stage->scriptHook = [goalFrame, great](Rig& s, deer&) {
+            if (s.clearState == 0 && static_cast<int>(s.calls.size()) / 2 >= goalFrame) {
+                s.clearState = 1;
+                s.greatAchieved = great;
+            }
+        };
+        return stage;
+    };
+}
+
+class MapPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        headless::use();
+        input = InputState();
+        settings = Settings();
+        std::destroy_at(&fieldMap);
+        std::construct_at(&fieldMap);
+        ASSERT_EQ(game.startUp(), 0);
+        frameCounter = 0;
+        deer& p = *game.player;
+        p.progressFlags[0] = 1;
+        p.cellState[0] = CELL_OPEN;
+        p.cellState[33] = CELL_OPEN;
+        p.mapColumn = 3;
+        p.mapRow = 3;
+        headless::clearLogs();
+    }
+    void TearDown() override { game.shutdown(); }
+
+    bool step(unsigned pad = 0)
+    {
+        headless::setPad(pad);
+        return game.mainLoopStep();
+    }
+    // Steps with nothing held until `done` (at most `limit` steps); the
+    // number of steps taken.
+    int stepUntil(const std::function<bool()>& done, int limit = 2000)
+    {
+        int n = 0;
+        while (!done() && n < limit) {
+            step();
+            ++n;
+        }
+        return n;
+    }
+    // Chooses the cursor cell, plays it to its clear and comes back to the
+    // map, just before the booking frame.
+    void playCursorCell()
+    {
+        step(ATTACK);
+        ASSERT_EQ(fieldMap.state, FM_ZOOM);
+        stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
+        stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+        ASSERT_EQ(fieldMap.state, FM_AFTER_CLEAR);
+        for (int i = 0; i < FM_BOOKING_DELAY; ++i) step();
+        ASSERT_EQ(fieldMap.state, FM_AFTER_CLEAR);
+    }
+    // The booking frame, with Down pressed now and then for the reward boxes.
+    void bookWithRewardBoxes()
+    {
+        const int f = headless::flipCount();
+        std::vector<headless::InputLine> script;
+        for (int k = 1; k <= 10; ++k) {
+            script.push_back({f + 8 * k, PAD_DOWN});
+            script.push_back({f + 8 * k + 1, 0});
+        }
+        headless::setInputScript(script);
+        game.mainLoopStep();
+        headless::setInputScript({});
+        headless::setPad(0);
+    }
+
+    GameFolder folder;
+    Game game;
+};
+
+TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
+{
+    ScopedStageMaker maker(33, goalStage(40, 1));
+    playCursorCell();
+    const int elapsed = currentStage->elapsedFrames;
+    EXPECT_GE(elapsed, 39);
+    EXPECT_EQ(game.player->getStars(), 0);
+
+    bookWithRewardBoxes();
+    deer& p = *game.player;
+    EXPECT_EQ(p.clearTime[33], elapsed);
+    EXPECT_EQ(p.greatTime[33], elapsed);
+    EXPECT_EQ(p.cellState[33], CELL_GREAT);
+    EXPECT_EQ(p.getStars(), 2);  // the base rewards: one star each
+    EXPECT_EQ(currentStage->rewardMessenger.pages[0][0], "グレート得点！");  // the last of the two
+    EXPECT_EQ(fieldMap.state, FM_REVEAL);
+    for (int id : {23, 32, 34, 43}) EXPECT_EQ(p.cellState[id], CELL_REVEALING) << id;
+
+    // The save after the reveal, read back.
+    std::filesystem::remove("save.dat");
+    for (int i = 0; i < FM_REVEAL_FRAMES - 1; ++i) step();
+    EXPECT_FALSE(std::filesystem::exists("save.dat"));
+    step();
+    EXPECT_EQ(fieldMap.state, FM_CURSOR);
+    deer saved;
+    ASSERT_EQ(saved.load(), 0);
+    EXPECT_EQ(saved.cellState[33], CELL_GREAT);
+    EXPECT_EQ(saved.clearTime[33], elapsed);
+    EXPECT_EQ(saved.greatTime[33], elapsed);
+    for (int id : {23, 32, 34, 43}) EXPECT_EQ(saved.cellState[id], CELL_OPEN) << id;
+    EXPECT_EQ(saved.getStars(), 2);
+
+    // A slower plain clear: nothing changes, nothing is paid.
+    ScopedStageMaker slower(33, goalStage(80, 0));
+    playCursorCell();
+    bookWithRewardBoxes();
+    EXPECT_EQ(p.clearTime[33], elapsed);
+    EXPECT_EQ(p.cellState[33], CELL_GREAT);
+    EXPECT_EQ(p.getStars(), 2);
+    EXPECT_EQ(fieldMap.state, FM_CURSOR);  // nothing left to reveal
+}
+
+TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly)
+{
+    ScopedStageMaker maker(33, goalStage(10, 0));
+    playCursorCell();
+    bookWithRewardBoxes();
+    deer& p = *game.player;
+    EXPECT_EQ(p.cellState[33], CELL_CLEARED);
+    EXPECT_EQ(p.greatTime[33], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(p.getStars(), 1);
+    EXPECT_EQ(currentStage->rewardMessenger.pages[0][0], "クリア得点");
+}
+
+TEST_F(MapPlayTest, AReturnByDeathBooksNothing)
+{
+    ScopedStageMaker maker(33, [] {
+        Rig* stage = new Rig(0);
+        stage->startX = 100;
+        stage->startY = RIG_FLOOR_Y - 60;
+        stage->scriptHook = [](Rig& s, deer& player) {
+            if (s.calls.size() == 20) player.hp = 0;
+        };
+        return stage;
+    });
+    step(ATTACK);
+    stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
+    stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+    EXPECT_EQ(fieldMap.state, FM_CURSOR);
+    for (int i = 0; i < 60; ++i) step();
+    deer& p = *game.player;
+    EXPECT_EQ(p.cellState[33], CELL_OPEN);
+    EXPECT_EQ(p.clearTime[33], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(p.getStars(), 0);
+    EXPECT_EQ(p.cellState[23], CELL_HIDDEN);
+}
+
+TEST_F(MapPlayTest, ANewGameGoesThroughTheOpeningToTheMap)
+{
+    deer& p = *game.player;
+    p.reset();
+    ASSERT_EQ(p.progressFlags[0], 0);
+    step();
+    EXPECT_EQ(fieldMap.state, FM_ZOOM);
+    EXPECT_EQ(fieldMap.stageToStart, FM_OPENING_STAGE);
+    stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
+    EXPECT_EQ(p.getStageId(), FM_OPENING_STAGE);
+    stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+    step();
+    EXPECT_EQ(p.progressFlags[0], 1);
+    EXPECT_EQ(fieldMap.state, FM_CURSOR);
+    EXPECT_EQ(p.cellState[0], CELL_OPEN);
+    EXPECT_EQ(p.cellState[1], CELL_HIDDEN);
+    EXPECT_FALSE(std::filesystem::exists("save.dat"));
+
+    // Attack on cell 00 now starts its stage.
+    step(ATTACK);
+    stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
+    EXPECT_EQ(p.getStageId(), 0);
+}
+
+}  // namespace
