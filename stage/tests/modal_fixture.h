@@ -66,7 +66,7 @@ protected:
 
     // Each key of the list pressed for one flip and released for the next,
     // starting `first` flips from now; nothing held after the last.
-    void taps(std::initializer_list<unsigned> keys, int first = 1) {
+    void taps(const std::vector<unsigned>& keys, int first = 1) {
         const int now = headless::flipCount();
         std::vector<headless::InputLine> out{{now, 0, false, false}};
         int at = now + first;

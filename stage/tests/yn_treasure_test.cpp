@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/resources.h"
 #include "stage/tests/modal_fixture.h"
@@ -30,7 +32,7 @@ protected:
 
 TEST_F(YesNoTest, EachAnswerShowsItsPages) {
     struct Case {
-        std::initializer_list<unsigned> keys;
+        std::vector<unsigned> keys;
         int answer;
         int flips;
     };
@@ -52,8 +54,9 @@ TEST_F(YesNoTest, UpdateReportsTheAnswerAndEscapeAnswersNo) {
     player.width = player.height = 30;
     player.x = box.x;
     player.y = box.y;
-    for (auto [keys, result] : {std::pair{std::initializer_list<unsigned>{PAD_ATTACK, PAD_DOWN, PAD_DOWN}, OBJECT_WINDOW},
-                                std::pair{std::initializer_list<unsigned>{PAD_DOWN, PAD_ATTACK, PAD_DOWN}, OBJECT_ANSWER_NO}}) {
+    const std::pair<std::vector<unsigned>, int> cases[] = {{{PAD_ATTACK, PAD_DOWN, PAD_DOWN}, OBJECT_WINDOW},
+                                                           {{PAD_DOWN, PAD_ATTACK, PAD_DOWN}, OBJECT_ANSWER_NO}};
+    for (const auto& [keys, result] : cases) {
         input = InputState();
         input.pressed[KEY_UP] = 1;
         taps(keys);
