@@ -153,6 +153,25 @@ TEST_F(GateFlowTest, ScriptedWarpsMoveOnTheNextFrameWithOrWithoutTheFade)
     }
 }
 
+TEST_F(GateFlowTest, AWarpTheScriptFiresMovesInTheNextFramesGateStep)
+{
+    startInA(3, 50);
+    auto& stage = static_cast<TestStage<>&>(*a);
+    int scriptRuns = 0;
+    stage.scriptHook = [&scriptRuns](TestStage<>& s, deer&) {
+        if (++scriptRuns != 1) return;
+        s.gates[0].set(StageGate::OUTSIDE, StageGate::OUTSIDE, 600, 200, ROOM_B);
+        s.gates[0].trigger = GATE_WARP_FADE;
+        s.gateCount = 1;
+    };
+    stepper->step();  // the script fires the warp in this frame's update
+    EXPECT_EQ(scriptRuns, 1);
+    EXPECT_EQ(currentStage, a);
+    EXPECT_EQ(player.getStageId(), ROOM_A);
+    EXPECT_EQ(stepFlips(), 31);
+    expectInRoomB("scripted warp");
+}
+
 TEST_F(GateFlowTest, DoorsThatDoNotCount)
 {
     struct Case {
