@@ -35,6 +35,15 @@ TEST_F(LalyRoom, Laly2SpeedGrowsWithDamageAndStartsRightAndDown) {
     }
 }
 
+TEST_F(LalyRoom, Laly2StrengthenedByItsStageMoves2PxAtFullHealth) {
+    laly2 pool[1];
+    laly2& ball = spawn(pool, 150, 100, 1);
+    ball.setLife(250, 40);  // as stage 42 places it
+    frame();
+    EXPECT_EQ(ball.x, 152);
+    EXPECT_EQ(ball.y, 102);
+}
+
 TEST_F(LalyRoom, Laly2ReversesBothDirectionsInACorner) {
     laly2 pool[1];
     laly2& ball = spawn(pool, 298, 198, 1);  // 2 px from the bottom right corner
