@@ -38,6 +38,11 @@ public:
     virtual void setWindowMode(bool windowed) = 0;
     virtual void setTitle(const std::string& title) = 0;
 
+    // Random numbers: a backend may answer a draw of sysRand(n) itself
+    // (n >= 1), and hears of every draw made.
+    virtual bool scriptedRand(int n, int& answer) { (void)n; (void)answer; return false; }
+    virtual void randDrawn(int n, int answer) { (void)n; (void)answer; }
+
     virtual unsigned padState() = 0;
     virtual bool keyDown(int scanCode) = 0;
 

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <deque>
 #include <cctype>
 #include <sstream>
 
@@ -35,6 +36,10 @@ struct State {
     std::vector<int> windowModes;
     std::unordered_map<int, std::string> soundPaths;
     std::unordered_map<int, int> soundVolumes;
+    std::deque<int> randScript;
+    bool logRand = false;
+    std::vector<headless::RandDraw> randLog;
+    std::vector<std::string> randFaults;
 };
 
 State& st() {
@@ -99,6 +104,23 @@ public:
     bool closed() const override { return closed_; }
 
     uint64_t randomSeed() override { return st().config.seed; }
+
+    bool scriptedRand(int n, int& answer) override {
+        State& s = st();
+        if (s.randScript.empty()) return false;
+        answer = s.randScript.front();
+        s.randScript.pop_front();
+        if (answer < 0 || answer > n) {
+            s.randFaults.push_back("sysRand(" + std::to_string(n) + ") was scripted to answer " +
+                                   std::to_string(answer));
+            answer = std::clamp(answer, 0, n);
+        }
+        return true;
+    }
+
+    void randDrawn(int n, int answer) override {
+        if (st().logRand) st().randLog.push_back({n, answer});
+    }
 
     int64_t nowMicros() override { return st().now; }
 
@@ -207,6 +229,21 @@ void use(const Config& config) {
 }
 
 bool active() { return st().selected; }
+
+void scriptRand(const std::vector<int>& answers) {
+    for (int a : answers) st().randScript.push_back(a);
+}
+
+int scriptedRandLeft() { return static_cast<int>(st().randScript.size()); }
+
+void startRandLog() {
+    st().logRand = true;
+    st().randLog.clear();
+}
+
+const std::vector<RandDraw>& randLog() { return st().randLog; }
+
+const std::vector<std::string>& randFaults() { return st().randFaults; }
 
 void release() {
     sysEnd();

@@ -541,9 +541,14 @@ void sysRequestQuit() { core().quitRequested = true; }
 int sysQuitRequested() { return core().quitRequested ? 1 : 0; }
 
 int sysRand(int n) {
-    if (n <= 0) return 0;
-    uint64_t r = core().rng.next() >> 32;
-    return int((r * (uint64_t(n) + 1)) >> 32);
+    Core& c = core();
+    int answer = 0;
+    if (n > 0 && !(c.backend && c.backend->scriptedRand(n, answer))) {
+        uint64_t r = c.rng.next() >> 32;
+        answer = int((r * (uint64_t(n) + 1)) >> 32);
+    }
+    if (c.backend) c.backend->randDrawn(n, answer);
+    return answer;
 }
 
 void sysSeedRand(uint64_t seed) { core().rng.state = seed; }

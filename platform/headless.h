@@ -39,6 +39,20 @@ void requestClose();
 bool parseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error);
 unsigned keyNameToPad(const std::string& name, bool& escape, bool& ok);
 
+// ---- Random numbers ----
+// Answers for the next draws of sysRand, in order (appended to those still
+// queued); once they run out the seeded generator answers again. A draw with
+// n <= 0 answers 0 and takes no scripted answer, as the generator takes no
+// number. A scripted answer outside 0..n is a fault: it is logged and the
+// draw answers the nearest bound instead.
+void scriptRand(const std::vector<int>& answers);
+int scriptedRandLeft();
+struct RandDraw { int n; int answer; };
+// Every draw since the log was started (n, answer), in order.
+void startRandLog();
+const std::vector<RandDraw>& randLog();
+const std::vector<std::string>& randFaults();
+
 // ---- Frames ----
 int flipCount();
 // Called after every flip with the flip count (for the runner's screenshots).

@@ -133,7 +133,7 @@ void deer::deerSlash() {
         }
     }
     if (stateTimer < SLASH_CIRCLE_FRAMES) {
-        if (Shot* shot = moves::steeredShot(*this, weaponInUse, SHOT_SLASH)) {
+        if (Shot* shot = steeredShot(*this, weaponInUse, SHOT_SLASH)) {
             double a = stateTimer * TWO_PI / 18;
             if (facing != 1) a = PI - a;
             shot->setPosition(x + width / 2 + std::cos(a) * (width / 2 + 50) - 50,
@@ -185,7 +185,7 @@ void deer::deerSuperMove() {
         blinkTimer = 1;
         image = imgShika02[1];
         charge = 0;
-        if (Shot* shot = moves::steeredShot(*this, static_cast<int>(actionValue), SHOT_HOLY_SWORD)) {
+        if (Shot* shot = steeredShot(*this, static_cast<int>(actionValue), SHOT_HOLY_SWORD)) {
             placeHolySword(*this, *shot);
         }
     } else if (t >= SUPER_END) {

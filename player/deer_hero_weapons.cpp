@@ -171,7 +171,7 @@ void drift(deer& d, int step) {
 
 int slotOf(double value) { return static_cast<int>(value); }
 
-Shot* steered(deer& d, double slot, int kind) { return moves::steeredShot(d, slotOf(slot), kind); }
+Shot* steered(deer& d, double slot, int kind) { return steeredShot(d, slotOf(slot), kind); }
 
 // A point on a circle of radius (half body + r) around the body centre, as
 // the top-left corner of a 2r-wide shot.
@@ -276,7 +276,7 @@ void lifeStone(deer& d) {
         endWeapon(d);
         return;
     }
-    if (Shot* stone = moves::steeredShot(d, d.animCounter, SHOT_LIFE_STONE)) {
+    if (Shot* stone = steeredShot(d, d.animCounter, SHOT_LIFE_STONE)) {
         stone->setPosition(d.x + d.width / 2, d.y + d.height / 2);
     }
     d.image = imgShika02[(d.stateTimer / 3) % 4];
@@ -725,7 +725,7 @@ void energyRapier(deer& d) {
     }
 
     const int t = d.stateTimer;
-    Shot* rapier = moves::steeredShot(d, rapierSlot(d.actionValue), SHOT_RAPIER);
+    Shot* rapier = steeredShot(d, rapierSlot(d.actionValue), SHOT_RAPIER);
     if (n == KI_THRUST) {
         drift(d, 4);
         if (rapier != nullptr) rapier->setPosition(d.x + d.width / 2 + 28 * d.facing - 14, d.y - 20);

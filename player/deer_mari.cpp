@@ -51,7 +51,7 @@ int spawnSwing(deer& d, int factor) {
 
 // Keeps the swing at the scythe's edge while it sweeps.
 void holdSwing(deer& d) {
-    if (Shot* shot = moves::steeredShot(d, d.weaponInUse, SHOT_KIND_SCYTHE)) {
+    if (Shot* shot = steeredShot(d, d.weaponInUse, SHOT_KIND_SCYTHE)) {
         shot->setPosition(d.facing == 1 ? d.x + d.width : d.x, d.y - 25);
     }
 }

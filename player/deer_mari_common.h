@@ -16,7 +16,7 @@ inline constexpr int SHOT_KIND_GREAT_SCYTHE = 37;  // circles the body
 // ellipse `radius` pixels beyond the body box (the scythe's box is
 // 2 × radius wide).
 inline void circleShot(deer& d, int slot, int kind, int step, int radius) {
-    Shot* shot = moves::steeredShot(d, slot, kind);
+    Shot* shot = steeredShot(d, slot, kind);
     if (shot == nullptr) return;
     double a = step * TWO_PI / 18;
     if (d.facing != 1) a = PI - a;

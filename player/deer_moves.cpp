@@ -160,12 +160,6 @@ void startWeaponFromDash(deer& d, const MoveParams& p) {
     if (d.weaponInUse == -1) d.animCounter = 0;
 }
 
-Shot* steeredShot(deer& d, int slot, int kind) {
-    if (slot < 0 || slot >= d.shotCount || slot >= static_cast<int>(d.shots.size())) return nullptr;
-    Shot& shot = d.shots[static_cast<std::size_t>(slot)];
-    return shot.kind == kind ? &shot : nullptr;
-}
-
 void airJumpOrDash(deer& d, const MoveParams& p) {
     if (!pressed(KEY_JUMP)) {
         if (dashCommand() && d.skillOn(SKILL_AIR_DASH) && d.airSpecialUsed == 0) {

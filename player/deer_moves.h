@@ -100,11 +100,6 @@ int dashAttackState(const deer& d, const MoveParams& p);
 // start for the weapons that read it, and goes back to 0 when none starts.
 void startWeaponFromDash(deer& d, const MoveParams& p);
 
-// The shot a move steers through a slot index it stored: null when the
-// index is no slot (spawnShot found none free) or the slot no longer holds a
-// shot of that kind (the shot ended and the slot went to another one).
-Shot* steeredShot(deer& d, int slot, int kind);
-
 // The shared part of the airborne and dash-jump steps after the attacks:
 // air dash or hover without a Jump press, double jump or dive with one.
 void airJumpOrDash(deer& d, const MoveParams& p);

@@ -124,6 +124,7 @@ int textWidth(const char* text, int font) {
 
 int UNIT::cutIn(int index) {
     if (index < 0 || index >= CUT_IN_COUNT) return 0;
+    if (cutInWatch) cutInWatch(*this, CUT_IN_SLIDE, index);
     const char* name = MOVE_NAMES[index];
     const int portrait = imgCutin[index];
     const int w = textWidth(name, fontHandle20) / 2;
@@ -153,6 +154,7 @@ int UNIT::cutIn(int index) {
 
 int UNIT::cutInCentered(int index) {
     if (index < 0 || index >= CENTERED_COUNT) return 0;
+    if (cutInWatch) cutInWatch(*this, CUT_IN_CENTERED, index);
     const char* name = CENTERED_NAMES[index];
     const int picture = index == 0 ? imgScutin0 : imgScutin1;
     const int w = textWidth(name, fontHandle29) / 2;

@@ -56,6 +56,12 @@ int UNIT::spawnShotEx(int damage, int sx, int sy, double angle, int kind, int ex
     return slot;
 }
 
+Shot* steeredShot(UNIT& owner, int slot, int kind) {
+    if (slot < 0 || slot >= owner.shotCount || slot >= static_cast<int>(owner.shots.size())) return nullptr;
+    Shot& shot = owner.shots[static_cast<size_t>(slot)];
+    return shot.kind == kind ? &shot : nullptr;
+}
+
 void UNIT::frameStep() {
     if (blinkTimer > 0) blinkTimer -= 1;
     if (stunTimer > 0) stunTimer -= 1;

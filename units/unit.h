@@ -3,6 +3,7 @@
 // the behaviour state and the unit's own shot records.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "shots/shot.h"
@@ -12,6 +13,11 @@ enum : int {
     STATE_AIRBORNE = 0,
     STATE_GROUNDED = 1,
     STATE_DYING = 10,  // enemies: every hit test skips the unit
+};
+
+enum : int {
+    CUT_IN_SLIDE = 0,     // UNIT::cutIn: the portrait slides across
+    CUT_IN_CENTERED = 1,  // UNIT::cutInCentered: a picture in the middle
 };
 
 class UNIT {
@@ -71,9 +77,19 @@ public:
     // The special-move cut-ins: a modal animation over the captured screen.
     int cutIn(int index);
     int cutInCentered(int index);
+    // Told of every cut-in that runs (style CUT_IN_SLIDE or CUT_IN_CENTERED
+    // and its index) before its animation starts; tests listen here.
+    static inline std::function<void(const UNIT& unit, int style, int index)> cutInWatch;
 
 protected:
     // The one movement routine: platform tops stop a downward step only when
     // landOnPlatforms is true.
     int moveCore(int dx, int dy, bool landOnPlatforms);
 };
+
+// The shot a unit steers through a slot index it kept from spawnShot: null
+// when the index is no slot (-1 from a full table, or beyond shotCount) or
+// the slot no longer holds a shot of that kind (the shot ended and the slot
+// went to another one). Every steer, release or write through a kept index
+// goes through here.
+Shot* steeredShot(UNIT& owner, int slot, int kind);

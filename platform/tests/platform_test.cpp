@@ -439,6 +439,41 @@ TEST_F(PlatformTest, RandIsDeterministicUnderASeed) {
     for (int i = 0; i < 100; ++i) EXPECT_LE(sysRand(INT32_MAX), INT32_MAX);
 }
 
+TEST_F(PlatformTest, ScriptedRandAnswersInOrderThenTheGeneratorResumes) {
+    sysSeedRand(1);
+    headless::startRandLog();
+    headless::scriptRand({249, 250});
+    headless::scriptRand({1000});
+    EXPECT_EQ(sysRand(1000), 249);
+    EXPECT_EQ(sysRand(0), 0);  // n <= 0 answers 0 and takes no scripted answer
+    EXPECT_EQ(sysRand(1000), 250);
+    EXPECT_EQ(sysRand(1000), 1000);
+    EXPECT_EQ(headless::scriptedRandLeft(), 0);
+    // The generator picks up where it stood: the script took none of its numbers.
+    EXPECT_EQ(sysRand(1000), 567);
+    const std::vector<std::pair<int, int>> expected = {{1000, 249}, {0, 0}, {1000, 250}, {1000, 1000}, {1000, 567}};
+    ASSERT_EQ(headless::randLog().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(headless::randLog()[i].n, expected[i].first) << i;
+        EXPECT_EQ(headless::randLog()[i].answer, expected[i].second) << i;
+    }
+    EXPECT_TRUE(headless::randFaults().empty());
+
+    // An answer the draw cannot give is reported, and the draw stays in range.
+    headless::scriptRand({5, -1});
+    EXPECT_EQ(sysRand(4), 4);
+    EXPECT_EQ(sysRand(4), 0);
+    EXPECT_EQ(headless::randFaults().size(), 2u);
+
+    // A new platform start forgets the script and the log.
+    headless::scriptRand({3});
+    headless::use();
+    ASSERT_EQ(sysInit(), 0);
+    EXPECT_EQ(headless::scriptedRandLeft(), 0);
+    EXPECT_TRUE(headless::randLog().empty());
+    EXPECT_TRUE(headless::randFaults().empty());
+}
+
 TEST_F(PlatformTest, SoundsMusicAndLogs) {
     testfiles::writeWav("Sound.wav", 80);
     fs::create_directories("Sound");

@@ -81,10 +81,17 @@ TEST_F(CutIn, ClosingTheWindowSkipsToTheZoomOut) {
 
 TEST_F(CutIn, UnknownIndexShowsNothing) {
     start();
+    std::vector<std::pair<int, int>> watched;
+    UNIT::cutInWatch = [&](const UNIT&, int style, int index) { watched.push_back({style, index}); };
     unit.cutIn(28);
     unit.cutIn(-1);
     unit.cutInCentered(2);
     EXPECT_EQ(headless::flipCount(), 0);
+    EXPECT_TRUE(watched.empty());  // nothing ran, nothing is told
+    unit.cutIn(9);
+    unit.cutInCentered(0);
+    UNIT::cutInWatch = nullptr;
+    EXPECT_EQ(watched, (std::vector<std::pair<int, int>>{{CUT_IN_SLIDE, 9}, {CUT_IN_CENTERED, 0}}));
 }
 
 TEST_F(CutIn, ZoomKeepsTheScreenEdgeAtAUnitOnIt) {

@@ -208,6 +208,26 @@ TEST(UnitShots, SlotsBeyondShotCountAreNotUsed) {
     EXPECT_EQ(u.spawnShot(1, 0, 0, 0, 3), -1);
 }
 
+TEST(UnitShots, SteeredShotRefusesWhatTheKeptIndexNoLongerHolds) {
+    UNIT u;
+    u.setShotCount(4);
+    u.shotCount = 3;
+    const int slot = u.spawnShot(1, 0, 0, 0, 83);
+    ASSERT_EQ(slot, 0);
+    EXPECT_EQ(steeredShot(u, slot, 83), &u.shots[0]);
+    struct Case { int slot; int kind; };
+    for (Case c : {Case{-1, 83},   // spawnShot found no free slot
+                   Case{3, 0},     // a record beyond shotCount
+                   Case{4, 0},     // beyond the table
+                   Case{0, 82}}) { // made as 83: not the kind the owner steers
+        EXPECT_EQ(steeredShot(u, c.slot, c.kind), nullptr) << c.slot << " " << c.kind;
+    }
+    // The shot ended and its slot went to a shot of another kind.
+    u.shots[0].reset();
+    u.spawnShot(1, 0, 0, 0, 5);
+    EXPECT_EQ(steeredShot(u, slot, 83), nullptr);
+}
+
 TEST(UnitCopy, CopiesTheShotRecordsDeeply) {
     UNIT u;
     u.x = 4;
