@@ -37,6 +37,10 @@ if(MORVELA_TESTS)
            COMMAND morvela-headless --workdir ${workdir} --stage 200 --input ${scripts}/start_then_idle.txt --frames 100)
   set_tests_properties(morvela_headless.opening_leaves_by_itself PROPERTIES
                        PASS_REGULAR_EXPRESSION "flips=100 exit=0 .* stage=200 clear=2 ")
+  # Stage 01 played with the pad alone: both walkers killed, cleared, back on the map.
+  add_test(NAME morvela_headless.stage01_cleared
+           COMMAND morvela-headless --workdir ${workdir} --stage 1 --input ${scripts}/stage01_clear.txt --frames 900)
+  set_tests_properties(morvela_headless.stage01_cleared PROPERTIES PASS_REGULAR_EXPRESSION "stage=1 clear=2 .*kills=2 ")
   # --stage refuses what is not a stage id of the factory's table.
   foreach(bad 9 201 -1 4x "")
     add_test(NAME "morvela_headless.stage_refuses_[${bad}]" COMMAND morvela-headless --workdir ${workdir} --stage "${bad}")

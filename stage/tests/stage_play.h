@@ -126,7 +126,7 @@ protected:
     // path applies the rate, onDamaged, the kill rule and the shot's onHit.
     void hit(ENEMY& enemy, int damage, int attribute = ATTR_SLASH) {
         Shot& s = freeShot(player);
-        inert(s, enemy.x - 20, enemy.y - 20, enemy.width + 40, enemy.height + 40, damage, attribute);
+        inert(s, enemy.x - 10, enemy.y - 10, enemy.width + 20, enemy.height + 20, damage, attribute);
         step();
         s.reset();
     }
