@@ -9,6 +9,9 @@
 #include "stages/placeholder_stage.h"
 #include "stages/stage01.h"
 #include "stages/stage02.h"
+#include "stages/stage03.h"
+#include "stages/stage04.h"
+#include "stages/stage06.h"
 
 namespace {
 
@@ -40,10 +43,10 @@ constexpr FactoryRow TABLE[] = {
     {0, "stage00", placeholder},
     {1, "stage01", make<stage01>},
     {2, "stage02", make<stage02>},
-    {3, "stage03", placeholder},
-    {4, "stage04", placeholder},
+    {3, "stage03", make<stage03>},
+    {4, "stage04", make<stage04>},
     {5, "stage05", placeholder},
-    {6, "stage06", placeholder},
+    {6, "stage06", make<stage06>},
     {7, "stage07", placeholder},
     {8, "stage08", placeholder},
     {10, "stage10", placeholder},
@@ -118,12 +121,12 @@ constexpr FactoryRow TABLE[] = {
     {86, "stage86", placeholder},
     {87, "stage87", placeholder},
     {88, "stage88", placeholder},
-    {100, "stage03B", placeholder},
+    {100, "stage03B", make<stage03B>},
     {101, "stage20B", placeholder},
     {102, "stage00B", placeholder},
     {103, "stage33B", placeholder},
     {104, "stage43B", placeholder},
-    {105, "stage04B", placeholder},
+    {105, "stage04B", make<stage04B>},
     {106, "stage44B", placeholder},
     {107, "stage50B", placeholder},
     {108, "stage15B", placeholder},
