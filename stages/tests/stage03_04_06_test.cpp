@@ -287,4 +287,48 @@ TEST_F(Stage030406, Stage06HitTakenSpoilsTheGreat) {
     EXPECT_EQ(six.greatAchieved, 0);
 }
 
+// ---- Rewards -----------------------------------------------------------------------
+
+// Paid by the room in which the goal was met: the dash skill and a star in
+// 03B, a star and a star in 04B, a star and two stars in 06.
+TEST_F(Stage030406, RewardsOfTheRoomsWhereTheGoalsAreMet) {
+    struct Case {
+        int id;
+        int clearStars, greatStars;
+        bool dash;
+        std::vector<std::string> firstLines;
+        std::vector<std::string> secondLines;
+    };
+    const Case cases[] = {
+        {ROOM_03B, 0, 1, true, {"スキル「ダッシュ」を会得した！", "グレート得点！"}, {"", "☆×1をゲット！"}},
+        {ROOM_04B, 1, 1, false, {"クリア得点", "グレート得点！"}, {"☆1をゲット！", "☆×1をゲット！"}},
+        {6, 1, 2, false, {"クリア得点", "グレート得点！"}, {"☆1をゲット！", "☆×2をゲット！"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        start(c.id);
+        player.stars = 10;
+        player.skills[SKILL_DASH] = 0;
+        talks.clear();
+        inFrame = true;
+        stage().giveClearReward(player);
+        inFrame = false;
+        EXPECT_EQ(player.stars, 10 + c.clearStars);
+        EXPECT_EQ(player.skills[SKILL_DASH], c.dash ? 1 : 0);
+        EXPECT_EQ(stage().rewardMessenger.pages[0][1], c.secondLines[0]);
+        inFrame = true;
+        stage().giveGreatReward(player);
+        inFrame = false;
+        EXPECT_EQ(player.stars, 10 + c.clearStars + c.greatStars);
+        ASSERT_EQ(talks.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(talks[i].box, &stage().rewardMessenger);
+            EXPECT_EQ(talks[i].firstLine, c.firstLines[i]);
+            EXPECT_EQ(talks[i].pages, 1);
+        }
+        EXPECT_EQ(stage().rewardMessenger.pages[0][1], c.secondLines[1]);
+    }
+    EXPECT_FALSE(ranAway());
+}
+
 }  // namespace
