@@ -3,9 +3,11 @@
 #include <charconv>
 #include <string>
 
+#include "fieldmap/ending.h"
 #include "fieldmap/fieldmap.h"
 #include "game/enemy_room.h"
 #include "game/game.h"
+#include "platform/platform.h"
 #include "player/deer.h"
 #include "stage/stage.h"
 #include "stage/stage_info.h"
@@ -62,6 +64,27 @@ platform::RunnerOption stageOption()
             }};
 }
 
+// Straight from start-up into one ending on a fresh Ending, then the end as
+// after Escape: the flips counted are the ending's own.
+platform::RunnerOption endingOption()
+{
+    return {"--ending", "TYPE", [](const std::string& value, std::string& error) {
+                int type = 0;
+                if (!parseInt(value, type)) {
+                    error = "takes an ending text number (0, 1, 2; any other keeps the main story's)";
+                    return false;
+                }
+                gameHooks.skipTitle = true;
+                gameHooks.beforeMainLoop = [type](Game& game) {
+                    Ending ending;
+                    ending.setText(type);
+                    ending.update(*game.player);
+                    sysRequestQuit();
+                };
+                return true;
+            }};
+}
+
 }  // namespace
 
 bool isStartableStageId(int id)
@@ -97,5 +120,6 @@ platform::RunnerExtension gameRunnerExtension()
     extension.options = {stageOption()};
     extension.summary = summaryFields;
     addEnemyRoomOptions(extension);
+    extension.options.push_back(endingOption());
     return extension;
 }

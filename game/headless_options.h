@@ -6,6 +6,11 @@
 //                field map would: the map's character for the stage, its
 //                first equipped weapon slot, then the main loop's stage start.
 //
+//   --ending TYPE  after start-up, without the title, one ending on a fresh
+//                Ending given setText(TYPE) (0 the teacher's, 1 Mari's, 2 the
+//                deer's, any other the main story's), then the end as after
+//                Escape.
+//
 //   updates=N    main-loop iterations run (title and iris not counted)
 //   stage=ID clear=C great=G kills=K hp=H stars=S
 //                read when the loops end, before shutdown: the player's stage
