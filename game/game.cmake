@@ -54,6 +54,9 @@ if(MORVELA_TESTS)
   add_test(NAME morvela_headless.enemy_room_ends_with_the_players_death
            COMMAND morvela-headless --workdir ${workdir} --enemy hari --at 100,425 --frames 2000)
   set_tests_properties(morvela_headless.enemy_room_ends_with_the_players_death PROPERTIES PASS_REGULAR_EXPRESSION "flips=161 exit=0 .* hp=0 .*enemy=100,425,1,1,9999")
+  # --ending: Mari's epilogue (1060 flips) and the credits (1080), then the end.
+  add_test(NAME morvela_headless.ending_of_mari COMMAND morvela-headless --workdir ${workdir} --ending 1)
+  set_tests_properties(morvela_headless.ending_of_mari PROPERTIES PASS_REGULAR_EXPRESSION "flips=2140 exit=0 ")
   add_test(NAME morvela_headless.enemy_room_refuses_an_unknown_class
            COMMAND morvela-headless --workdir ${workdir} --enemy nobody)
   set_tests_properties(morvela_headless.enemy_room_refuses_an_unknown_class PROPERTIES PASS_REGULAR_EXPRESSION "--enemy: no enemy class named nobody")
