@@ -23,6 +23,7 @@
 #include "fieldmap/ending.h"
 #include "fieldmap/fieldmap.h"
 #include "game/game.h"
+#include "game/headless_options.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/deer.h"
@@ -355,8 +356,9 @@ protected:
 };
 
 TEST_F(EndingInTheMainLoop, TheEndingRunsInOneFrameThenTheStageClearsAndReturnsToTheMap) {
-    fieldMap.stageToStart = 77;
-    fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
+    deer& player = *game.player;
+    const int stars = player.getStars();
+    chooseStage(player, 77);  // as the map's zoom into cell 77 ends
     ASSERT_TRUE(game.mainLoopStep());  // the stage starts: its first update
     auto* stage = dynamic_cast<EndingStage*>(currentStage);
     ASSERT_NE(stage, nullptr);
@@ -379,6 +381,20 @@ TEST_F(EndingInTheMainLoop, TheEndingRunsInOneFrameThenTheStageClearsAndReturnsT
     ASSERT_TRUE(game.mainLoopStep());
     EXPECT_EQ(fieldMap.getMode(), FM_MODE_MAP);
     EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
+
+    // The booking 50 frames later: both goals with their rewards (the two
+    // notices turned by Action and Down held), and as the main story's end
+    // the new cells 80 and 08 and the 9 x 9 map.
+    for (int i = 0; i < FM_BOOKING_DELAY; ++i) ASSERT_TRUE(game.mainLoopStep());
+    EXPECT_FALSE(cellCleared(player, 77));
+    headless::setPad(padButton(2) | PAD_DOWN);
+    ASSERT_TRUE(game.mainLoopStep());
+    headless::setPad(0);
+    EXPECT_TRUE(cellGreat(player, 77));
+    EXPECT_EQ(player.getStars(), stars + 2);
+    EXPECT_EQ(player.cellState[80], CELL_REVEALING);
+    EXPECT_EQ(player.cellState[8], CELL_REVEALING);
+    EXPECT_EQ(fieldMapLayout(player).cells, 9);
 }
 
 }  // namespace
