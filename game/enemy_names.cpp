@@ -2,6 +2,7 @@
 // class joins by its line here (and its header's include).
 #include <string_view>
 
+#include "bosses/purutin.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -110,6 +111,10 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"tower3", roomEnemy<tower3>},
     {"tower4", roomEnemy<tower4>},
     {"tower5", roomEnemy<tower5>},
+    {"purutin", roomEnemy<purutin>},
+    {"purutin2", roomEnemy<purutin2>},
+    {"purutin3", roomEnemy<purutin3>},
+    {"purutin4", roomEnemy<purutin4>},
 };
 
 }  // namespace
