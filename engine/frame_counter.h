@@ -3,3 +3,7 @@
 #pragma once
 
 extern int frameCounter;
+
+// In the game the counter wraps to 0 after this value (on the map and in a
+// stage, where each wrap also counts a time block).
+inline constexpr int GAME_COUNTER_WRAP = 60000;

@@ -22,7 +22,6 @@ inline constexpr double FRAME_MICROSECONDS = 16666.66666666;
 inline constexpr int64_t MAX_FRAME_CREDIT_MICROS = 250000;
 
 inline constexpr int TITLE_COUNTER_WRAP = 1280;
-inline constexpr int GAME_COUNTER_WRAP = 60000;
 inline constexpr int IRIS_STEPS = 30;
 inline constexpr int TITLE_MUSIC = 6;
 inline constexpr int MUSIC_OFF = 16;

@@ -161,7 +161,7 @@ void GameFlow::stageFrame(deer& player)
 
 void countStageFrame()
 {
-    if (frameCounter >= STAGE_COUNTER_WRAP) {
+    if (frameCounter >= GAME_COUNTER_WRAP) {
         currentStage->countTimeWrap();
         frameCounter = 0;
     } else {

@@ -15,9 +15,6 @@ class deer;
 // camera).
 void placeCamera(int px, int py, int mapWidthPx, int mapHeightPx);
 
-// frameCounter runs 0..60000 in a stage; at the wrap the current stage
-// counts a time block.
-inline constexpr int STAGE_COUNTER_WRAP = 60000;
 // Advances frameCounter for one main-loop frame in a stage.
 void countStageFrame();
 
