@@ -12,6 +12,12 @@
 #include "stages/stage03.h"
 #include "stages/stage04.h"
 #include "stages/stage06.h"
+#include "stages/stage10.h"
+#include "stages/stage11.h"
+#include "stages/stage12.h"
+#include "stages/stage13.h"
+#include "stages/stage14.h"
+#include "stages/stage17.h"
 
 namespace {
 
@@ -49,14 +55,14 @@ constexpr FactoryRow TABLE[] = {
     {6, "stage06", make<stage06>},
     {7, "stage07", placeholder},
     {8, "stage08", placeholder},
-    {10, "stage10", placeholder},
-    {11, "stage11", placeholder},
-    {12, "stage12", placeholder},
-    {13, "stage13", placeholder},
-    {14, "stage14", placeholder},
+    {10, "stage10", make<stage10>},
+    {11, "stage11", make<stage11>},
+    {12, "stage12", make<stage12>},
+    {13, "stage13", make<stage13>},
+    {14, "stage14", make<stage14>},
     {15, "stage15", placeholder},
     {16, "stage16", placeholder},
-    {17, "stage17", placeholder},
+    {17, "stage17", make<stage17>},
     {18, "stage18", placeholder},
     {20, "stage20", placeholder},
     {21, "stage21", placeholder},
@@ -159,7 +165,7 @@ constexpr FactoryRow TABLE[] = {
     {135, "stage87E", placeholder},
     {136, "stage44C", placeholder},
     {137, "stage02B", make<stage02B>},
-    {138, "stage10B", placeholder},
+    {138, "stage10B", make<stage10B>},
     {139, "stage85B", placeholder},
     {140, "stage36B", placeholder},
     {141, "stage36C", placeholder},
