@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cp932.h"
 #include "engine/input.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
@@ -205,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The deer's text keeps the pictures of the text before it.
         TextCase{1, 2, 13, 1360, 2, {Y, N, Y, N, N, N, Y, N, N, N, N, Y, Y, N}}),
     textCaseName);
+
+// Every text fits the rows the game kept them in: 59 code-page-932 bytes a
+// line, 29 a title or name.
+TEST(EndingTexts, FitTheirRows) {
+    for (int type : {-1, 0, 1, 2}) {
+        Ending ending;
+        ending.setText(type);
+        for (int i = 0; i < ending.lineCount; ++i)
+            EXPECT_LT(cp932Length(ending.lines[i]), Ending::LINE_BYTES) << type << ": " << ending.lines[i];
+    }
+    Ending ending;
+    ASSERT_EQ(ending.sectionCount, 6);
+    for (int s = 0; s < ending.sectionCount; ++s) {
+        EXPECT_LT(cp932Length(ending.sectionTitle[s]), Ending::NAME_BYTES);
+        for (const std::string& name : ending.creditNames[s]) EXPECT_LT(cp932Length(name), Ending::NAME_BYTES) << name;
+    }
+}
 
 // Frames 20, 100 and 170 of every section of one run.
 class CreditFrames : public EndingTest {
