@@ -25,6 +25,7 @@
 #include "engine/input.h"
 #include "engine/resources.h"
 #include "engine/tests/scoped_workdir.h"
+#include "fieldmap/fieldmap.h"
 #include "platform/headless.h"
 #include "stage/messenger.h"
 #include "stage/tests/frame_stepper.h"
@@ -145,6 +146,27 @@ protected:
         player.x = enemy.x;
         player.y = enemy.y;
         step();
+    }
+
+    // ---- Booking -----------------------------------------------------------------
+
+    // Back on the map after the clear of the current stage: the cursor on the
+    // cell, the cell open unless it was cleared already, the opening seen;
+    // the field map's after-clear step runs until it has booked, its reward
+    // boxes paged as in a frame.
+    void book(int cellId) {
+        player.mapColumn = cellId / 10;
+        player.mapRow = cellId % 10;
+        if (player.cellState[cellId] != CELL_CLEARED && player.cellState[cellId] != CELL_GREAT)
+            player.cellState[cellId] = CELL_OPEN;
+        player.progressFlags[0] = 1;
+        fieldMap.state = FM_AFTER_CLEAR;
+        fieldMap.stateTimer = 0;
+        inFrame = true;
+        for (int i = 0; i <= FM_BOOKING_DELAY + 1 && fieldMap.state == FM_AFTER_CLEAR; ++i) fieldMap.afterClear(player);
+        inFrame = false;
+        headless::setPad(held);
+        EXPECT_NE(fieldMap.state, FM_AFTER_CLEAR) << "the booking did not run";
     }
 
     // ---- Read-back ---------------------------------------------------------------

@@ -100,6 +100,16 @@ TEST_F(Stage0102, Stage01PlayedWithThePadToTheClear) {
     hold(0);
     ASSERT_TRUE(stepUntil([&] { return stage().clearState == 2; }));
     EXPECT_EQ(stageAs<stage01>().killCount, 2);
+
+    player.skills[SKILL_RESEARCH] = 0;
+    const int stars = player.stars;
+    talks.clear();
+    book(1);
+    EXPECT_EQ(player.skills[SKILL_RESEARCH], 1);
+    EXPECT_EQ(player.stars, stars) << "no great star after damage";
+    EXPECT_EQ(player.cellState[1], CELL_CLEARED);
+    ASSERT_EQ(talks.size(), 1u);
+    EXPECT_EQ(talks[0].firstLine, "スキル「リサーチ」を会得した！");
     EXPECT_FALSE(ranAway());
 }
 
@@ -117,6 +127,16 @@ TEST_F(Stage0102, Stage01ClearWithoutDamageIsGreatAndOnlyOnTheSecondKill) {
     EXPECT_EQ(one.clearState, 1);
     EXPECT_EQ(one.damageTaken, 0);
     EXPECT_EQ(one.greatAchieved, 1);
+    ASSERT_TRUE(stepUntil([&] { return stage().clearState == 2; }));
+
+    const int stars = player.stars;
+    book(1);
+    EXPECT_EQ(player.skills[SKILL_RESEARCH], 1);
+    EXPECT_EQ(player.stars, stars + 1);
+    EXPECT_EQ(player.cellState[1], CELL_GREAT);
+    ASSERT_EQ(talks.size(), 2u);
+    EXPECT_EQ(talks[0].firstLine, "スキル「リサーチ」を会得した！");
+    EXPECT_EQ(talks[1].firstLine, "グレート得点！");
 }
 
 TEST_F(Stage0102, Stage01ClearRewardIsTheResearchSkill) {
@@ -212,6 +232,20 @@ TEST_F(Stage0102, Stage02ThroughTheDoorToTheClearInTheRoom) {
         EXPECT_EQ(room.clearState, 1);
         EXPECT_EQ(room.greatAchieved, hurt ? 0 : 1);
         EXPECT_EQ(room.spawnCount, 4);
+
+        // Booked on cell 2, paid by the room's slots: the base ones.
+        ASSERT_TRUE(stepUntil([&] { return stage().clearState == 2; }));
+        player.cellState[2] = CELL_OPEN;
+        const int stars = player.stars;
+        talks.clear();
+        book(2);
+        EXPECT_EQ(player.stars, stars + (hurt ? 1 : 2));
+        ASSERT_EQ(talks.size(), hurt ? 1u : 2u);
+        EXPECT_EQ(talks[0].firstLine, "クリア得点");
+        if (!hurt) {
+            EXPECT_EQ(talks[1].firstLine, "グレート得点！");
+        }
+        EXPECT_EQ(player.cellState[2], hurt ? CELL_CLEARED : CELL_GREAT);
     }
 }
 
