@@ -67,7 +67,8 @@
 //   }
 //
 // Register the class in stages/stage_factory.cpp (make<stage99> in its row)
-// and test it with the play rig, stages/tests/stage_play.h.
+// and test it with the play rig, stage/tests/stage_play.h (start by id,
+// frames with scripted pad input, hits, talks read back, booking).
 #pragma once
 
 #include <initializer_list>

@@ -2,6 +2,7 @@
 // talks parked and listed, and the script steps, on the rig's test stages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,10 +175,16 @@ TEST_F(Kit, TalkTableFillsTheBoxPageByPage) {
     }
 }
 
+// A table listed as the stage files list theirs.
+const kit::TalkPage SAMPLE[] = {{2, FACE_RIGHT, {"いらっしゃい。", "", "", ""}}};
+const kit::ListedTalk sampleListed[] = {{"kit test sample", SAMPLE}};
+
 // Every talk table a stage lists: lines within 60 code-page-932 bytes, at
 // most 20 pages, faces and sides the window knows.
 TEST(KitTalks, EveryListedTalkFitsTheWindow) {
     ASSERT_STREQ(stageClassName(1), "stage01");  // the stage files are linked
+    const auto& listed = kit::listedTalks();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), &sampleListed[0]), listed.end());
     for (const kit::ListedTalk* talk : kit::listedTalks()) {
         SCOPED_TRACE(talk->name);
         EXPECT_GE(talk->pages.size(), 1u);
