@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bosses/purutin.h"
+#include "bosses/sensei.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -29,6 +30,9 @@ namespace {
 
 const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"bnochi", roomEnemy<bnochi>},
+    {"sensei", roomEnemy<sensei>},
+    {"sensei2", roomEnemy<sensei2>},
+    {"sensei3", roomEnemy<sensei3>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},

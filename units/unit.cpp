@@ -1,6 +1,7 @@
 #include "units/unit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/draw.h"
 #include "stage/stage.h"
@@ -45,14 +46,20 @@ int UNIT::spawnShot(int damage, int sx, int sy, double angle, int kind) {
         shot.y = sy;
         shot.setAngle(angle);
         shot.kind = kind;
+        if (spawnWatch) spawnWatch(*this, {i, damage, sx, sy, angle, kind, 0});
         return i;
     }
+    if (spawnWatch) spawnWatch(*this, {-1, damage, sx, sy, angle, kind, 0});
     return -1;
 }
 
 int UNIT::spawnShotEx(int damage, int sx, int sy, double angle, int kind, int extra) {
+    auto watch = std::move(spawnWatch);  // told once, with the extra value
+    spawnWatch = nullptr;
     int slot = spawnShot(damage, sx, sy, angle, kind);
+    spawnWatch = std::move(watch);
     if (slot >= 0) shots[slot].extra = extra;
+    if (spawnWatch) spawnWatch(*this, {slot, damage, sx, sy, angle, kind, extra});
     return slot;
 }
 

@@ -80,6 +80,10 @@ public:
     // Told of every cut-in that runs (style CUT_IN_SLIDE or CUT_IN_CENTERED
     // and its index) before its animation starts; tests listen here.
     static inline std::function<void(const UNIT& unit, int style, int index)> cutInWatch;
+    // Told of every spawnShot and spawnShotEx with the arguments it was
+    // given and the slot it took (-1: the table was full, nothing was made).
+    struct SpawnCall { int slot, damage, x, y; double angle; int kind, extra; };
+    static inline std::function<void(const UNIT& unit, const SpawnCall& call)> spawnWatch;
 
 protected:
     // The one movement routine: platform tops stop a downward step only when
