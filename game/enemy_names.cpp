@@ -2,6 +2,7 @@
 // class joins by its line here (and its header's include).
 #include <string_view>
 
+#include "bosses/duels.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
 #include "enemies/akusan.h"
@@ -119,6 +120,9 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"purutin2", roomEnemy<purutin2>},
     {"purutin3", roomEnemy<purutin3>},
     {"purutin4", roomEnemy<purutin4>},
+    {"ban", roomEnemy<ban>},
+    {"ai1", roomEnemy<ai1>},
+    {"ai2", roomEnemy<ai2>},
 };
 
 }  // namespace
