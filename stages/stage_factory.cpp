@@ -17,6 +17,8 @@
 #include "stages/stage12.h"
 #include "stages/stage13.h"
 #include "stages/stage14.h"
+#include "stages/stage15.h"
+#include "stages/stage16.h"
 #include "stages/stage17.h"
 
 namespace {
@@ -60,8 +62,8 @@ constexpr FactoryRow TABLE[] = {
     {12, "stage12", make<stage12>},
     {13, "stage13", make<stage13>},
     {14, "stage14", make<stage14>},
-    {15, "stage15", placeholder},
-    {16, "stage16", placeholder},
+    {15, "stage15", make<stage15>},
+    {16, "stage16", make<stage16>},
     {17, "stage17", make<stage17>},
     {18, "stage18", placeholder},
     {20, "stage20", placeholder},
@@ -135,7 +137,7 @@ constexpr FactoryRow TABLE[] = {
     {105, "stage04B", make<stage04B>},
     {106, "stage44B", placeholder},
     {107, "stage50B", placeholder},
-    {108, "stage15B", placeholder},
+    {108, "stage15B", make<stage15B>},
     {109, "stage70B", placeholder},
     {110, "stage71B", placeholder},
     {111, "stage27B", placeholder},
