@@ -174,6 +174,14 @@ TEST_F(Stage030406, Stage03ThroughTheDoorToTheBoss) {
         step();
         EXPECT_EQ(room.clearState, 1);
         EXPECT_EQ(room.greatAchieved, killEveryWalker ? 1 : 0);
+
+        // The room pays the dash skill, and the great star with seven kills.
+        player.stars = 10;
+        player.skills[SKILL_DASH] = 0;
+        player.cellState[3] = CELL_OPEN;
+        book(3);
+        EXPECT_EQ(player.skills[SKILL_DASH], 1);
+        EXPECT_EQ(player.stars, killEveryWalker ? 11 : 10);
     }
 }
 
@@ -220,6 +228,11 @@ TEST_F(Stage030406, Stage04ThroughTheDoorToTheMarker) {
         step();
         EXPECT_EQ(room.clearState, 1);
         EXPECT_EQ(room.greatAchieved, hurt ? 0 : 1);
+
+        player.stars = 10;
+        player.cellState[4] = CELL_OPEN;
+        book(4);
+        EXPECT_EQ(player.stars, hurt ? 11 : 12);
     }
 }
 
@@ -273,6 +286,9 @@ TEST_F(Stage030406, Stage06ClearsOnTheUpdateAfterTheKillingHit) {
     EXPECT_EQ(six.clearState, 1);
     EXPECT_EQ(six.damageTaken, 0);
     EXPECT_EQ(six.greatAchieved, 1);
+    player.stars = 10;
+    book(6);
+    EXPECT_EQ(player.stars, 13) << "one star, then two";
 }
 
 TEST_F(Stage030406, Stage06HitTakenSpoilsTheGreat) {
@@ -285,48 +301,47 @@ TEST_F(Stage030406, Stage06HitTakenSpoilsTheGreat) {
     step();
     EXPECT_EQ(six.clearState, 1);
     EXPECT_EQ(six.greatAchieved, 0);
+    player.stars = 10;
+    book(6);
+    EXPECT_EQ(player.stars, 11);
 }
 
 // ---- Rewards -----------------------------------------------------------------------
 
-// Paid by the room in which the goal was met: the dash skill and a star in
-// 03B, a star and a star in 04B, a star and two stars in 06.
+// A first clear that is also great, booked on the stage's cell: the boxes
+// and rewards of the room in which the goal was met, the clear's first.
 TEST_F(Stage030406, RewardsOfTheRoomsWhereTheGoalsAreMet) {
     struct Case {
-        int id;
-        int clearStars, greatStars;
+        int id, cell;
+        int stars;
         bool dash;
-        std::vector<std::string> firstLines;
-        std::vector<std::string> secondLines;
+        std::vector<std::string> lines;  // first and second line of each box
     };
     const Case cases[] = {
-        {ROOM_03B, 0, 1, true, {"スキル「ダッシュ」を会得した！", "グレート得点！"}, {"", "☆×1をゲット！"}},
-        {ROOM_04B, 1, 1, false, {"クリア得点", "グレート得点！"}, {"☆1をゲット！", "☆×1をゲット！"}},
-        {6, 1, 2, false, {"クリア得点", "グレート得点！"}, {"☆1をゲット！", "☆×2をゲット！"}},
+        {ROOM_03B, 3, 1, true, {"スキル「ダッシュ」を会得した！", "", "グレート得点！", "☆×1をゲット！"}},
+        {ROOM_04B, 4, 2, false, {"クリア得点", "☆1をゲット！", "グレート得点！", "☆×1をゲット！"}},
+        {6, 6, 3, false, {"クリア得点", "☆1をゲット！", "グレート得点！", "☆×2をゲット！"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         start(c.id);
         player.stars = 10;
         player.skills[SKILL_DASH] = 0;
-        talks.clear();
-        inFrame = true;
-        stage().giveClearReward(player);
-        inFrame = false;
-        EXPECT_EQ(player.stars, 10 + c.clearStars);
+        std::vector<std::string> lines;
+        const auto watch = Messenger::watch;
+        Messenger::watch = [&](const Messenger& box) {
+            lines.push_back(box.pages[0][0]);
+            lines.push_back(box.pages[0][1]);
+            EXPECT_EQ(box.pageCount, 1);
+            EXPECT_EQ(&box, &stage().rewardMessenger);
+            watch(box);
+        };
+        stage().greatAchieved = 1;
+        book(c.cell);
+        Messenger::watch = watch;
+        EXPECT_EQ(player.stars, 10 + c.stars);
         EXPECT_EQ(player.skills[SKILL_DASH], c.dash ? 1 : 0);
-        EXPECT_EQ(stage().rewardMessenger.pages[0][1], c.secondLines[0]);
-        inFrame = true;
-        stage().giveGreatReward(player);
-        inFrame = false;
-        EXPECT_EQ(player.stars, 10 + c.clearStars + c.greatStars);
-        ASSERT_EQ(talks.size(), 2u);
-        for (size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(talks[i].box, &stage().rewardMessenger);
-            EXPECT_EQ(talks[i].firstLine, c.firstLines[i]);
-            EXPECT_EQ(talks[i].pages, 1);
-        }
-        EXPECT_EQ(stage().rewardMessenger.pages[0][1], c.secondLines[1]);
+        EXPECT_EQ(lines, c.lines);
     }
     EXPECT_FALSE(ranAway());
 }

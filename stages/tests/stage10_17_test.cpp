@@ -189,6 +189,9 @@ TEST_F(Stage1017, Stage10NearGoalIsNeverGreat) {
     step();
     EXPECT_EQ(ten.clearState, 1);
     EXPECT_EQ(ten.greatAchieved, 0);
+    player.stars = 10;
+    book(10);
+    EXPECT_EQ(player.stars, 11);
 }
 
 // Through the door from the top row of platforms: the room is entered on its
@@ -216,6 +219,13 @@ TEST_F(Stage1017, Stage10ThroughTheDoorToTheFarGoal) {
     EXPECT_EQ(room.clearState, 1);
     EXPECT_EQ(room.greatAchieved, 1);
     EXPECT_EQ(room.killCount, 0);
+    // Both base slots, paid by the room.
+    player.stars = 10;
+    talks.clear();
+    book(10);
+    EXPECT_EQ(player.stars, 12);
+    ASSERT_EQ(talks.size(), 2u);
+    EXPECT_EQ(talks[0].box, &room.rewardMessenger);
 }
 
 // ---- Stage 11 --------------------------------------------------------------------
@@ -356,43 +366,48 @@ TEST_F(Stage1017, KillStagesClearOnTheLastKill) {
             step();
             EXPECT_EQ(s.clearState, 1);
             EXPECT_EQ(s.greatAchieved, hurt ? 0 : 1);
+
+            const int starsPerGoal = c.id == 17 ? 2 : 1;
+            player.stars = 10;
+            player.cellState[c.id] = CELL_OPEN;
+            book(c.id);
+            EXPECT_EQ(player.stars, 10 + starsPerGoal * (hurt ? 1 : 2));
         }
     }
 }
 
 // ---- Rewards -----------------------------------------------------------------------
 
-// Room 10B pays the base slots where its far goal is met; stage 17 pays two
-// stars for each goal. The other stages keep the base slots as well.
+// A first clear that is also great, booked on the stage's cell: room 10B
+// pays the base slots, stage 17 two stars for each goal, 13 keeps the base.
 TEST_F(Stage1017, RewardsPaidByTheSlots) {
     struct Case {
-        int id;
-        int clearStars, greatStars;
-        const char* clearLines[2];
-        const char* greatLines[2];
+        int id, cell;
+        int stars;
+        std::vector<std::string> lines;  // first and second line of each box
     };
     const Case cases[] = {
-        {ROOM_10B, 1, 1, {"クリア得点", "☆1をゲット！"}, {"グレート得点！", "☆×1をゲット！"}},
-        {17, 2, 2, {"クリア得点！", "☆×2をゲット！"}, {"グレート得点！", "☆×2をゲット！"}},
-        {13, 1, 1, {"クリア得点", "☆1をゲット！"}, {"グレート得点！", "☆×1をゲット！"}},
+        {ROOM_10B, 10, 2, {"クリア得点", "☆1をゲット！", "グレート得点！", "☆×1をゲット！"}},
+        {17, 17, 4, {"クリア得点！", "☆×2をゲット！", "グレート得点！", "☆×2をゲット！"}},
+        {13, 13, 2, {"クリア得点", "☆1をゲット！", "グレート得点！", "☆×1をゲット！"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         start(c.id);
         player.stars = 10;
-        inFrame = true;
-        stage().giveClearReward(player);
-        inFrame = false;
-        EXPECT_EQ(player.stars, 10 + c.clearStars);
-        EXPECT_EQ(stage().rewardMessenger.pages[0][0], c.clearLines[0]);
-        EXPECT_EQ(stage().rewardMessenger.pages[0][1], c.clearLines[1]);
-        inFrame = true;
-        stage().giveGreatReward(player);
-        inFrame = false;
-        EXPECT_EQ(player.stars, 10 + c.clearStars + c.greatStars);
-        EXPECT_EQ(stage().rewardMessenger.pages[0][0], c.greatLines[0]);
-        EXPECT_EQ(stage().rewardMessenger.pages[0][1], c.greatLines[1]);
-        EXPECT_EQ(stage().rewardMessenger.pageCount, 1);
+        std::vector<std::string> lines;
+        const auto watch = Messenger::watch;
+        Messenger::watch = [&](const Messenger& box) {
+            lines.push_back(box.pages[0][0]);
+            lines.push_back(box.pages[0][1]);
+            EXPECT_EQ(box.pageCount, 1);
+            watch(box);
+        };
+        stage().greatAchieved = 1;
+        book(c.cell);
+        Messenger::watch = watch;
+        EXPECT_EQ(player.stars, 10 + c.stars);
+        EXPECT_EQ(lines, c.lines);
     }
     EXPECT_FALSE(ranAway());
 }
