@@ -20,6 +20,8 @@
 #include "stages/stage15.h"
 #include "stages/stage16.h"
 #include "stages/stage17.h"
+#include "stages/stage30.h"
+#include "stages/stage31.h"
 
 namespace {
 
@@ -75,8 +77,8 @@ constexpr FactoryRow TABLE[] = {
     {26, "stage26", placeholder},
     {27, "stage27", placeholder},
     {28, "stage28", placeholder},
-    {30, "stage30", placeholder},
-    {31, "stage31", placeholder},
+    {30, "stage30", make<stage30>},
+    {31, "stage31", make<stage31>},
     {32, "stage32", placeholder},
     {33, "stage33", placeholder},
     {34, "stage34", placeholder},

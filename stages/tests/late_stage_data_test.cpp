@@ -1,0 +1,56 @@
+// The late stages' data in one table: map size, the cells each stage names,
+// its doors, and the opening placement measured against its enemy list.
+// Each late stage adds its row; the talk tables are measured by the kit's
+// test of every listed talk.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "stage/tests/stage_play.h"
+
+namespace {
+
+struct Cell {
+    int column, row, kind;
+};
+struct DataRow {
+    int id;
+    int width, height;
+    std::vector<Cell> cells;
+    int openingSpawns;  // spawnCount after the first update
+};
+
+// clang-format off
+const DataRow ROWS[] = {
+    {30, 1000, 1000, {{0, 16, 3}, {0, 17, 3}, {19, 19, 3}, {19, 5, 0}, {18, 5, 3}, {0, 5, 3}, {2, 14, 3},
+                      {7, 14, 3}, {8, 14, 3}, {13, 14, 3}, {14, 14, 3}, {19, 14, 3}, {3, 14, 0}, {0, 1, 3},
+                      {1, 1, 0}, {19, 0, 3}, {1, 16, 0}}, 29},
+    {31, 1000, 1000, {{0, 16, 3}, {0, 17, 3}, {19, 5, 0}, {18, 5, 3}, {12, 6, 3}, {11, 11, 3}, {4, 12, 3},
+                      {6, 15, 3}, {15, 15, 3}, {16, 15, 0}, {16, 11, 3}, {19, 14, 3}, {13, 13, 3}}, 28},
+};
+// clang-format on
+
+class LateStageData : public StagePlayTest {};
+
+TEST_F(LateStageData, MapsDoorsAndOpeningPlacements) {
+    for (const DataRow& row : ROWS) {
+        SCOPED_TRACE(row.id);
+        start(row.id);
+        const STAGE& s = stage();
+        EXPECT_EQ(s.tileMap.widthPx, row.width);
+        EXPECT_EQ(s.tileMap.heightPx, row.height);
+        for (const Cell& at : row.cells) EXPECT_EQ(cell(at.column, at.row), at.kind) << at.column << "," << at.row;
+        EXPECT_EQ(s.spawnCount, row.openingSpawns);
+        EXPECT_LE(s.spawnCount, s.unitCount);
+        // Every door stands in an open cell on a solid one.
+        for (int g = 0; g < s.gateCount; ++g) {
+            const StageGate& door = s.gates[static_cast<size_t>(g)];
+            if (door.trigger != GATE_DOOR) continue;
+            const int column = door.x / TileMap::CELL, rowAt = door.y / TileMap::CELL;
+            EXPECT_EQ(cell(column, rowAt), 0) << "door " << g;
+            EXPECT_NE(cell(column, rowAt + 1), 0) << "door " << g;
+        }
+    }
+}
+
+}  // namespace
