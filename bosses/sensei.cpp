@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "bosses/kit.h"
+#include "bosses/teacher.h"
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "player/deer.h"
 
-namespace {
+namespace teacher {
 
 constexpr int SHOTS = 200;
 constexpr int FIRE = 5;    // 25 x 25 fire shot, 8 px a frame
@@ -293,8 +294,9 @@ void spinningRing(ENEMY& e, deer& player) {
 }
 
 // The final phase: the timer runs 1 to 2400, then 2 to 2400 again; the first
-// 1199 frames of each round he cannot be hit.
-void spiritPhase(ENEMY& e, deer& player) {
+// 1199 frames of each round he cannot be hit. The bounce flags in aiA and aiB
+// count from flagBase (0, or 100 where they also mark the phase as begun).
+void spiritPhase(ENEMY& e, deer& player, int flagBase, int sparkDamage) {
     if (e.stateTimer < 2400) {
         e.stateTimer += 1;
     } else {
@@ -303,13 +305,19 @@ void spiritPhase(ENEMY& e, deer& player) {
     const int t = e.stateTimer;
     if (t == 1) e.cutIn(SPIRIT_FORCE);
     if (t < 1200) boss::holdUnhittable(e);
-    boss::bounceX(e, e.aiA, 3);
-    boss::bounceY(e, e.aiB, 3, boss::Floors::Pass);
+    int fx = e.aiA - flagBase;
+    int fy = e.aiB - flagBase;
+    boss::bounceX(e, fx, 3);
+    boss::bounceY(e, fy, 3, boss::Floors::Pass);
+    e.aiA = fx + flagBase;
+    e.aiB = fy + flagBase;
     e.image = imgSensei[(t / 4) % 3];
-    if (t % 35 == 0) e.spawnShot(e.power * 2, player.x - 205 + sysRand(400), player.y + 400, 1.0, SPARK);
+    if (t % 35 == 0) e.spawnShot(sparkDamage, player.x - 205 + sysRand(400), player.y + 400, 1.0, SPARK);
 }
 
-}  // namespace
+}  // namespace teacher
+
+using namespace teacher;
 
 sensei::sensei() {
     build(*this, 500, 10);
@@ -373,7 +381,7 @@ void sensei3::think(deer& player) {
     case 2: rightWallColumn(*this); break;
     case 3: blinkSteps(*this, player); break;
     case 4: spinningRing(*this, player); break;
-    case 5: spiritPhase(*this, player); break;
+    case 5: spiritPhase(*this, player, 0, power * 2); break;
     case STATE_DYING: dying(*this); break;
     default: break;
     }

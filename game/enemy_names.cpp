@@ -5,6 +5,7 @@
 #include "bosses/duels.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
+#include "bosses/sensei45.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -34,6 +35,8 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"sensei", roomEnemy<sensei>},
     {"sensei2", roomEnemy<sensei2>},
     {"sensei3", roomEnemy<sensei3>},
+    {"sensei4", roomEnemy<sensei4>},
+    {"sensei5", roomEnemy<sensei5>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},

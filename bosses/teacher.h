@@ -1,0 +1,20 @@
+// What the teacher's five fights share: his constants, pictures, dying, the
+// run into a lower corner and the spirit phase.
+#pragma once
+
+#include "enemies/enemy.h"
+
+namespace teacher {
+
+// maxHp, power and the family's constants (200 x 200, floating, no body
+// box, 200 shot records; later fights raise the records themselves).
+void build(ENEMY& e, int maxHp, int power);
+void dying(ENEMY& e);
+void moving(ENEMY& e, int t);
+void casting(ENEMY& e);
+// The trail and 20 px sideways and down through one-way floors.
+void cornerRun(ENEMY& e, int t, int dx);
+// The spirit phase, its bounce flags in aiA and aiB counted from flagBase.
+void spiritPhase(ENEMY& e, deer& player, int flagBase, int sparkDamage);
+
+}  // namespace teacher
