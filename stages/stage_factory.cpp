@@ -7,6 +7,7 @@
 
 #include "stage/stage_info.h"
 #include "stages/placeholder_stage.h"
+#include "stages/stage00B.h"
 #include "stages/stage01.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
@@ -133,7 +134,7 @@ constexpr FactoryRow TABLE[] = {
     {88, "stage88", placeholder},
     {100, "stage03B", make<stage03B>},
     {101, "stage20B", placeholder},
-    {102, "stage00B", placeholder},
+    {102, "stage00B", make<stage00B>},
     {103, "stage33B", placeholder},
     {104, "stage43B", placeholder},
     {105, "stage04B", make<stage04B>},
