@@ -55,6 +55,9 @@
 //         }
 //     }
 //
+//   A state's body may also be a function over ENEMY& in the class's source
+//   file, so that the fights of one family share it (bosses/sensei.cpp:
+//   `case 1: ringVolley(*this, player); break;`).
 // - Constants are the literals the fight was tuned with, written as they
 //   stand: 3.1415926535, 1.2566370614, 0.6283185307 - never computed from a
 //   library pi - and the arithmetic in the order written (t * 3.1415926535 /

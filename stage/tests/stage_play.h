@@ -124,10 +124,13 @@ protected:
     }
 
     // A player shot over the enemy's box for one frame, so the stage's own hit
-    // path applies the rate, onDamaged, the kill rule and the shot's onHit.
-    void hit(ENEMY& enemy, int damage, int attribute = ATTR_SLASH) {
+    // path applies the rate, onDamaged, the kill rule and the shot's onHit;
+    // the enemy gets the shot's blink and stun frames.
+    void hit(ENEMY& enemy, int damage, int attribute = ATTR_SLASH, int blinkFrames = 10, int stunFrames = 0) {
         Shot& s = freeShot(player);
         inert(s, enemy.x - 10, enemy.y - 10, enemy.width + 20, enemy.height + 20, damage, attribute);
+        s.blinkFrames = blinkFrames;
+        s.stunFrames = stunFrames;
         step();
         s.reset();
     }
