@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "bosses/duels.h"
+#include "bosses/matosu.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
 #include "bosses/sensei45.h"
+#include "bosses/tribal.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -126,6 +128,10 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"ban", roomEnemy<ban>},
     {"ai1", roomEnemy<ai1>},
     {"ai2", roomEnemy<ai2>},
+    {"upeperobo", roomEnemy<upeperobo>},
+    {"master", roomEnemy<master>},
+    {"noroi", roomEnemy<noroi>},
+    {"matosu", roomEnemy<matosu>},
 };
 
 }  // namespace
