@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bosses/duels.h"
+#include "bosses/hetoro.h"
 #include "bosses/matosu.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
@@ -132,6 +133,9 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"master", roomEnemy<master>},
     {"noroi", roomEnemy<noroi>},
     {"matosu", roomEnemy<matosu>},
+    {"hetoro", roomEnemy<hetoro>},
+    {"hetoro2", roomEnemy<hetoro2>},
+    {"hetoro3", roomEnemy<hetoro3>},
 };
 
 }  // namespace
