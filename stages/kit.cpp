@@ -118,24 +118,43 @@ void parkTalk(Messenger& box, Talk pages, int startX)
     box.active = 0;
 }
 
-bool parkedTalk(STAGE& stage, Messenger& box, deer& player, const ParkedRule& rule)
+ParkedStep parkedStep(STAGE& stage, Messenger& box, deer& player, const ParkedRule& rule)
 {
+    if (rule.chain == STEP_PAST) {
+        if (box.x < rule.threshold) {
+            box.x += 1;
+            if (rule.drawWhileCounting) stage.noFrameSkip = 1;
+            return COUNTED;
+        }
+        if (box.x != rule.threshold) return IDLE;
+        box.activate(player);
+        box.x += 1;
+        return RAN;
+    }
+    ParkedStep acted = IDLE;
     if (box.active == 0 && box.x < rule.threshold) {
         box.x += 1;
         if (rule.drawWhileCounting) stage.noFrameSkip = 1;
-        if (rule.chain == SPLIT) return false;
+        if (rule.chain != SHARED) return COUNTED;
+        acted = COUNTED;
+    }
+    if (rule.chain == COUNT_THEN_SHOW) {
+        if (box.active != 0) return IDLE;
+        box.activate(player);
+        box.active = 1;
+        return RAN;
     }
     if (box.active == 0 && box.x == rule.threshold) {
         box.active = 1;
-        return false;
+        return ARMED;
     }
     if (box.active == 1) {
         box.x = PARKED_DONE;
         box.activate(player);
         box.active = 0;
-        return true;
+        return RAN;
     }
-    return false;
+    return acted;
 }
 
 // ---- Script steps ----------------------------------------------------------------

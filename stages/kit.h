@@ -202,10 +202,26 @@ const std::vector<const ListedTalk*>& listedTalks();
 inline constexpr int PARKED_AT = 20000;   // x and y of a parked talk
 inline constexpr int PARKED_DONE = 20006;  // its x once it has run
 
-// Whether counting and arming may happen in one update.
+// Whether counting and arming may happen in one update, and the shapes
+// without an arming step.
 enum Chain : int {
     SPLIT = 0,   // count, else arm, else run: T 20005 runs on the 7th update
     SHARED = 1,  // count, then arm in the same update: T 20005 runs on the 6th
+    // Count, else run at once when the count is done and leave active 1
+    // (nothing fires again): T 20005 runs on the 6th update.
+    COUNT_THEN_SHOW = 2,
+    // Count while x < T, run when x == T and step x past it; active is not
+    // looked at. From -10000 with T -9995 it runs on the 6th update.
+    STEP_PAST = 3,
+};
+
+// What one update of a parked talk did: nothing, counted (a script whose
+// counting ends its update returns on this), armed it, or ran it.
+enum ParkedStep : int {
+    IDLE = 0,
+    COUNTED = 1,
+    ARMED = 2,
+    RAN = 3,
 };
 
 struct ParkedRule {
@@ -219,9 +235,16 @@ struct ParkedRule {
 void parkTalk(Messenger& box, Talk pages, int startX = PARKED_AT);
 
 // One update of a parked talk: counts, arms or runs it (modally) as the rule
-// says. True on the update on which it ran, for the script's follow-up (a
-// music switch); it runs once.
-bool parkedTalk(STAGE& stage, Messenger& box, deer& player, const ParkedRule& rule);
+// says, and tells which step acted (a SHARED update that counts and arms
+// reports ARMED). It runs once.
+ParkedStep parkedStep(STAGE& stage, Messenger& box, deer& player, const ParkedRule& rule);
+
+// The same, true on the update on which it ran, for the script's follow-up
+// (a music switch).
+inline bool parkedTalk(STAGE& stage, Messenger& box, deer& player, const ParkedRule& rule)
+{
+    return parkedStep(stage, box, player, rule) == RAN;
+}
 
 // The parked talk has run.
 constexpr bool done(const Messenger& box) { return box.x == PARKED_DONE; }

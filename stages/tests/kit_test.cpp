@@ -210,40 +210,55 @@ TEST_F(Kit, ParkedTalkRunsOnceOnTheUpdateItsRuleGives) {
         kit::Chain chain;
         bool draw;
         int runsOn;
+        int start = kit::PARKED_AT;
+        int activeAfter = 0;
     };
     const Case cases[] = {
         {20005, kit::SPLIT, false, 7},
+        {20005, kit::COUNT_THEN_SHOW, true, 6, kit::PARKED_AT, 1},
+        {20002, kit::COUNT_THEN_SHOW, false, 3, kit::PARKED_AT, 1},
+        {-9995, kit::STEP_PAST, false, 6, -10000, 0},
         {20005, kit::SHARED, false, 6},
         {20005, kit::SPLIT, true, 7},
         {20002, kit::SHARED, true, 3},
         {20002, kit::SPLIT, false, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.threshold << (c.chain == kit::SPLIT ? " split" : " shared"));
+        SCOPED_TRACE(testing::Message() << c.threshold << " chain " << c.chain);
         Rig stage(0);
         Messenger intro;
-        kit::parkTalk(intro, pages);
+        kit::parkTalk(intro, pages, c.start);
         EXPECT_EQ(intro.active, 0);
-        EXPECT_EQ(intro.x, kit::PARKED_AT);
+        EXPECT_EQ(intro.x, c.start);
         EXPECT_EQ(intro.y, kit::PARKED_AT);
         talks.clear();
         std::vector<int> ranOn;
         inFrame = true;  // page the talk as inside a frame
         for (int update = 1; update <= 12; ++update) {
             stage.noFrameSkip = 0;
-            const bool counting = intro.active == 0 && intro.x < c.threshold;
-            if (kit::parkedTalk(stage, intro, player, {c.threshold, c.chain, c.draw})) ranOn.push_back(update);
+            const bool counting = (c.chain == kit::STEP_PAST || intro.active == 0) && intro.x < c.threshold;
+            const kit::ParkedStep acted = kit::parkedStep(stage, intro, player, {c.threshold, c.chain, c.draw});
+            if (acted == kit::RAN) ranOn.push_back(update);
             if (counting) {
                 EXPECT_EQ(stage.noFrameSkip, c.draw ? 1 : 0) << update;
+                // Counting alone is reported so the script can end there;
+                // a shared update that also arms reports the arming.
+                EXPECT_EQ(acted, c.chain == kit::SHARED && intro.active == 1 ? kit::ARMED : kit::COUNTED) << update;
             }
+            EXPECT_EQ(acted == kit::IDLE, update > c.runsOn) << "a step acted on every update until the talk ran";
         }
         inFrame = false;
         EXPECT_EQ(ranOn, std::vector<int>{c.runsOn});
         ASSERT_EQ(talks.size(), 1u);
         EXPECT_EQ(talks[0].pages, 2);
         EXPECT_EQ(talks[0].box, &intro);
-        EXPECT_TRUE(kit::done(intro));
-        EXPECT_EQ(intro.active, 0);
+        if (c.chain == kit::SPLIT || c.chain == kit::SHARED) {
+            EXPECT_TRUE(kit::done(intro));
+        }
+        if (c.chain == kit::STEP_PAST) {
+            EXPECT_EQ(intro.x, c.threshold + 1);
+        }
+        EXPECT_EQ(intro.active, c.activeAfter);
     }
     EXPECT_FALSE(ranAway());
 }
