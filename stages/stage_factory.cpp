@@ -23,6 +23,7 @@
 #include "stages/stage17.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
+#include "stages/stage60.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ constexpr FactoryRow TABLE[] = {
     {56, "stage56", placeholder},
     {57, "stage57", placeholder},
     {58, "stage58", placeholder},
-    {60, "stage60", placeholder},
+    {60, "stage60", make<stage60>},
     {61, "stage61", placeholder},
     {62, "stage62", placeholder},
     {63, "stage63", placeholder},
