@@ -21,6 +21,8 @@
 #include "stages/stage15.h"
 #include "stages/stage16.h"
 #include "stages/stage17.h"
+#include "stages/stage20.h"
+#include "stages/stage21.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
 #include "stages/stage60.h"
@@ -70,8 +72,8 @@ constexpr FactoryRow TABLE[] = {
     {16, "stage16", make<stage16>},
     {17, "stage17", make<stage17>},
     {18, "stage18", placeholder},
-    {20, "stage20", placeholder},
-    {21, "stage21", placeholder},
+    {20, "stage20", make<stage20>},
+    {21, "stage21", make<stage21>},
     {22, "stage22", placeholder},
     {23, "stage23", placeholder},
     {24, "stage24", placeholder},
@@ -134,7 +136,7 @@ constexpr FactoryRow TABLE[] = {
     {87, "stage87", placeholder},
     {88, "stage88", placeholder},
     {100, "stage03B", make<stage03B>},
-    {101, "stage20B", placeholder},
+    {101, "stage20B", make<stage20B>},
     {102, "stage00B", make<stage00B>},
     {103, "stage33B", placeholder},
     {104, "stage43B", placeholder},
