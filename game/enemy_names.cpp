@@ -9,6 +9,7 @@
 #include "bosses/sensei.h"
 #include "bosses/sensei45.h"
 #include "bosses/tribal.h"
+#include "bosses/reaper.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -40,6 +41,7 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"sensei3", roomEnemy<sensei3>},
     {"sensei4", roomEnemy<sensei4>},
     {"sensei5", roomEnemy<sensei5>},
+    {"death", roomEnemy<death>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},

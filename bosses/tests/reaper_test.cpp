@@ -1,0 +1,171 @@
+// Death in a room as open as stage68's: walls at the sides, no ceiling.
+#include <gtest/gtest.h>
+
+#include "bosses/kit.h"
+#include "bosses/reaper.h"
+#include "bosses/tests/boss_rig.h"
+
+namespace {
+
+const std::vector<std::string> OPEN_ROOM = {
+    "1...........1", "1...........1", "1...........1", "1...........1", "1...........1",
+    "1...........1", "1...........1", "1...........1", "1...........1", "1111111111111",
+};
+
+class Reaper : public BossRig<death> {
+protected:
+    void placeOpen(int x = 275, int y = 50) { place(x, y, 1, OPEN_ROOM, 450); }
+    int kinds(int kind) const {
+        int n = 0;
+        for (const UNIT::SpawnCall& c : made) n += c.kind == kind ? 1 : 0;
+        return n;
+    }
+};
+
+constexpr double PI_R = 3.1415926205;
+
+}  // namespace
+
+TEST_F(Reaper, DriftBouncesOffWallsAndTheTop) {
+    placeOpen(395, 100);  // 5 px from the right wall's inside (600)
+    death& e = boss();
+    e.facing = 1;
+    e.aiB = 0;
+    steps(3);
+    EXPECT_EQ(e.facing, 0);  // turned at the wall
+    // Upward: nothing stops it; at y <= 0 it turns down.
+    e.y = 2;
+    step();
+    EXPECT_EQ(e.y, 0);
+    EXPECT_EQ(e.aiB, 1);
+    step();
+    EXPECT_EQ(e.y, 2);
+    // At t 60 the pause begins, the frame's drift still made.
+    e.stateTimer = 59;
+    const int x = e.x;
+    step();
+    EXPECT_EQ(e.state, 2);
+    EXPECT_NE(e.x, x);
+}
+
+TEST_F(Reaper, ShotsGrowBelowHalfLife) {
+    struct Row { int hp, state, orbs, bullets, orbSpeed; };
+    const Row rows[] = {{2500, 3, 1, 12, 6}, {2499, 3, 8, 16, 6}, {2500, 4, 17, 0, 6}, {2499, 4, 17, 0, 8}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "hp " << row.hp << " state " << row.state);
+        placeOpen();
+        death& e = boss();
+        e.hp = row.hp;
+        e.state = row.state;
+        e.stateTimer = 0;
+        allMade.clear();
+        const double a = ::boss::aim(e, player);
+        steps(51);
+        EXPECT_EQ(e.state, 0);
+        int orbs = 0, bullets = 0;
+        for (const UNIT::SpawnCall& c : allMade) {
+            if (c.kind == 78) {
+                EXPECT_EQ(c.extra, row.orbSpeed);
+                EXPECT_EQ(c.x, e.x + 50);  // the body has not moved: the drift starts next frame
+                orbs += 1;
+            }
+            if (c.kind == 61) {
+                EXPECT_EQ(c.extra, 3);
+                bullets += 1;
+            }
+            EXPECT_EQ(c.damage, 45);
+        }
+        EXPECT_EQ(orbs, row.orbs);
+        EXPECT_EQ(bullets, row.bullets);
+        if (row.state == 3) {
+            EXPECT_EQ(allMade[0].angle, a);
+            EXPECT_DOUBLE_EQ(allMade[static_cast<size_t>(row.orbs) + 1].angle, a + (row.orbs == 1 ? PI_R / 6 : PI_R / 8));
+        } else {
+            EXPECT_DOUBLE_EQ(allMade[5].angle, 15 * 37.699111446 / 50);
+        }
+    }
+}
+
+TEST_F(Reaper, HuntStepsTowardThePlayerKeepingInsideTheTop) {
+    struct Row { int hp, step; };
+    for (const Row& row : {Row{5000, 4}, Row{2499, 5}}) {
+        SCOPED_TRACE(row.hp);
+        placeOpen(300, 20);
+        death& e = boss();
+        e.hp = row.hp;
+        e.state = 5;
+        e.stateTimer = 15;  // retargets first: the player is left and below
+        player.x = 100;
+        const int x = e.x, y = e.y;
+        step();
+        EXPECT_EQ(e.facing, 0);
+        EXPECT_EQ(e.aiB, 1);
+        EXPECT_EQ(e.x, x - row.step);
+        EXPECT_EQ(e.y, y + row.step);
+        // Targeting upwards from near the top: held at y 0.
+        player.y = -500;
+        e.stateTimer = 30;
+        e.y = 2;
+        step();
+        EXPECT_EQ(e.y, 0);
+    }
+    // At 121 the point-blank orb, then the back-off and a spiral.
+    placeOpen();
+    death& e = boss();
+    e.state = 5;
+    e.stateTimer = 120;
+    step();
+    EXPECT_EQ(kinds(78), 1);
+    EXPECT_EQ(e.state, 6);
+    ASSERT_TRUE(stepUntil([&] { return e.state != 6; }, 100));
+    EXPECT_EQ(e.state, 4);
+}
+
+TEST_F(Reaper, ContactBoxAndRates) {
+    placeOpen();
+    death& e = boss();
+    EXPECT_EQ(e.shots[0].kind, SHOT_KIND_BODY);
+    EXPECT_EQ(e.shots[0].attribute, 0);
+    hit(45, ATTR_LIGHT);
+    EXPECT_EQ(e.hp, 5000 - 68);
+    steps(10);
+    hit(45, ATTR_DARK);
+    EXPECT_EQ(e.hp, 5000 - 68 - 22);
+    // The body hurts when touched while it lives.
+    playerUnhittable = false;
+    player.blinkTimer = 0;
+    player.x = e.x + 50;
+    player.y = e.y + 50;
+    const int hp = player.hp;
+    step();
+    EXPECT_LT(player.hp, hp);
+}
+
+TEST_F(Reaper, DiesInTwentyNineFramesOnceCounted) {
+    placeOpen();
+    death& e = boss();
+    e.hp = 30;
+    headless::clearLogs();
+    hit(100);
+    int frames = 0;
+    while (e.alive == 1 && frames < 100) {
+        step();
+        frames += 1;
+        if (e.alive == 1) {
+            EXPECT_EQ(e.shots[0].hitActive, 0);
+        }
+    }
+    EXPECT_EQ(frames, 29);
+    EXPECT_EQ(sounds(sndNochi00), 1);
+    EXPECT_EQ(kills(), 1);
+}
+
+TEST_F(Reaper, FoughtFromPlacementToTheEnd) {
+    placeOpen();
+    for (int round = 0; round < 200 && boss().alive == 1; ++round) {
+        hit(300, ATTR_SLASH, 0);
+        steps(9);
+    }
+    EXPECT_EQ(boss().alive, 0);
+    EXPECT_EQ(kills(), 1);
+}
