@@ -5,6 +5,7 @@
 #include "bosses/duels.h"
 #include "bosses/hetoro.h"
 #include "bosses/matosu.h"
+#include "bosses/mages.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
 #include "bosses/sensei45.h"
@@ -138,6 +139,10 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"hetoro", roomEnemy<hetoro>},
     {"hetoro2", roomEnemy<hetoro2>},
     {"hetoro3", roomEnemy<hetoro3>},
+    {"siramu", roomEnemy<siramu>},
+    {"siramu2", roomEnemy<siramu2>},
+    {"zanasaru", roomEnemy<zanasaru>},
+    {"zanasaru2", roomEnemy<zanasaru2>},
 };
 
 }  // namespace
