@@ -5,6 +5,7 @@
 #include "bosses/duels.h"
 #include "bosses/hetoro.h"
 #include "bosses/matosu.h"
+#include "bosses/king.h"
 #include "bosses/mages.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
@@ -143,6 +144,9 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"siramu2", roomEnemy<siramu2>},
     {"zanasaru", roomEnemy<zanasaru>},
     {"zanasaru2", roomEnemy<zanasaru2>},
+    {"ningenking", roomEnemy<ningenking>},
+    {"ningenking2", roomEnemy<ningenking2>},
+    {"ningenking3", roomEnemy<ningenking3>},
 };
 
 }  // namespace

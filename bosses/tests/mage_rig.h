@@ -74,8 +74,8 @@ protected:
     }
 
     // Hits of 300 every 50 frames until hp runs out: one kill, then dying
-    // ends 29 frames later with alive 0.
-    void fightToTheEnd() {
+    // ends dyingFrames later with alive 0 (29: timer 0 to 28).
+    void fightToTheEnd(int dyingFrames = 29) {
         Boss& e = boss();
         int frames = 0;
         while (e.hp > 0 && frames < 20000) {
@@ -93,7 +93,7 @@ protected:
                 EXPECT_EQ(e.state, STATE_DYING);
             }
         }
-        EXPECT_EQ(dying, 29);  // t 0 .. 28
+        EXPECT_EQ(dying, dyingFrames);
         EXPECT_EQ(kills(), 1);
     }
 
