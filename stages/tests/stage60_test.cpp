@@ -170,4 +170,52 @@ TEST_F(Stage60, GreatClearBooksTwoStars) {
     EXPECT_EQ(talks[1].firstLine, "グレート得点！");
 }
 
+// A kill made by a bomb's blast counts like the player's: the opening flier,
+// wounded beforehand, caught in the blast of the opening bomb's defeat, lets
+// wave 1 come; the blast never counts it twice.
+TEST_F(Stage60, BlastKillCountsOnceAndBringsTheWave) {
+    start(60);
+    stage60& s = hall();
+    stepsKept(1);
+    himoq* flier = nullptr;
+    kibaku* bomb = nullptr;
+    for (auto& e : s.himoqPool)
+        if (e.alive == 1) flier = &e;
+    for (auto& e : s.kibakuPool)
+        if (e.alive == 1) bomb = &e;
+    ASSERT_NE(flier, nullptr);
+    ASSERT_NE(bomb, nullptr);
+    hit(*flier, flier->hp - 1);
+    steps(30);  // the wound's blink is over
+    hit(*bomb, 99999);
+    EXPECT_EQ(s.killCount, 1);
+    // The flier kept inside the bomb's blast, which comes on the 60th
+    // frame of the defeat.
+    auto holdInBlast = [&] {
+        placePlayer(0, 450);
+        player.hp = player.maxHp;
+        flier->x = bomb->x - 25;
+        flier->y = bomb->y - 25;
+    };
+    int frames = 0;
+    while (s.killCount < 2 && frames < 70) {
+        holdInBlast();
+        step();
+        ++frames;
+        if (s.killCount < 2) {
+            ASSERT_EQ(flier->hp, 1) << "hurt before the blast, frame " << frames;
+        }
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_EQ(s.killCount, 2);
+    keep();
+    step();
+    EXPECT_EQ(s.spawnCount, 17) << "wave 1 comes on the update after the blast's kill";
+    for (int i = 0; i < 60; ++i) {
+        keep();
+        step();
+    }
+    EXPECT_EQ(s.killCount, 2) << "the blast counted its kill again";
+}
+
 }  // namespace
