@@ -12,6 +12,7 @@
 #include "bosses/sensei45.h"
 #include "bosses/tribal.h"
 #include "bosses/reaper.h"
+#include "bosses/father.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -44,6 +45,7 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"sensei4", roomEnemy<sensei4>},
     {"sensei5", roomEnemy<sensei5>},
     {"death", roomEnemy<death>},
+    {"father", roomEnemy<father>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},
