@@ -1,7 +1,9 @@
 // The late stages' data in one table: map size, the cells each stage names,
 // its doors, and the opening placement measured against its enemy list.
 // Each late stage adds its row; the talk tables are measured by the kit's
-// test of every listed talk.
+// test of every listed talk. Beside it the opening talks' timing: the update
+// a stage's first talk runs on, whether the updates before it ask for their
+// frames to be drawn, and the music playing once it has run.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,6 +53,56 @@ TEST_F(LateStageData, MapsDoorsAndOpeningPlacements) {
             EXPECT_EQ(cell(column, rowAt), 0) << "door " << g;
             EXPECT_NE(cell(column, rowAt + 1), 0) << "door " << g;
         }
+    }
+}
+
+// The opening talk of a stage, or none within the first updates.
+struct TalkTiming {
+    int id;
+    int talkUpdate;       // 1 = the first update (the frame the map starts it on); 0 = none
+    bool countingDrawn;   // every update before the talk asks for its frame to be drawn
+    int musicAfter;       // music playing once the talk has run (or at the end, without one)
+    const char* firstLine;  // the talk's first line ("" without a talk)
+};
+
+constexpr int NO_TALK_WINDOW = 240;  // updates watched for a stage without an opening talk
+
+// clang-format off
+const TalkTiming TIMINGS[] = {
+    {30, 0, false, 3, ""},
+    {31, 0, false, 3, ""},
+    {60, 0, false, 3, ""},
+};
+// clang-format on
+
+TEST_F(LateStageData, OpeningTalkTiming) {
+    for (const TalkTiming& row : TIMINGS) {
+        SCOPED_TRACE(row.id);
+        talks.clear();
+        start(row.id);
+        int update = 1;
+        bool allDrawn = stage().noFrameSkip != 0;
+        const int limit = row.talkUpdate > 0 ? row.talkUpdate : NO_TALK_WINDOW;
+        while (talks.empty() && update < limit) {
+            // The player kept out of harm's way at the start point, so no
+            // enemy ends the watch early.
+            player.hp = player.maxHp;
+            stage().noFrameSkip = 0;
+            step();
+            ++update;
+            if (talks.empty()) allDrawn = allDrawn && stage().noFrameSkip != 0;
+        }
+        if (row.talkUpdate == 0) {
+            EXPECT_TRUE(talks.empty()) << "a talk ran on update " << update;
+        } else {
+            ASSERT_FALSE(talks.empty()) << "no talk by update " << update;
+            EXPECT_EQ(update, row.talkUpdate);
+            EXPECT_EQ(talks[0].firstLine, row.firstLine);
+            if (row.talkUpdate > 1) {
+                EXPECT_EQ(allDrawn, row.countingDrawn);
+            }
+        }
+        EXPECT_EQ(music(), row.musicAfter);
     }
 }
 
