@@ -26,6 +26,9 @@
 #include "stages/stage30.h"
 #include "stages/stage31.h"
 #include "stages/stage60.h"
+#include "stages/stage61.h"
+#include "stages/stage62.h"
+#include "stages/stage64.h"
 
 namespace {
 
@@ -109,10 +112,10 @@ constexpr FactoryRow TABLE[] = {
     {57, "stage57", placeholder},
     {58, "stage58", placeholder},
     {60, "stage60", make<stage60>},
-    {61, "stage61", placeholder},
-    {62, "stage62", placeholder},
+    {61, "stage61", make<stage61>},
+    {62, "stage62", make<stage62>},
     {63, "stage63", placeholder},
-    {64, "stage64", placeholder},
+    {64, "stage64", make<stage64>},
     {65, "stage65", placeholder},
     {66, "stage66", placeholder},
     {67, "stage67", placeholder},
