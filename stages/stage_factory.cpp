@@ -29,6 +29,8 @@
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage64.h"
+#include "stages/stage81.h"
+#include "stages/stage85.h"
 
 namespace {
 
@@ -130,11 +132,11 @@ constexpr FactoryRow TABLE[] = {
     {77, "stage77", placeholder},
     {78, "stage78", placeholder},
     {80, "stage80", placeholder},
-    {81, "stage81", placeholder},
+    {81, "stage81", make<stage81>},
     {82, "stage82", placeholder},
     {83, "stage83", placeholder},
     {84, "stage84", placeholder},
-    {85, "stage85", placeholder},
+    {85, "stage85", make<stage85>},
     {86, "stage86", placeholder},
     {87, "stage87", placeholder},
     {88, "stage88", placeholder},
@@ -165,7 +167,7 @@ constexpr FactoryRow TABLE[] = {
     {124, "stage66E", placeholder},
     {125, "stage80B", placeholder},
     {126, "stage80C", placeholder},
-    {127, "stage81B", placeholder},
+    {127, "stage81B", make<stage81B>},
     {128, "stage82B", placeholder},
     {129, "stage82C", placeholder},
     {130, "stage82D", placeholder},
@@ -177,7 +179,7 @@ constexpr FactoryRow TABLE[] = {
     {136, "stage44C", placeholder},
     {137, "stage02B", make<stage02B>},
     {138, "stage10B", make<stage10B>},
-    {139, "stage85B", placeholder},
+    {139, "stage85B", make<stage85B>},
     {140, "stage36B", placeholder},
     {141, "stage36C", placeholder},
     {142, "stage36D", placeholder},
