@@ -136,6 +136,7 @@ TEST_F(Father, TouchingHurtsOnlyWhileHeStrikes) {
         player.blinkTimer = 0;
         player.x = e.x + 35;
         player.y = e.y + 35;
+        player.hp = player.maxHp;
         const int hp = player.hp;
         step();
         EXPECT_EQ(player.hp < hp, row.hurts);

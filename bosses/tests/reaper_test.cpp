@@ -4,6 +4,7 @@
 #include "bosses/kit.h"
 #include "bosses/reaper.h"
 #include "bosses/tests/boss_rig.h"
+#include "stage/tests/draw_fixture.h"
 
 namespace {
 
@@ -46,6 +47,30 @@ TEST_F(Reaper, DriftBouncesOffWallsAndTheTop) {
     step();
     EXPECT_EQ(e.state, 2);
     EXPECT_NE(e.x, x);
+}
+
+TEST_F(Reaper, PauseThenChoice) {
+    // Draws in order: the vertical flag, the facing, then the move.
+    struct Row { int aiB, facing, r, state; };
+    const Row rows[] = {{1, 0, 0, 3}, {0, 1, 399, 3}, {1, 1, 400, 4}, {0, 0, 699, 4}, {1, 0, 700, 5}, {0, 1, 1000, 5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.r);
+        placeOpen();
+        death& e = boss();
+        e.state = 2;
+        e.stateTimer = 59;
+        const size_t before = headless::randLog().size();
+        step();  // t 60: still pausing
+        EXPECT_EQ(e.state, 2);
+        EXPECT_EQ(draws(1000, before), 0);
+        headless::scriptRand({row.aiB, row.facing, row.r});
+        step();
+        EXPECT_EQ(e.state, row.state);
+        EXPECT_EQ(e.stateTimer, 0);
+        EXPECT_EQ(e.aiB, row.aiB);
+        EXPECT_EQ(e.facing, row.facing);
+        EXPECT_EQ(e.aux, row.r);
+    }
 }
 
 TEST_F(Reaper, ShotsGrowBelowHalfLife) {
@@ -119,6 +144,70 @@ TEST_F(Reaper, HuntStepsTowardThePlayerKeepingInsideTheTop) {
     EXPECT_EQ(e.state, 6);
     ASSERT_TRUE(stepUntil([&] { return e.state != 6; }, 100));
     EXPECT_EQ(e.state, 4);
+}
+
+TEST_F(Reaper, BackOffAwayFromTheHuntWithItsTrail) {
+    struct Row { int facing, aiB, dx, dy; };
+    for (const Row& row : {Row{1, 0, -6, 6}, Row{0, 1, 6, -6}}) {
+        placeOpen(200, 150);
+        death& e = boss();
+        e.state = 6;
+        e.stateTimer = 0;
+        e.facing = row.facing;
+        e.aiB = row.aiB;
+        headless::clearLogs();
+        int x = e.x, y = e.y;
+        step();
+        EXPECT_EQ(sounds(sndShika09), 1);
+        EXPECT_EQ(e.x - x, row.dx);
+        EXPECT_EQ(e.y - y, row.dy);
+        // The trail starts 15 frames late: its first sample shows at t 18.
+        e.stateTimer = 17;
+        step();
+        EXPECT_EQ(e.count, 0);
+        step();
+        EXPECT_EQ(e.count, 1);
+    }
+}
+
+TEST_F(Reaper, ContactBoxHurtsInEveryLivingState) {
+    for (int state : {0, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(state);
+        placeOpen(200, 150);
+        death& e = boss();
+        e.state = state;
+        e.stateTimer = 20;
+        playerUnhittable = false;
+        player.blinkTimer = 0;
+        player.x = e.x + 85;
+        player.y = e.y + 85;
+        player.hp = player.maxHp;
+        const int hp = player.hp;
+        step();
+        EXPECT_LT(player.hp, hp);
+    }
+}
+
+TEST_F(Reaper, DrawnDarkerOnlyBelowHalf) {
+    // The aura as a white square: tinted, it loses all its blue.
+    const int savedAura[2] = {imgEfect64[0], imgEfect64[1]};
+    imgEfect64[0] = imgEfect64[1] = solidImage(96, 96, 255, 255, 255);
+    placeOpen(220, 140);  // centred on the screen
+    death& e = boss();
+    e.image = solidImage(1, 1, 0, 0, 0);
+    for (int hp : {2500, 2499}) {
+        SCOPED_TRACE(hp);
+        e.hp = hp;
+        cameraX = 0;
+        cameraY = 0;
+        fillScreen(0, 0, 0);
+        e.draw();
+        const uint32_t centre = headless::backPixel(320, 240);
+        EXPECT_GT(red(centre), 0);
+        EXPECT_EQ(blue(centre) > 0, hp == 2500);
+    }
+    imgEfect64[0] = savedAura[0];
+    imgEfect64[1] = savedAura[1];
 }
 
 TEST_F(Reaper, ContactBoxAndRates) {
