@@ -25,6 +25,10 @@
 #include "stages/stage21.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
+#include "stages/stage40.h"
+#include "stages/stage41.h"
+#include "stages/stage42.h"
+#include "stages/stage43.h"
 #include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
@@ -95,10 +99,10 @@ constexpr FactoryRow TABLE[] = {
     {36, "stage36", placeholder},
     {37, "stage37", placeholder},
     {38, "stage38", placeholder},
-    {40, "stage40", placeholder},
-    {41, "stage41", placeholder},
-    {42, "stage42", placeholder},
-    {43, "stage43", placeholder},
+    {40, "stage40", make<stage40>},
+    {41, "stage41", make<stage41>},
+    {42, "stage42", make<stage42>},
+    {43, "stage43", make<stage43>},
     {44, "stage44", placeholder},
     {45, "stage45", placeholder},
     {46, "stage46", placeholder},
@@ -144,7 +148,7 @@ constexpr FactoryRow TABLE[] = {
     {101, "stage20B", make<stage20B>},
     {102, "stage00B", make<stage00B>},
     {103, "stage33B", placeholder},
-    {104, "stage43B", placeholder},
+    {104, "stage43B", make<stage43B>},
     {105, "stage04B", make<stage04B>},
     {106, "stage44B", placeholder},
     {107, "stage50B", placeholder},
