@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bosses/duels.h"
+#include "bosses/gorozo.h"
 #include "bosses/hetoro.h"
 #include "bosses/matosu.h"
 #include "bosses/king.h"
@@ -128,6 +129,10 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"tower3", roomEnemy<tower3>},
     {"tower4", roomEnemy<tower4>},
     {"tower5", roomEnemy<tower5>},
+    {"gorozo1", roomEnemy<gorozo1>},
+    {"gorozo2", roomEnemy<gorozo2>},
+    {"gorozo3", roomEnemy<gorozo3>},
+    {"gorozo4", roomEnemy<gorozo4>},
     {"purutin", roomEnemy<purutin>},
     {"purutin2", roomEnemy<purutin2>},
     {"purutin3", roomEnemy<purutin3>},
