@@ -7,6 +7,7 @@
 #include "bosses/hetoro.h"
 #include "bosses/matosu.h"
 #include "bosses/king.h"
+#include "bosses/mari.h"
 #include "bosses/mages.h"
 #include "bosses/purutin.h"
 #include "bosses/sensei.h"
@@ -47,6 +48,8 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"sensei5", roomEnemy<sensei5>},
     {"death", roomEnemy<death>},
     {"father", roomEnemy<father>},
+    {"mari1", roomEnemy<mari1>},
+    {"mari2", roomEnemy<mari2>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},
