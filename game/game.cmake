@@ -41,6 +41,10 @@ if(MORVELA_TESTS)
   add_test(NAME morvela_headless.stage01_cleared
            COMMAND morvela-headless --workdir ${workdir} --stage 1 --input ${scripts}/stage01_clear.txt --frames 900)
   set_tests_properties(morvela_headless.stage01_cleared PROPERTIES PASS_REGULAR_EXPRESSION "stage=1 clear=2 .*kills=2 ")
+  # A late stage started by id plays its own music.
+  add_test(NAME morvela_headless.stage30_plays_its_music
+           COMMAND morvela-headless --workdir ${workdir} --stage 30 --input ${scripts}/start_then_idle.txt --frames 60)
+  set_tests_properties(morvela_headless.stage30_plays_its_music PROPERTIES PASS_REGULAR_EXPRESSION "bgm=3 .* stage=30 ")
   # --stage refuses what is not a stage id of the factory's table.
   foreach(bad 9 201 -1 4x "")
     add_test(NAME "morvela_headless.stage_refuses_[${bad}]" COMMAND morvela-headless --workdir ${workdir} --stage "${bad}")
