@@ -34,6 +34,7 @@
 #include "stages/stage62.h"
 #include "stages/stage64.h"
 #include "stages/stage81.h"
+#include "stages/stage82.h"
 #include "stages/stage85.h"
 
 namespace {
@@ -137,7 +138,7 @@ constexpr FactoryRow TABLE[] = {
     {78, "stage78", placeholder},
     {80, "stage80", placeholder},
     {81, "stage81", make<stage81>},
-    {82, "stage82", placeholder},
+    {82, "stage82", make<stage82>},
     {83, "stage83", placeholder},
     {84, "stage84", placeholder},
     {85, "stage85", make<stage85>},
@@ -172,9 +173,9 @@ constexpr FactoryRow TABLE[] = {
     {125, "stage80B", placeholder},
     {126, "stage80C", placeholder},
     {127, "stage81B", make<stage81B>},
-    {128, "stage82B", placeholder},
-    {129, "stage82C", placeholder},
-    {130, "stage82D", placeholder},
+    {128, "stage82B", make<stage82B>},
+    {129, "stage82C", make<stage82C>},
+    {130, "stage82D", make<stage82D>},
     {131, "stage83B", placeholder},
     {132, "stage87B", placeholder},
     {133, "stage87C", placeholder},
