@@ -25,6 +25,7 @@
 #include "stages/stage21.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
+#include "stages/stage33.h"
 #include "stages/stage40.h"
 #include "stages/stage41.h"
 #include "stages/stage42.h"
@@ -94,7 +95,7 @@ constexpr FactoryRow TABLE[] = {
     {30, "stage30", make<stage30>},
     {31, "stage31", make<stage31>},
     {32, "stage32", placeholder},
-    {33, "stage33", placeholder},
+    {33, "stage33", make<stage33>},
     {34, "stage34", placeholder},
     {35, "stage35", placeholder},
     {36, "stage36", placeholder},
@@ -148,7 +149,7 @@ constexpr FactoryRow TABLE[] = {
     {100, "stage03B", make<stage03B>},
     {101, "stage20B", make<stage20B>},
     {102, "stage00B", make<stage00B>},
-    {103, "stage33B", placeholder},
+    {103, "stage33B", make<stage33B>},
     {104, "stage43B", make<stage43B>},
     {105, "stage04B", make<stage04B>},
     {106, "stage44B", placeholder},

@@ -1,0 +1,241 @@
+#include "stages/stage33.h"
+
+#include "player/deer.h"
+#include "stages/kit.h"
+
+namespace {
+
+constexpr int ROOM_33B = 103;
+
+constexpr int TOWN_WIDTH = 650;
+constexpr int ROOM_WIDTH = 700;
+constexpr int HEIGHT = 1000;
+// The ground at row 12 with a pit under columns 3-4 down to row 15; the
+// upper level of row 6 with the shop, reached from the single block (2, 7);
+// the teacher's ledge of row 3 above it.
+// clang-format off
+constexpr const char* TOWN_MAP[] = {
+    ".............",
+    ".............",
+    ".............",
+    ".....1111111.",
+    ".............",
+    ".............",
+    "...11111.1111",
+    "..1..........",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    "111..11111111",
+    "331.1.1333333",
+    "331...1333333",
+    "3311111333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+};
+// Walled by kind 1 with a gap in both walls at rows 7-8: the player arrives
+// in the left gap on the wall's ledge and drops to the floor of row 11.
+constexpr const char* ROOM_MAP[] = {
+    "11111111111111",
+    "11111111111111",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "..............",
+    "..............",
+    "1............1",
+    "31..........13",
+    "33111111111133",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+};
+// clang-format on
+static_assert(kit::gridFits(TOWN_MAP, TOWN_WIDTH, HEIGHT, kit::LOAD20));
+static_assert(kit::gridFits(ROOM_MAP, ROOM_WIDTH, HEIGHT, kit::LOAD20));
+
+constexpr int FACE_HERO = 1;
+constexpr int FACE_TEACHER = 3;
+constexpr int FACE_TOWNSPERSON = 5;
+constexpr int TOWNSPERSON = 3;  // picture kinds
+constexpr int TEACHER = 2;
+constexpr int BOARD = 6;
+
+const kit::TalkPage BOX1[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"敵の中には、体に攻撃判定がある者と", "無い者がいるらしいよ。", "判定の無い敵なら、触れても平気なんだ。", ""}},
+};
+const kit::TalkPage BOX2[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT, {"マナウェポンは、ゲージが溜まるまで", "次を使うことができないよね。", "", ""}},
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"撃った後にただ待つよりも、もう一方の", "武器に持ち替えて交互に使う方が", "時間の効率がいいんだ。", ""}},
+    {FACE_TOWNSPERSON, FACE_RIGHT, {"これを「クロスウェポンの術」と言うのさ。", "", "", ""}},
+    {FACE_HERO, FACE_LEFT, {"なるほど、覚えておくよ。", "", "", ""}},
+};
+const kit::TalkPage BOX3[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"東を攻めに行った部隊が、まだ戻って", "こないんだ。", "何かあったのかもしれない……", ""}},
+};
+const kit::TalkPage BOX4[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"この町の上の段には、マナウェポンの店が", "あるよ。二段ジャンプで上れるんだ。", "", ""}},
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"スキル「二段ジャンプ」を持っていないなら、", "ここから真っすぐ南へ行ってごらん。", "そこで覚えられるって噂だよ。", ""}},
+};
+const kit::TalkPage BOX5[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"あっ、鹿さんだ！", "鹿さんとお連れの方は、", "わたしたち精霊の誇りです！", ""}},
+};
+const kit::TalkPage BOX6[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"マナウェポンが当たると、相手の動きが", "少しの間止まる。", "止まる時間は武器ごとに違うんだ。", ""}},
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"敵が撃った攻撃も一緒に止まるから、", "長く止める武器なら、反撃を恐れずに", "使えるってわけさ。", ""}},
+};
+const kit::TalkPage BOX7[] = {
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"攻撃には属性がある。物理の斬・打・突、", "それに火・水・風・土などだ。", "", ""}},
+    {FACE_TOWNSPERSON, FACE_RIGHT,
+     {"敵には弱点と耐性がある。", "例えばノチは打撃に強いが、", "斬撃には弱いんだ。", ""}},
+};
+const kit::TalkPage TEACHER_TALK[] = {
+    {FACE_TEACHER, FACE_RIGHT, {"おお、来たか。", "どうじゃ、調子は？", "", ""}},
+    {FACE_HERO, FACE_LEFT, {"先生！　お久しぶりです。", "", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT,
+     {"わしも暇でのう。稽古をつけてやろう。", "わしに勝てたら、グレート報酬として", "お前のHPを鍛えてやるぞ。", ""}},
+};
+const kit::TalkPage OUTRO[] = {{FACE_TEACHER, FACE_RIGHT, {"ほう、腕を上げたのう！", "", "", ""}}};
+
+// The board: its targets, and the page added when they are all met.
+const kit::TalkPage BOARD_TALK[] = {
+    {FACE_NONE, FACE_RIGHT,
+     {"「ミミズの巣」クリア：00:21:00", "「リンチ・トラップ」グレート：00:16:00", "「星の降る道」グレート：00:21:00",
+      "上記タイムを全て達成したらライトブレイドの技を進呈！"}},
+    {FACE_NONE, FACE_RIGHT,
+     {"目標達成！おめでとう！", "ライトブレイドの技「無影斬」を会得！", "発動中無敵というとんでもない強斬りだ！", ""}},
+};
+
+const kit::ListedTalk listed[] = {
+    {"stage33 box 1", BOX1},     {"stage33 box 2", BOX2},         {"stage33 box 3", BOX3},
+    {"stage33 box 4", BOX4},     {"stage33 box 5", BOX5},         {"stage33 box 6", BOX6},
+    {"stage33 box 7", BOX7},     {"stage33 teacher", TEACHER_TALK}, {"stage33 board", BOARD_TALK},
+    {"stage33B outro", OUTRO},
+};
+
+struct Townsperson {
+    int x, y;
+    kit::Talk pages;
+};
+const Townsperson TOWNSFOLK[] = {
+    {100, 550, BOX1}, {250, 550, BOX2}, {200, 700, BOX3}, {400, 550, BOX4},
+    {450, 550, BOX5}, {250, 250, BOX6}, {350, 250, BOX7},
+};
+
+// Best times in frames: stage 34's clear in 21 s, the great goals of stages
+// 42 and 43 in 16 s and 21 s; a target is met at exactly its time.
+struct Target {
+    int stageId;
+    bool great;
+    int frames;
+};
+constexpr Target TARGETS[] = {{34, false, 1260}, {42, true, 960}, {43, true, 1260}};
+constexpr int LIGHT_BLADE_TECHNIQUE = 2;  // progressFlags entry
+
+}  // namespace
+
+// ---- stage33 -----------------------------------------------------------------
+
+bool stage33::boardTargetsMet(const deer& player)
+{
+    for (const Target& t : TARGETS) {
+        const int best = t.great ? player.greatTime[t.stageId] : player.clearTime[t.stageId];
+        if (best > t.frames) return false;
+    }
+    return true;
+}
+
+void stage33::build()
+{
+    kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
+                            .unitCount = 1, .listPool = goalPool});
+    for (std::size_t i = 0; i < townsfolk.size(); ++i)
+        kit::fillTalk(townsfolk[i], TOWNSFOLK[i].x, TOWNSFOLK[i].y, TOWNSPERSON, TOWNSFOLK[i].pages);
+    kit::fillTalk(teacherMessenger, 350, 100, TEACHER, TEACHER_TALK);
+    shop.init(600, 250, 0, "セントラル武具", 4, 7, 6, 3, CHARACTER_DEER);
+    for (std::size_t i = 0; i < townsfolk.size(); ++i) objects[i] = &townsfolk[i];
+    objects[townsfolk.size()] = &shop;
+    kit::fillTileMap(tileMap, TOWN_WIDTH, HEIGHT, kit::LOAD20, TOWN_MAP);
+}
+
+// No opening guard: the single slot holds the marker from the first update
+// on, so every later call finds no free slot.
+void stage33::placeEnemies()
+{
+    kit::place(*this, {goalPool, 600, 550, 1});
+}
+
+void stage33::script(deer& player)
+{
+    if (teacherMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, ROOM_33B, 0, 400);
+    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
+    // A constructed box is inactive until filled: the board is written once,
+    // on the first update, from the times stored on entry.
+    if (boardMessenger.active == 0) {
+        kit::fillTalk(boardMessenger, 500, 250, BOARD, std::span(BOARD_TALK).first(1));
+        if (boardTargetsMet(player)) {
+            const kit::TalkPage& prize = BOARD_TALK[1];
+            boardMessenger.addPage(prize.lines[0], prize.lines[1], prize.lines[2], prize.lines[3], prize.face,
+                                   prize.side);
+        }
+    }
+    if (boardMessenger.update(player) == OBJECT_WINDOW && player.progressFlags[LIGHT_BLADE_TECHNIQUE] == 0 &&
+        boardTargetsMet(player))
+        player.progressFlags[LIGHT_BLADE_TECHNIQUE] = 1;
+}
+
+void stage33::drawExtras()
+{
+    if (teacherMessenger.active == 1) teacherMessenger.draw();
+    if (boardMessenger.active == 1) boardMessenger.draw();
+}
+
+// ---- stage33B ----------------------------------------------------------------
+
+void stage33B::build()
+{
+    kit::fillTalk(outroMessenger, -10000, -10000, 0, OUTRO);
+    kit::applyBuild(*this, {.bgm = 22, .background = 1, .startX = 50, .startY = 50,
+                            .unitCount = 1, .listPool = senseiPool});
+    kit::fillTileMap(tileMap, ROOM_WIDTH, HEIGHT, kit::LOAD20, ROOM_MAP);
+}
+
+void stage33B::placeEnemies()
+{
+    if (spawnCount == 0) kit::place(*this, {senseiPool, 200, 150, 1});
+}
+
+// Nothing in the town can die, so the teacher's defeat is the first kill;
+// the line and the clear come before his dying sequence has played.
+void stage33B::script(deer& player)
+{
+    if (killCount == 1 && clearState != 1) {
+        outroMessenger.activate(player);
+        kit::setClear(*this, true);
+    }
+}
+
+void stage33B::giveGreatReward(deer& player)
+{
+    kit::rewardBox(*this, player, "スキル「HPアップ2」を会得した！");
+    player.skills[SKILL_HP_UP + 1] = 1;
+}
