@@ -30,6 +30,8 @@
 #include "stages/stage41.h"
 #include "stages/stage42.h"
 #include "stages/stage43.h"
+#include "stages/stage44.h"
+#include "stages/stage46.h"
 #include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
@@ -105,9 +107,9 @@ constexpr FactoryRow TABLE[] = {
     {41, "stage41", make<stage41>},
     {42, "stage42", make<stage42>},
     {43, "stage43", make<stage43>},
-    {44, "stage44", placeholder},
+    {44, "stage44", make<stage44>},
     {45, "stage45", placeholder},
-    {46, "stage46", placeholder},
+    {46, "stage46", make<stage46>},
     {47, "stage47", placeholder},
     {48, "stage48", placeholder},
     {50, "stage50", placeholder},
@@ -152,7 +154,7 @@ constexpr FactoryRow TABLE[] = {
     {103, "stage33B", make<stage33B>},
     {104, "stage43B", make<stage43B>},
     {105, "stage04B", make<stage04B>},
-    {106, "stage44B", placeholder},
+    {106, "stage44B", make<stage44B>},
     {107, "stage50B", placeholder},
     {108, "stage15B", make<stage15B>},
     {109, "stage70B", placeholder},
@@ -160,9 +162,9 @@ constexpr FactoryRow TABLE[] = {
     {111, "stage27B", placeholder},
     {112, "stage27C", placeholder},
     {113, "stage37B", placeholder},
-    {114, "stage46B", placeholder},
-    {115, "stage46C", placeholder},
-    {116, "stage46D", placeholder},
+    {114, "stage46B", make<stage46B>},
+    {115, "stage46C", make<stage46C>},
+    {116, "stage46D", make<stage46D>},
     {117, "stage57B", placeholder},
     {118, "stage65B", placeholder},
     {119, "stage65C", placeholder},
@@ -182,7 +184,7 @@ constexpr FactoryRow TABLE[] = {
     {133, "stage87C", placeholder},
     {134, "stage87D", placeholder},
     {135, "stage87E", placeholder},
-    {136, "stage44C", placeholder},
+    {136, "stage44C", make<stage44C>},
     {137, "stage02B", make<stage02B>},
     {138, "stage10B", make<stage10B>},
     {139, "stage85B", make<stage85B>},

@@ -16,6 +16,8 @@
 #include "engine/settings.h"
 #include "stage/gameflow.h"
 #include "stage/stage.h"
+#include "stage/stage_factory.h"
+#include "stages/placeholder_stage.h"
 #include "player/deer.h"
 
 namespace {
@@ -324,16 +326,18 @@ TEST_F(MainLoopTest, AChosenStageStartsOnTheNextFrameWithItsCellsCharacter)
 }
 
 // The stand-ins of stages not built yet can be played through: a stage's
-// goal at its right end, the opening leaving by itself.
+// goal at its right end, the opening leaving by itself. The stage's stand-in
+// is held behind its id, so the test outlives the stage's own class.
 TEST_F(MainLoopTest, PlaceholderStagesLeadBackToTheMap)
 {
+    ScopedStageMaker standIn(75, [] { return new PlaceholderStage("stage75"); });
     chooseStage(*game.player, 200);
     int frames = 0;
     while (fieldMap.getMode() != FM_MODE_MAP && frames < 20) step(), ++frames;
     EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
     EXPECT_EQ(frames, 1 + 10);  // the start, ten updates; the eleventh frame leaves
 
-    chooseStage(*game.player, 46);
+    chooseStage(*game.player, 75);
     step();
     frames = 0;
     while (currentStage->clearState == 0 && frames < 600) step(PAD_RIGHT), ++frames;
@@ -341,7 +345,7 @@ TEST_F(MainLoopTest, PlaceholderStagesLeadBackToTheMap)
     EXPECT_EQ(currentStage->greatAchieved, 1);
     while (fieldMap.getMode() != FM_MODE_MAP && frames < 2000) step(), ++frames;
     EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
-    EXPECT_EQ(game.player->getStageId(), 46);
+    EXPECT_EQ(game.player->getStageId(), 75);
 }
 
 TEST_F(MainLoopTest, InAStageThePausedMenuShowsTheCaptureAndFreezesThePlayer)

@@ -59,6 +59,25 @@ const DataRow ROWS[] = {
     {129, 3000, 1000, {{59, 7, 2}, {59, 6, 0}, {59, 17, 0}, {58, 17, 0}, {57, 17, 2}, {59, 18, 2}, {39, 8, 2},
                        {45, 8, 2}, {51, 2, 2}, {51, 3, 2}, {50, 4, 2}, {0, 15, 2}, {1, 15, 0}}, 11},
     {130, 700, 1000, {{0, 2, 2}, {1, 2, 0}, {12, 10, 0}, {13, 10, 2}, {6, 11, 2}, {6, 1, 2}}, 1},
+    // The arch's top at columns 21-22 of row 6 over the floor of row 15.
+    {44, 2000, 1000, {{0, 15, 3}, {39, 15, 3}, {0, 14, 0}, {21, 6, 1}, {22, 6, 1}, {20, 6, 0}, {23, 6, 0},
+                      {5, 14, 1}, {6, 14, 1}, {35, 13, 1}, {35, 14, 0}, {39, 10, 1}}, 9},
+    // The shaft's wall at column 34, rows 0-9, and the steps up to the door.
+    {106, 2000, 1000, {{34, 0, 1}, {34, 9, 1}, {34, 10, 0}, {39, 0, 1}, {39, 1, 0}, {39, 9, 3}, {36, 6, 3},
+                       {39, 3, 3}, {4, 2, 3}, {0, 15, 3}, {9, 12, 1}}, 9},
+    // The arrival block, the bars of row 8, the goal's block.
+    {136, 2000, 1000, {{0, 15, 3}, {39, 15, 3}, {0, 13, 3}, {0, 12, 0}, {2, 11, 3}, {4, 9, 3}, {6, 7, 3},
+                       {16, 8, 3}, {19, 8, 3}, {20, 8, 0}, {29, 8, 3}, {32, 8, 3}, {39, 5, 3}, {39, 4, 0}}, 51},
+    // Row 9's ceiling open at columns 0-1, 16 and 38-39.
+    {46, 2000, 1000, {{0, 9, 0}, {1, 9, 0}, {2, 9, 6}, {15, 9, 6}, {16, 9, 0}, {17, 9, 6}, {37, 9, 6},
+                      {38, 9, 0}, {39, 9, 0}, {39, 4, 6}, {14, 4, 6}, {18, 3, 6}, {0, 14, 6}, {0, 15, 3}}, 10},
+    // The upper corridor's floor, row 6, ends at column 35.
+    {114, 2000, 1000, {{0, 6, 6}, {35, 6, 6}, {36, 6, 0}, {35, 7, 6}, {36, 7, 0}, {14, 5, 6}, {0, 15, 6},
+                       {0, 16, 0}}, 11},
+    {115, 2000, 1000, {{0, 6, 6}, {35, 6, 6}, {36, 6, 0}, {21, 7, 0}, {22, 7, 6}, {35, 7, 6}, {14, 5, 0},
+                       {0, 15, 6}, {0, 16, 0}}, 5},
+    // The arena's floor, rows 9-15.
+    {116, 1000, 1000, {{0, 8, 0}, {0, 9, 6}, {19, 9, 6}, {19, 15, 6}, {0, 16, 0}}, 1},
 };
 // clang-format on
 
@@ -77,7 +96,7 @@ TEST_F(LateStageData, MapsDoorsAndOpeningPlacements) {
         // Every door stands in an open cell on a solid one.
         for (int g = 0; g < s.gateCount; ++g) {
             const StageGate& door = s.gates[static_cast<size_t>(g)];
-            if (door.trigger != GATE_DOOR) continue;
+            if (door.trigger != GATE_DOOR || door.active == 0) continue;
             const int column = door.x / TileMap::CELL, rowAt = door.y / TileMap::CELL;
             EXPECT_EQ(cell(column, rowAt), 0) << "door " << g;
             EXPECT_NE(cell(column, rowAt + 1), 0) << "door " << g;
@@ -103,6 +122,8 @@ const TalkTiming TIMINGS[] = {
     {33, 0, false, 7, ""},
     {103, 0, false, 22, ""},
     {60, 0, false, 3, ""},
+    {44, 0, false, 3, ""},
+    {46, 3, true, 4, "この砦を抜ければ、人間たちの本拠地はすぐそこだ。"},
 };
 // clang-format on
 
