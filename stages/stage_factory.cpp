@@ -36,6 +36,9 @@
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage64.h"
+#include "stages/stage72.h"
+#include "stages/stage74.h"
+#include "stages/stage75.h"
 #include "stages/stage81.h"
 #include "stages/stage82.h"
 #include "stages/stage85.h"
@@ -132,10 +135,10 @@ constexpr FactoryRow TABLE[] = {
     {68, "stage68", placeholder},
     {70, "stage70", placeholder},
     {71, "stage71", placeholder},
-    {72, "stage72", placeholder},
+    {72, "stage72", make<stage72>},
     {73, "stage73", placeholder},
-    {74, "stage74", placeholder},
-    {75, "stage75", placeholder},
+    {74, "stage74", make<stage74>},
+    {75, "stage75", make<stage75>},
     {76, "stage76", placeholder},
     {77, "stage77", placeholder},
     {78, "stage78", placeholder},
