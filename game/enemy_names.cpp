@@ -4,6 +4,7 @@
 
 #include "bosses/duels.h"
 #include "bosses/gorozo.h"
+#include "bosses/ererere.h"
 #include "bosses/hetoro.h"
 #include "bosses/matosu.h"
 #include "bosses/king.h"
@@ -147,6 +148,7 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"master", roomEnemy<master>},
     {"noroi", roomEnemy<noroi>},
     {"matosu", roomEnemy<matosu>},
+    {"ererere", roomEnemy<ererere>},
     {"hetoro", roomEnemy<hetoro>},
     {"hetoro2", roomEnemy<hetoro2>},
     {"hetoro3", roomEnemy<hetoro3>},

@@ -1,0 +1,321 @@
+#include "bosses/ererere.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "bosses/kit.h"
+#include "engine/draw.h"
+#include "engine/resources.h"
+#include "player/deer.h"
+
+static_assert(sizeof(ererere) == sizeof(ENEMY));
+
+namespace {
+
+constexpr int KIND_LIGHT_WAVE = 12;
+constexpr int KIND_SWORD = 19;
+constexpr int KIND_BOOMERANG = 35;
+constexpr int KIND_SPIN_BLADE = 54;
+constexpr int KIND_LIGHT_BOX = 106;
+constexpr int KIND_SPIKE = 109;
+// Kind 12 takes the facing plus this as its fast form.
+constexpr int FAST_FORM = 2;
+
+constexpr int CUT_IN_LIGHT_SWORD = 24;
+
+enum : int {
+    AIRBORNE = 0,
+    WALK = 1,
+    CHOOSE = 2,
+    DASH = 3,
+    BACK_DASH = 4,
+    JUMP_SLASH = 5,
+    JUMP = 6,
+    GROUND_SLASH = 7,
+    SPIKE = 8,
+    BOOMERANG = 9,
+    SPIN_SLASH = 11,
+    LIGHT_WAVE = 12,
+    SUPER_MOVE = 14,
+    LEAP_SPIN = 15,
+};
+
+constexpr double PI = 3.1415926535;
+constexpr double TURN = 6.283185307;
+
+int centreX(const UNIT& u) { return u.x + u.width / 2; }
+
+// The chooser's bands, tested in order against r = sysRand(100).
+int chooseMove(int d, bool playerAbove, int r) {
+    if (d > 300) return r < 60 ? DASH : r < 90 ? BOOMERANG : r < 95 ? GROUND_SLASH : JUMP;
+    if (d >= 151) return r < 50 ? DASH : r < 80 ? BOOMERANG : r < 87 ? GROUND_SLASH : r < 94 ? JUMP : JUMP_SLASH;
+    if (d >= 76)
+        return r < 20   ? JUMP
+               : r < 40 ? BACK_DASH
+               : r < 60 ? DASH
+               : r < 70 ? BOOMERANG
+               : r < 85 ? JUMP_SLASH
+                        : GROUND_SLASH;
+    if (d < 50 && playerAbove)
+        return r < 70   ? SPIKE
+               : r < 75 ? DASH
+               : r < 80 ? BACK_DASH
+               : r < 85 ? JUMP_SLASH
+               : r < 90 ? JUMP
+                        : GROUND_SLASH;
+    return r < 25 ? BACK_DASH : r < 50 ? DASH : r < 70 ? JUMP_SLASH : r < 90 ? JUMP : BOOMERANG;
+}
+
+}  // namespace
+
+ererere::ererere() {
+    setShotCount(200);
+    maxHp = 3000;
+    width = 30;
+    height = 30;
+    power = 10;
+    aiB = 0;
+    floating = 0;
+    hasBodyBox = 0;
+    ererere::reset();
+}
+
+int ererere::stepAhead(int n) { return move(facing == 1 ? n : -n, 0); }
+
+void ererere::placeSlash(int s) {
+    Shot* sword = steeredShot(*this, aiA, KIND_SWORD);
+    if (sword == nullptr) return;
+    const bool right = facing == 1;
+    if (s <= 6) {
+        sword->setPosition(right ? x + width - 10 : x - 90, y - 100);
+    } else if (s <= 17) {
+        const int k = s - 7;
+        sword->setPosition(right ? x + width - 10 + 2 * k : x - 90 - 2 * k, y - 100 + 3 * k);
+    } else {
+        sword->setPosition(right ? x + width + 10 : x - 110, y - 70);
+    }
+}
+
+void ererere::think(deer& player) {
+    boss::dyingCheck(*this);
+    int& t = stateTimer;
+    const int d = std::abs(centreX(*this) - centreX(player));
+    const bool playerAbove = player.y < y;
+    switch (state) {
+    case AIRBORNE:
+        stepAhead(4);
+        image = vy > 0 ? imgShika01[3] : imgShika01[0];
+        t += 1;
+        break;
+    case WALK: {
+        image = imgShika01[(t / 3) % 3];
+        const int blocked = stepAhead(4);
+        if (blocked == 1) facing = 1 - facing;
+        t += 1;
+        const int after = std::abs(centreX(*this) - centreX(player));
+        if (after < 50 && playerAbove) {
+            boss::endMove(*this, SPIKE);
+        } else if (blocked == 1 || (after >= 50 && t > 20)) {
+            boss::endMove(*this, CHOOSE);
+        }
+        break;
+    }
+    case CHOOSE: {
+        aiA = d;
+        facing = centreX(*this) < centreX(player) ? 1 : 0;
+        int next = chooseMove(d, playerAbove, sysRand(100));
+        image = imgShika01[0];
+        if ((hp <= 2 * maxHp / 3 && aiB == 0) || (hp < maxHp / 3 && aiB == 1)) {
+            aiA = 0;
+            next = SUPER_MOVE;
+        }
+        boss::endMove(*this, next);
+        break;
+    }
+    case DASH:
+    case BACK_DASH:
+        if (t == 0) {
+            boss::play(sndShika03);
+            if (state == BACK_DASH) facing = 1 - facing;
+        }
+        if (t < 16) {
+            t += 1;
+        } else if (state == DASH) {
+            const int r = sysRand(2);
+            boss::endMove(*this, r == 0 ? CHOOSE : r == 1 ? LIGHT_WAVE : LEAP_SPIN);
+        } else {
+            boss::endMove(*this, CHOOSE);
+        }
+        stepAhead(7);
+        image = imgShika03[0];
+        Czanzou::record(3, t, 2, x, y, image, facing);
+        break;
+    case JUMP_SLASH:
+        if (t == 0) {
+            boss::play(sndShika02);
+            vy = 18;
+        }
+        if (t == 16) {
+            boss::play(sndShika01);
+            aiA = spawnShot(power * 4, x + width * facing, y - 130, facing, KIND_SWORD);
+        }
+        if (landed == 0) stepAhead(4);
+        if (t >= 16 && t <= 47) placeSlash(t - 16);
+        t += 1;
+        if (t == 60) {
+            aiA = 0;
+            boss::endMove(*this, AIRBORNE);
+            image = imgShika01[0];
+        } else if (t < 16) {
+            image = vy > 0 ? imgShika01[3] : imgShika01[0];
+        } else {
+            image = imgShika02[(t - 16) / 11];
+        }
+        break;
+    case JUMP:
+        vy = 18;
+        boss::play(sndShika02);
+        state = AIRBORNE;
+        image = imgShika01[3];
+        break;
+    case GROUND_SLASH:
+        if (t == 0) {
+            boss::play(sndShika01);
+            aiA = spawnShot(power * 4, x + width * facing, y - 130, facing, KIND_SWORD);
+        }
+        if (landed == 0) stepAhead(4);
+        if (t <= 31) placeSlash(t);
+        t += 1;
+        image = imgShika02[t / 11];
+        if (t == 40) {
+            aiA = 0;
+            boss::endMove(*this, AIRBORNE);
+            image = imgShika01[0];
+        }
+        break;
+    case SPIKE:
+        t += 1;
+        image = imgShika02[3];
+        if (t < 50) {
+            const int sx = x + width / 2 - 50 + 30 * facing;
+            const int sy = y - 300;
+            if (t == 1) {
+                boss::play(sndEGung);
+                aiA = spawnShot(static_cast<int>(power * 7.5), sx, sy, 1.0, KIND_SPIKE);
+            } else if (Shot* spike = steeredShot(*this, aiA, KIND_SPIKE)) {
+                spike->setPosition(sx, sy);
+            }
+        } else {
+            boss::endMove(*this, CHOOSE);
+        }
+        break;
+    case BOOMERANG:
+        if (t == 0) {
+            aiA = d;
+            if (sysRand(100) < (d < 151 ? 30 : 70)) facing = 1 - facing;
+            if (sysRand(1) == 0) {
+                boss::play(sndShika03);
+                vy = 13;
+            }
+        }
+        if (t == 10) {
+            spawnShot(power * 3, x - 5, y - 5, facing, KIND_BOOMERANG);
+            boss::play(sndShika01);
+        }
+        t += 1;
+        if (t == 40) {
+            boss::endMove(*this, CHOOSE);
+            image = imgShika01[0];
+        } else {
+            image = imgShika02[t / 10];
+        }
+        break;
+    case STATE_DYING:
+        boss::dying(*this, boss::NO_SOUND, 28, [](int) { return imgShika01[0]; });
+        break;
+    case SPIN_SLASH:
+        if (t == 0) {
+            aiA = spawnShot(power, 0, 0, facing, KIND_SPIN_BLADE);
+            boss::play(sndShika01);
+        }
+        if (landed == 0) stepAhead(4);
+        if (t < 20) {
+            if (Shot* blade = steeredShot(*this, aiA, KIND_SPIN_BLADE)) {
+                const double a = facing == 1 ? t * TURN / 18 : PI - t * TURN / 18;
+                blade->setPosition(std::cos(a) * (width / 2 + 50) + x + width / 2 - 50,
+                                   std::sin(a) * (height / 2 + 50) + y + height / 2 - 50);
+            }
+        }
+        image = imgShika03[1 + (t / 2) % 8];
+        t += 1;
+        if (t == 25) {
+            aiA = 0;
+            boss::endMove(*this, AIRBORNE);
+        }
+        break;
+    case LIGHT_WAVE:
+        if (t == 0) {
+            spawnShot(power, x + width * facing, y - 15, facing + FAST_FORM, KIND_LIGHT_WAVE);
+            boss::play(sndShika01);
+        }
+        if (landed == 0) stepAhead(4);
+        if (t < 25) image = imgShika02[t / 8];
+        t += 1;
+        if (t == 25) boss::endMove(*this, CHOOSE);
+        break;
+    case SUPER_MOVE: {
+        boss::holdUnhittable(*this);
+        if (t == 0) facing = centreX(player) >= centreX(*this) ? 1 : 0;
+        t += 1;
+        image = t < 20 ? imgShika03[0] : t < 35 ? imgShika02[3] : imgShika02[1];
+        if (t < 30) move(25 - 50 * facing, 0);
+        const int bx = x + width / 2 - 600 * (1 - facing);
+        const int by = y + height / 2 - 120;
+        if (t == 30) {
+            cutIn(CUT_IN_LIGHT_SWORD);
+            aiA = spawnShot(power * 3, bx, by, facing, KIND_LIGHT_BOX);
+        } else if (t > 30 && t < 150) {
+            if (Shot* box = steeredShot(*this, aiA, KIND_LIGHT_BOX)) {
+                box->setAngle(facing);
+                box->setPosition(bx, by);
+            }
+        } else if (t == 150) {
+            aiB += 1;
+            boss::endMove(*this, CHOOSE);
+        }
+        break;
+    }
+    case LEAP_SPIN:
+        if (t == 0) {
+            boss::play(sndShika02);
+            vy = 18;
+        }
+        t += 1;
+        image = imgShika03[1 + t % 8];
+        Czanzou::record(5, t, 2, x, y, image, facing);
+        if (landed == 0) stepAhead(7);
+        if (t == 18) {
+            const int r = sysRand(2);
+            if (r == 1) boss::endMove(*this, SPIN_SLASH);
+            if (r == 2) boss::endMove(*this, GROUND_SLASH);
+        }
+        if (t > 1 && landed == 1) boss::endMove(*this, CHOOSE);
+        break;
+    default:
+        break;
+    }
+}
+
+void ererere::draw() {
+    Czanzou::draw(110);
+    if (state == SUPER_MOVE) {
+        drawCameraAlpha(x, y, facing, image, 50 + 2 * stateTimer);
+    } else if (blinkTimer % 4 < 2) {
+        if (facing == 1) {
+            drawCamera(x, y, image, 1);
+        } else {
+            drawCameraMirrored(x, y, image, width);
+        }
+    }
+    drawShots();
+}
