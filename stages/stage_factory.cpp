@@ -35,7 +35,9 @@
 #include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
+#include "stages/stage63.h"
 #include "stages/stage64.h"
+#include "stages/stage65.h"
 #include "stages/stage72.h"
 #include "stages/stage74.h"
 #include "stages/stage75.h"
@@ -127,9 +129,9 @@ constexpr FactoryRow TABLE[] = {
     {60, "stage60", make<stage60>},
     {61, "stage61", make<stage61>},
     {62, "stage62", make<stage62>},
-    {63, "stage63", placeholder},
+    {63, "stage63", make<stage63>},
     {64, "stage64", make<stage64>},
-    {65, "stage65", placeholder},
+    {65, "stage65", make<stage65>},
     {66, "stage66", placeholder},
     {67, "stage67", placeholder},
     {68, "stage68", placeholder},
@@ -169,8 +171,8 @@ constexpr FactoryRow TABLE[] = {
     {115, "stage46C", make<stage46C>},
     {116, "stage46D", make<stage46D>},
     {117, "stage57B", placeholder},
-    {118, "stage65B", placeholder},
-    {119, "stage65C", placeholder},
+    {118, "stage65B", make<stage65B>},
+    {119, "stage65C", make<stage65C>},
     {120, "stage76B", placeholder},
     {121, "stage66B", placeholder},
     {122, "stage66C", placeholder},

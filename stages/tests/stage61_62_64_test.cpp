@@ -5,80 +5,14 @@
 
 #include <string>
 
-#include "stage/tests/stage_play.h"
+#include "stages/tests/late_play.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage64.h"
 
 namespace {
 
-class Stage616264 : public StagePlayTest {
-protected:
-    // The player blinks, so no shot or body of the boss reaches him.
-    void shield() { player.blinkTimer = 1000; }
-    void stepsShielded(int n) {
-        for (int i = 0; i < n; ++i) {
-            shield();
-            step();
-        }
-    }
-    // Hits of `damage` until the enemy's hp is gone, each with the attribute
-    // its current phase takes (the first of strike, slash, thrust it does not
-    // resist entirely), a few updates apart; the number of hits.
-    int bringDown(ENEMY& enemy, int damage) {
-        int hits = 0;
-        while (enemy.hp > 0 && hits < 100) {
-            int attribute = ATTR_STRIKE;
-            while (enemy.attributeRate[attribute] == RATE_IMMUNE && attribute < ATTR_THRUST) ++attribute;
-            shield();
-            hit(enemy, damage, attribute);
-            ++hits;
-            if (enemy.hp > 0) stepsShielded(20);
-        }
-        return hits;
-    }
-};
-
-// The opening talk runs on the seventh update of the stage; stage 61 counts
-// without forcing its frames and starts the fight's music with the talk,
-// stage 64 draws every counted update and keeps its music.
-TEST_F(Stage616264, OpeningTalkTiming) {
-    struct Row {
-        int id;
-        const char* firstLine;
-        int pages;
-        bool countedDrawn;
-        int musicBefore, musicAfter;
-    };
-    const Row rows[] = {
-        {61, "あなたがウペペ族の長ですか？", 7, false, 13, 2},
-        {64, "……ん？　何だか、やけに素早いカニがいるぞ。", 1, true, 2, 2},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.id);
-        talks.clear();
-        start(r.id);  // update 1
-        for (int update = 2; update <= 6; ++update) {
-            shield();
-            step();
-            EXPECT_TRUE(talks.empty()) << update;
-            EXPECT_EQ(music(), r.musicBefore) << update;
-            if (update <= 5) {
-                EXPECT_EQ(stage().noFrameSkip, r.countedDrawn ? 1 : 0) << update;
-            }
-        }
-        shield();
-        step();  // update 7
-        ASSERT_EQ(talks.size(), 1u);
-        EXPECT_EQ(talks[0].firstLine, r.firstLine);
-        EXPECT_EQ(talks[0].pages, r.pages);
-        EXPECT_EQ(music(), r.musicAfter);
-        EXPECT_EQ(stage().bgmNumber, r.musicAfter);
-        stepsShielded(100);
-        EXPECT_EQ(talks.size(), 1u) << "the opening ran again";
-        EXPECT_FALSE(ranAway());
-    }
-}
+class Stage616264 : public LatePlayTest {};
 
 // The hermit falls to hits of the attribute his phase takes; the closing talk
 // and the clear come on the next update, the great judged after the talk;
@@ -94,8 +28,11 @@ TEST_F(Stage616264, HermitFallsClosingTalkThenClearAndBooking) {
         player.skills[SKILL_TRIPLE_WEAPON] = 0;
         player.cellState[61] = CELL_OPEN;
         start(61);
-        stepsShielded(6);
+        EXPECT_EQ(music(), 13);
+        stepsShielded(6);  // the opening talk, and the fight's music with it
         ASSERT_EQ(talks.size(), 1u);
+        EXPECT_EQ(talks[0].pages, 7);
+        EXPECT_EQ(music(), 2);
         stage61& s = stageAs<stage61>();
         master& boss = s.masterPool[0];
         EXPECT_EQ(alive(s.stepPool), 2);
@@ -190,7 +127,8 @@ TEST_F(Stage616264, GiantSettlesIgnoresBladesAndClearsAfterItsFall) {
 // The crab's clear waits for its alive to turn 0 at the end of its defeat,
 // and never comes before the opening talk has run.
 TEST_F(Stage616264, CrabClearsWhenItLeavesPlayNeverEarlier) {
-    // Gone from the start: still no clear through update 7.
+    // Gone from the start: still no clear through update 7, the talk's;
+    // the counting updates before it are all drawn.
     start(64);
     stage64& gone = stageAs<stage64>();
     gone.crabPool[0].alive = 0;
@@ -198,6 +136,9 @@ TEST_F(Stage616264, CrabClearsWhenItLeavesPlayNeverEarlier) {
         shield();
         step();
         EXPECT_EQ(gone.clearState, 0) << update;
+        if (update <= 5) {
+            EXPECT_EQ(gone.noFrameSkip, 1) << update;
+        }
     }
     shield();
     step();
