@@ -38,6 +38,7 @@
 #include "stages/stage63.h"
 #include "stages/stage64.h"
 #include "stages/stage65.h"
+#include "stages/stage66.h"
 #include "stages/stage72.h"
 #include "stages/stage74.h"
 #include "stages/stage75.h"
@@ -132,7 +133,7 @@ constexpr FactoryRow TABLE[] = {
     {63, "stage63", make<stage63>},
     {64, "stage64", make<stage64>},
     {65, "stage65", make<stage65>},
-    {66, "stage66", placeholder},
+    {66, "stage66", make<stage66>},
     {67, "stage67", placeholder},
     {68, "stage68", placeholder},
     {70, "stage70", placeholder},
@@ -174,10 +175,10 @@ constexpr FactoryRow TABLE[] = {
     {118, "stage65B", make<stage65B>},
     {119, "stage65C", make<stage65C>},
     {120, "stage76B", placeholder},
-    {121, "stage66B", placeholder},
-    {122, "stage66C", placeholder},
-    {123, "stage66D", placeholder},
-    {124, "stage66E", placeholder},
+    {121, "stage66B", make<stage66B>},
+    {122, "stage66C", make<stage66C>},
+    {123, "stage66D", make<stage66D>},
+    {124, "stage66E", make<stage66E>},
     {125, "stage80B", placeholder},
     {126, "stage80C", placeholder},
     {127, "stage81B", make<stage81B>},
