@@ -159,6 +159,12 @@ const TalkTiming TIMINGS[] = {
     {64, 7, false, 2, "……ん？　何だか、やけに素早いカニがいるぞ。"},
     {65, 0, false, 3, ""},
     {66, 0, false, 3, ""},
+    {118, 0, false, 3, ""},
+    {119, 0, false, 3, ""},
+    {121, 0, false, 4, ""},
+    {122, 0, false, 4, ""},
+    {123, 0, false, 4, ""},
+    {124, 0, false, 2, ""},
 };
 // clang-format on
 
