@@ -25,7 +25,10 @@
 #include "stages/stage21.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
+#include "stages/stage32.h"
 #include "stages/stage33.h"
+#include "stages/stage34.h"
+#include "stages/stage35.h"
 #include "stages/stage40.h"
 #include "stages/stage41.h"
 #include "stages/stage42.h"
@@ -102,10 +105,10 @@ constexpr FactoryRow TABLE[] = {
     {28, "stage28", placeholder},
     {30, "stage30", make<stage30>},
     {31, "stage31", make<stage31>},
-    {32, "stage32", placeholder},
+    {32, "stage32", make<stage32>},
     {33, "stage33", make<stage33>},
-    {34, "stage34", placeholder},
-    {35, "stage35", placeholder},
+    {34, "stage34", make<stage34>},
+    {35, "stage35", make<stage35>},
     {36, "stage36", placeholder},
     {37, "stage37", placeholder},
     {38, "stage38", placeholder},
