@@ -34,7 +34,10 @@
 #include "stages/stage42.h"
 #include "stages/stage43.h"
 #include "stages/stage44.h"
+#include "stages/stage45.h"
 #include "stages/stage46.h"
+#include "stages/stage47.h"
+#include "stages/stage48.h"
 #include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
@@ -117,10 +120,10 @@ constexpr FactoryRow TABLE[] = {
     {42, "stage42", make<stage42>},
     {43, "stage43", make<stage43>},
     {44, "stage44", make<stage44>},
-    {45, "stage45", placeholder},
+    {45, "stage45", make<stage45>},
     {46, "stage46", make<stage46>},
-    {47, "stage47", placeholder},
-    {48, "stage48", placeholder},
+    {47, "stage47", make<stage47>},
+    {48, "stage48", make<stage48>},
     {50, "stage50", placeholder},
     {51, "stage51", placeholder},
     {52, "stage52", placeholder},

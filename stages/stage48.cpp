@@ -1,0 +1,101 @@
+#include "stages/stage48.h"
+
+#include "player/deer.h"
+#include "stages/kit.h"
+
+namespace {
+
+// One screen without a solid cell: the invisible platforms are the floor and
+// the map's edges the walls.
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 480;
+// clang-format off
+constexpr const char* MAP[] = {
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+};
+// clang-format on
+static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
+
+constexpr int FACE_TEACHER = 3;
+constexpr int FACE_ZANASARU = 15;
+constexpr int FIGHT_MUSIC = 18;
+constexpr int FLOOR_Y = 425;
+constexpr int FLOOR_STEPS = 14;
+constexpr int CELL = 50;
+// Both counting updates are drawn, the second arms it, the talk runs on the
+// third; the room is silent until it closes.
+constexpr kit::ParkedRule INTRO_RULE = {20002, kit::SHARED, true};
+
+const kit::TalkPage INTRO[] = {
+    {FACE_TEACHER, FACE_LEFT, {"ふう、そろそろ着く頃かのう。", "", "", ""}},
+    {FACE_ZANASARU, FACE_RIGHT, {"マテ。", "", "", ""}},
+    {FACE_TEACHER, FACE_LEFT, {"お主は……ゴロゾの四天王の一人じゃな。", "", "", ""}},
+    {FACE_ZANASARU, FACE_RIGHT, {"ソウダ。オマエノ オカゲデ、", "ゴロゾノ 洗脳ハ 解ケタ。", "", ""}},
+    {FACE_ZANASARU, FACE_RIGHT,
+     {"ダガ、負ケタママデハ 終ワレナイ。", "今ナラ 真ノ力ヲ 見セラレル。", "イザ、勝負！", ""}},
+};
+const kit::TalkPage OUTRO[] = {
+    {FACE_ZANASARU, FACE_RIGHT, {"グアアアッ！", "", "", ""}},
+    {FACE_TEACHER, FACE_LEFT, {"ふう……なんとか勝てたわい。", "", "", ""}},
+    {FACE_ZANASARU, FACE_RIGHT, {"……修行ヲ ヤリ直ス。", "", "", ""}},
+    {FACE_TEACHER, FACE_LEFT, {"さて、もうすぐ到着じゃ。", "", "", ""}},
+};
+const kit::ListedTalk listed[] = {{"stage48 intro", INTRO}, {"stage48 outro", OUTRO}};
+
+// The platforms can never be hit: the one kill is the boss's.
+constexpr int KILLS_TO_CLEAR = 1;
+
+}  // namespace
+
+void stage48::build()
+{
+    kit::parkTalk(introMessenger, INTRO);
+    kit::parkTalk(outroMessenger, OUTRO);
+    outroMessenger.active = 1;  // as filled; nothing reads it, the script runs it
+    kit::applyBuild(*this, {.bgm = 16, .background = 12, .startX = 300, .startY = 300,
+                            .unitCount = 15, .listPool = bossPool});
+    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+}
+
+void stage48::placeEnemies()
+{
+    if (spawnCount != 0) return;
+    kit::place(*this, {bossPool, 275, 50, 1});
+    // One unbroken floor, wider than the room; every member of the pool the
+    // list can reach made invisible in the same call, before any draw.
+    for (int i = 0; i < FLOOR_STEPS; ++i) kit::place(*this, {stepPool, CELL * i, FLOOR_Y});
+    for (int i = 0; i < unitCount && i < static_cast<int>(stepPool.size()); ++i)
+        stepPool[static_cast<size_t>(i)].setAi(1, 1);
+}
+
+// The closing talk runs in the update after the killing hit, before the
+// clear; once clearState is 1 it never runs again.
+void stage48::script(deer& player)
+{
+    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
+    if (killCount == KILLS_TO_CLEAR && clearState != 1) {
+        outroMessenger.activate(player);
+        kit::setClear(*this, damageTaken == 0);
+    }
+}
+
+void stage48::giveClearReward(deer& player)
+{
+    kit::rewardBox(*this, player, "☆×4をゲット！");
+    player.addStars(4);
+}
+
+void stage48::giveGreatReward(deer& player)
+{
+    kit::rewardBox(*this, player, "グレート得点！", "☆×4をゲット！");
+    player.addStars(4);
+}
