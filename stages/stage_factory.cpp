@@ -13,6 +13,7 @@
 #include "stages/stage03.h"
 #include "stages/stage04.h"
 #include "stages/stage06.h"
+#include "stages/stage07.h"
 #include "stages/stage10.h"
 #include "stages/stage11.h"
 #include "stages/stage12.h"
@@ -86,7 +87,7 @@ constexpr FactoryRow TABLE[] = {
     {4, "stage04", make<stage04>},
     {5, "stage05", placeholder},
     {6, "stage06", make<stage06>},
-    {7, "stage07", placeholder},
+    {7, "stage07", make<stage07>},
     {8, "stage08", placeholder},
     {10, "stage10", make<stage10>},
     {11, "stage11", make<stage11>},
