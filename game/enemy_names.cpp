@@ -16,6 +16,7 @@
 #include "bosses/tribal.h"
 #include "bosses/reaper.h"
 #include "bosses/father.h"
+#include "bosses/dshika.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -49,6 +50,9 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"sensei5", roomEnemy<sensei5>},
     {"death", roomEnemy<death>},
     {"father", roomEnemy<father>},
+    {"dshika2", roomEnemy<dshika2>},
+    {"dshika_l", roomEnemy<dshika_l>},
+    {"dshika_r", roomEnemy<dshika_r>},
     {"mari1", roomEnemy<mari1>},
     {"mari2", roomEnemy<mari2>},
     {"nochi1", roomEnemy<nochi1>},
