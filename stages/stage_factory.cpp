@@ -51,6 +51,9 @@
 #include "stages/stage75.h"
 #include "stages/stage81.h"
 #include "stages/stage82.h"
+#include "stages/stage83.h"
+#include "stages/stage84.h"
+#include "stages/stage86.h"
 #include "stages/stage85.h"
 
 namespace {
@@ -155,10 +158,10 @@ constexpr FactoryRow TABLE[] = {
     {80, "stage80", placeholder},
     {81, "stage81", make<stage81>},
     {82, "stage82", make<stage82>},
-    {83, "stage83", placeholder},
-    {84, "stage84", placeholder},
+    {83, "stage83", make<stage83>},
+    {84, "stage84", make<stage84>},
     {85, "stage85", make<stage85>},
-    {86, "stage86", placeholder},
+    {86, "stage86", make<stage86>},
     {87, "stage87", placeholder},
     {88, "stage88", placeholder},
     {100, "stage03B", make<stage03B>},
@@ -192,7 +195,7 @@ constexpr FactoryRow TABLE[] = {
     {128, "stage82B", make<stage82B>},
     {129, "stage82C", make<stage82C>},
     {130, "stage82D", make<stage82D>},
-    {131, "stage83B", placeholder},
+    {131, "stage83B", make<stage83B>},
     {132, "stage87B", placeholder},
     {133, "stage87C", placeholder},
     {134, "stage87D", placeholder},

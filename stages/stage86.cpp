@@ -1,0 +1,105 @@
+#include "stages/stage86.h"
+
+#include "player/deer.h"
+#include "stages/kit.h"
+
+namespace {
+
+constexpr int WIDTH = 800;
+constexpr int HEIGHT = 1000;
+// The ceiling of rows 0-3, the floor at y 550, the map's edges for walls.
+// clang-format off
+constexpr const char* MAP[] = {
+    "7777777777777777",
+    "7777777777777777",
+    "7777777777777777",
+    "7777777777777777",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "7777777777777777",
+    "3333333333333333",
+    "3333333333333333",
+    "3333333333333333",
+    "3333333333333333",
+    "3333333333333333",
+    "3333333333333333",
+    "3333333333333333",
+    "3333333333333333",
+};
+// clang-format on
+static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
+
+constexpr int FACE_MARI = 7;
+constexpr int FACE_SIRAMU = 16;
+constexpr int NO_MUSIC = 16;
+constexpr int FIGHT_MUSIC = 18;
+// Counting and arming share an update: the talk runs on the third.
+constexpr kit::ParkedRule OPENING_RULE = {20002, kit::SHARED, true};
+
+const kit::TalkPage OPENING[] = {
+    {FACE_MARI, FACE_LEFT, {"おなかすいたなあ……。", "", "", ""}},
+    {FACE_SIRAMU, FACE_RIGHT, {"クルクルクルクル……", "", "", ""}},
+    {FACE_MARI, FACE_LEFT, {"はっ！", "", "", ""}},
+    {FACE_MARI, FACE_LEFT, {"おいしそうな", "クルクルがいる！", "", ""}},
+    {FACE_SIRAMU, FACE_RIGHT, {"むっ！？", "お前も神を倒しに来たのか？", "", ""}},
+    {FACE_MARI, FACE_LEFT, {"神って？", "", "", ""}},
+    {FACE_SIRAMU, FACE_RIGHT,
+     {"この先に最強の神がいると聞いてな。", "自分の力を試しに来たのだ。", "", ""}},
+    {FACE_MARI, FACE_LEFT, {"じゃあ、私も行ってみようっと。", "", "", ""}},
+    {FACE_SIRAMU, FACE_RIGHT,
+     {"だがその前に勝負だ！", "この前の借りを返してやる。", "今こそ真の力を見せる時！", ""}},
+};
+const kit::TalkPage CLOSING[] = {
+    {FACE_MARI, FACE_LEFT, {"ふー、おなかいっぱい。", "", "", ""}},
+    {FACE_SIRAMU, FACE_RIGHT, {"強すぎる……。", "次こそは負けんぞ！", "", ""}},
+    {FACE_MARI, FACE_LEFT, {"この先に神様がいるんだ……。", "", "", ""}},
+};
+const kit::ListedTalk listed[] = {
+    {"stage86 opening", OPENING},
+    {"stage86 closing", CLOSING},
+};
+
+}  // namespace
+
+void stage86::build()
+{
+    kit::parkTalk(openingMessenger, OPENING);
+    kit::fillTalk(closingMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, CLOSING);
+    kit::applyBuild(*this, {.bgm = NO_MUSIC, .background = 12, .startX = 50, .startY = 500,
+                            .unitCount = 3, .listPool = siramuPool});
+    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+}
+
+void stage86::placeEnemies()
+{
+    if (spawnCount == 0) kit::place(*this, {siramuPool, 400, 400, 1});
+}
+
+// The opening, then the kill tested on every update, the opening's included;
+// the great is judged after the closing talk.
+void stage86::script(deer& player)
+{
+    if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
+    if (killCount == 1 && clearState != 1) {
+        closingMessenger.activate(player);
+        kit::setClear(*this, damageTaken == 0);
+    }
+}
+
+// The notice opens with the great's line even when the great was missed.
+void stage86::giveClearReward(deer& player)
+{
+    kit::rewardBox(*this, player, "グレート得点！", "スキル「マリチャージ」を会得した！");
+    player.skills[SKILL_MARI_CHARGE] = 1;
+}
+
+void stage86::giveGreatReward(deer& player)
+{
+    kit::rewardBox(*this, player, "グレート得点！", "☆×5をゲット！");
+    player.addStars(5);
+}
