@@ -39,6 +39,8 @@
 #include "stages/stage46.h"
 #include "stages/stage47.h"
 #include "stages/stage48.h"
+#include "stages/stage55.h"
+#include "stages/stage56.h"
 #include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
@@ -133,8 +135,8 @@ constexpr FactoryRow TABLE[] = {
     {52, "stage52", placeholder},
     {53, "stage53", placeholder},
     {54, "stage54", placeholder},
-    {55, "stage55", placeholder},
-    {56, "stage56", placeholder},
+    {55, "stage55", make<stage55>},
+    {56, "stage56", make<stage56>},
     {57, "stage57", placeholder},
     {58, "stage58", placeholder},
     {60, "stage60", make<stage60>},

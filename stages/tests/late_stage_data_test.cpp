@@ -129,6 +129,11 @@ const DataRow ROWS[] = {
     {47, 1000, 1000, {{0, 0, 1}, {19, 0, 1}, {0, 1, 0}, {10, 15, 0}, {0, 16, 6}, {19, 19, 6}}, 15},
     // Not one solid cell.
     {48, 640, 480, {{0, 0, 0}, {12, 9, 0}, {6, 8, 0}, {0, 9, 0}}, 15},
+    // The ceiling rows 0-3 and the floor's top row 11 of kind 7; no side walls.
+    {55, 800, 1000, {{0, 0, 7}, {15, 3, 7}, {0, 4, 0}, {15, 10, 0}, {0, 11, 7}, {15, 11, 7}, {0, 12, 3},
+                     {15, 19, 3}}, 1},
+    // No solid cell, though the build's table holds ground under row 9.
+    {56, 650, 500, {{0, 0, 0}, {12, 9, 0}, {0, 9, 0}, {6, 9, 0}}, 15},
 };
 // clang-format on
 
@@ -197,6 +202,8 @@ const TalkTiming TIMINGS[] = {
     {131, 6, false, 2, "　　　２年前"},
     {84, 7, false, 1, "あれ？"},  // the arming update is not drawn
     {86, 3, true, 18, "おなかすいたなあ……。"},
+    {55, 3, true, 18, "おなかすいたなー。"},
+    {56, 3, true, 18, "戦のほうは、もう鹿に任せてよかろう。"},
 };
 // clang-format on
 

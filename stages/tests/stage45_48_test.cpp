@@ -1,7 +1,7 @@
-// Stages 45, 47 and 48: the boss arenas of the bomb thrower, the giant and
-// the mage lieutenant, started by id: placements, the kill that clears in
-// the next update with the closing talks run once, the teacher on the
-// invisible floor, and what the map books.
+// The boss arenas of stages 45, 47, 48, 55 and 56: the bomb thrower, the
+// giant, the mage lieutenants and the spinning general, started by id:
+// placements, the kill that clears in the next update with the closing talks
+// run once, the teacher on the invisible floors, and what the map books.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "stages/stage45.h"
 #include "stages/stage47.h"
 #include "stages/stage48.h"
+#include "stages/stage55.h"
+#include "stages/stage56.h"
 
 namespace {
 
@@ -73,24 +75,48 @@ TEST_F(Stage4548, Placements) {
         EXPECT_EQ(p.aiA, 1);
         EXPECT_EQ(p.aiB, 1);
     }
+
+    player.character = CHARACTER_MARI;
+    start(55);
+    stage55& s55 = stageAs<stage55>();
+    EXPECT_EQ(s55.bossPool[0].alive, 1);
+    EXPECT_EQ(s55.bossPool[1].alive + s55.bossPool[2].alive, 0) << "only the first is placed";
+    EXPECT_EQ(s55.enemies[2], &s55.bossPool[2]);
+    EXPECT_FALSE(headless::musicPlaying()) << "silent before the opening talk";
+
+    player.character = CHARACTER_SENSEI;
+    start(56);
+    stage56& s56 = stageAs<stage56>();
+    EXPECT_EQ(s56.bossPool[0].alive, 1);
+    EXPECT_EQ(alive(s56.stepPool), 14);
+    EXPECT_EQ(s56.stepPool[13].x, 650) << "wholly right of the room";
+    for (const auto& p : s56.stepPool) EXPECT_EQ(p.aiA, 1);
+    EXPECT_FALSE(headless::musicPlaying());
 }
 
 // The teacher flies down onto the invisible floor; the map's edges are the
 // room's walls.
-TEST_F(Stage4548, Stage48TeacherOnTheInvisibleFloor) {
-    player.character = CHARACTER_SENSEI;
-    start(48);
-    stageAs<stage48>().bossPool[0].alive = 0;  // the boss out of the way
-    hold(PAD_DOWN);
-    stepsKept(200);
-    EXPECT_EQ(player.y, 425 - 30);
-    hold(PAD_LEFT);
-    stepsKept(200);
-    EXPECT_EQ(player.x, 0);
-    hold(PAD_RIGHT);
-    stepsKept(300);
-    EXPECT_EQ(player.x, 640 - player.width);
-    EXPECT_EQ(player.y, 425 - 30);
+TEST_F(Stage4548, TeacherOnTheInvisibleFloors) {
+    struct Case {
+        int id, width;
+    };
+    for (const Case c : {Case{48, 640}, Case{56, 650}}) {
+        SCOPED_TRACE(c.id);
+        player.character = CHARACTER_SENSEI;
+        start(c.id);
+        stage().enemies[0]->alive = 0;  // the boss out of the way
+        hold(PAD_DOWN);
+        stepsKept(200);
+        EXPECT_EQ(player.y, 425 - 30);
+        hold(PAD_LEFT);
+        stepsKept(200);
+        EXPECT_EQ(player.x, 0);
+        hold(PAD_RIGHT);
+        stepsKept(300);
+        EXPECT_EQ(player.x, c.width - player.width);
+        EXPECT_EQ(player.y, 425 - 30);
+        hold(0);
+    }
     EXPECT_FALSE(ranAway());
 }
 
@@ -117,6 +143,14 @@ TEST_F(Stage4548, KillClearsInTheNextUpdateAndBooks) {
         {48, CHARACTER_SENSEI, -1, {"☆×4をゲット！", "グレート得点！"}, {"☆×4をゲット！"}, 8, 4,
          [] { return std::ref<ENEMY>(stageAs<stage48>().bossPool[0]); },
          [] { return &stageAs<stage48>().outroMessenger; }},
+        {55, CHARACTER_MARI, SKILL_DIVE, {"スキル「急降下」を会得した！", "グレート得点！"},
+         {"スキル「急降下」を会得した！"}, 5, 0,
+         [] { return std::ref<ENEMY>(stageAs<stage55>().bossPool[0]); },
+         [] { return &stageAs<stage55>().outroMessenger; }},
+        {56, CHARACTER_SENSEI, SKILL_HP_UP + 4, {"スキル「HPアップ5」を会得した！", "グレート得点！"},
+         {"スキル「HPアップ5」を会得した！"}, 5, 0,
+         [] { return std::ref<ENEMY>(stageAs<stage56>().bossPool[0]); },
+         [] { return &stageAs<stage56>().outroMessenger; }},
     };
     for (const Case& c : cases) {
         for (const bool hurt : {false, true}) {
