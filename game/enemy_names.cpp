@@ -2,6 +2,7 @@
 // class joins by its line here (and its header's include).
 #include <string_view>
 
+#include "bosses/backf.h"
 #include "bosses/duels.h"
 #include "bosses/gorozo.h"
 #include "bosses/ererere.h"
@@ -163,6 +164,7 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"ningenking", roomEnemy<ningenking>},
     {"ningenking2", roomEnemy<ningenking2>},
     {"ningenking3", roomEnemy<ningenking3>},
+    {"backf", roomEnemy<backf>},
 };
 
 }  // namespace

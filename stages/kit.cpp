@@ -75,6 +75,13 @@ void placeAll(STAGE& stage, std::initializer_list<Placement> rows)
     for (const Placement& row : rows) place(stage, row);
 }
 
+void hiddenFloor(STAGE& stage, EnemyPool floorPool)
+{
+    for (int i = 0; i < 14; ++i) place(stage, {floorPool, 50 * i, 425, 1});
+    const int n = std::min(stage.unitCount, floorPool.size());
+    for (int i = 0; i < n; ++i) floorPool[i]->setAi(1, 1);
+}
+
 // ---- Talks -----------------------------------------------------------------------
 
 void fillTalk(Messenger& box, int x, int y, int kind, Talk pages)

@@ -173,6 +173,11 @@ int place(STAGE& stage, const Placement& row);
 // The rows in order; a row that finds nothing free is skipped.
 void placeAll(STAGE& stage, std::initializer_list<Placement> rows);
 
+// The one-screen arenas' floor: 14 steps at (50i, 425) facing right, then
+// setAi(1, 1) on every member of the floor pool below unitCount, which draws
+// them blank while they stay solid (surface at y 425).
+void hiddenFloor(STAGE& stage, EnemyPool floorPool);
+
 // ---- Talks -----------------------------------------------------------------------
 
 // One page: face (0 none, 1..30), side (FACE_LEFT, FACE_RIGHT), four lines

@@ -14,6 +14,7 @@
 #include "stages/stage04.h"
 #include "stages/stage06.h"
 #include "stages/stage07.h"
+#include "stages/stage08.h"
 #include "stages/stage10.h"
 #include "stages/stage11.h"
 #include "stages/stage12.h"
@@ -22,6 +23,7 @@
 #include "stages/stage15.h"
 #include "stages/stage16.h"
 #include "stages/stage17.h"
+#include "stages/stage18.h"
 #include "stages/stage20.h"
 #include "stages/stage21.h"
 #include "stages/stage30.h"
@@ -93,7 +95,7 @@ constexpr FactoryRow TABLE[] = {
     {5, "stage05", placeholder},
     {6, "stage06", make<stage06>},
     {7, "stage07", make<stage07>},
-    {8, "stage08", placeholder},
+    {8, "stage08", make<stage08>},
     {10, "stage10", make<stage10>},
     {11, "stage11", make<stage11>},
     {12, "stage12", make<stage12>},
@@ -102,7 +104,7 @@ constexpr FactoryRow TABLE[] = {
     {15, "stage15", make<stage15>},
     {16, "stage16", make<stage16>},
     {17, "stage17", make<stage17>},
-    {18, "stage18", placeholder},
+    {18, "stage18", make<stage18>},
     {20, "stage20", make<stage20>},
     {21, "stage21", make<stage21>},
     {22, "stage22", placeholder},
