@@ -17,26 +17,31 @@ if(MORVELA_TESTS)
   endforeach()
   add_test(NAME morvela_headless.quit_from_map
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/quit_from_map.txt --frames 2000)
-  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=178 exit=0 .* updates=138")
-  # An idle machine draws every update: 40 flips of title and iris, then one per update.
+  set_tests_properties(morvela_headless.quit_from_map PROPERTIES PASS_REGULAR_EXPRESSION "flips=598 exit=0 .* updates=415")
+  # An idle machine draws every update: after the opening (its windows flip
+  # without updates) the map takes one flip per update, so 100 more flips are
+  # 100 more updates.
   add_test(NAME morvela_headless.idle_map_draws_every_update
-           COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/start_then_idle.txt --frames 700)
-  set_tests_properties(morvela_headless.idle_map_draws_every_update PROPERTIES PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* updates=660")
+           COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/opening_then_idle.txt --frames 700)
+  set_tests_properties(morvela_headless.idle_map_draws_every_update PROPERTIES PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* updates=517")
+  add_test(NAME morvela_headless.idle_map_draws_every_update_100_more
+           COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/opening_then_idle.txt --frames 800)
+  set_tests_properties(morvela_headless.idle_map_draws_every_update_100_more PROPERTIES PASS_REGULAR_EXPRESSION "flips=800 exit=0 .* updates=617")
   add_test(NAME morvela_headless.escape_on_title
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
   set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")
   # --stage: the placeholder of 87 walked to its goal with Right held, then
   # the clear sequence and the booking on the map, whose two reward boxes
-  # (one star each) close at the flip limit; the opening's placeholder
-  # leaves by itself.
+  # (one star each) close at the flip limit; the opening walked to its king,
+  # whose talk leaves without the clear sequence.
   add_test(NAME morvela_headless.stage_walked_to_its_goal
            COMMAND morvela-headless --workdir ${workdir} --stage 87 --input ${scripts}/walk_right.txt --frames 700)
   set_tests_properties(morvela_headless.stage_walked_to_its_goal PROPERTIES
                        PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* stage=87 clear=2 great=1 kills=0 hp=120 stars=2")
-  add_test(NAME morvela_headless.opening_leaves_by_itself
-           COMMAND morvela-headless --workdir ${workdir} --stage 200 --input ${scripts}/start_then_idle.txt --frames 100)
-  set_tests_properties(morvela_headless.opening_leaves_by_itself PROPERTIES
-                       PASS_REGULAR_EXPRESSION "flips=100 exit=0 .* stage=200 clear=2 ")
+  add_test(NAME morvela_headless.opening_walked_to_the_king
+           COMMAND morvela-headless --workdir ${workdir} --stage 200 --input ${scripts}/opening_walk.txt --frames 800)
+  set_tests_properties(morvela_headless.opening_walked_to_the_king PROPERTIES
+                       PASS_REGULAR_EXPRESSION "flips=800 exit=0 .* stage=200 clear=2 great=0 kills=0 hp=120 stars=0")
   # Stage 01 played with the pad alone: both walkers killed, cleared, back on the map.
   add_test(NAME morvela_headless.stage01_cleared
            COMMAND morvela-headless --workdir ${workdir} --stage 1 --input ${scripts}/stage01_clear.txt --frames 900)

@@ -27,7 +27,7 @@ constexpr int MAP_COLUMNS = 20;
 
 }  // namespace
 
-PlaceholderStage::PlaceholderStage(const char* name, int endingKind) : className(name), ending(endingKind)
+PlaceholderStage::PlaceholderStage(const char* name) : className(name)
 {
     build();
 }
@@ -50,12 +50,7 @@ void PlaceholderStage::build()
 
 void PlaceholderStage::script(deer& player)
 {
-    ++updates;
     if (clearState != 0) return;
-    if (ending == LEAVES_BY_ITSELF) {
-        if (updates >= LEAVE_ON_UPDATE) clearState = 2;
-        return;
-    }
     if (player.x >= GOAL_X) {
         clearState = 1;
         greatAchieved = damageTaken == 0 ? 1 : 0;
@@ -64,5 +59,5 @@ void PlaceholderStage::script(deer& player)
 
 void PlaceholderStage::drawExtras()
 {
-    if (ending == GOAL_AT_RIGHT) drawCamera(GOAL_X, MAP_ROWS * TileMap::CELL - 100, imgGoal[0], 1);
+    drawCamera(GOAL_X, MAP_ROWS * TileMap::CELL - 100, imgGoal[0], 1);
 }

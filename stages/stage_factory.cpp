@@ -7,7 +7,9 @@
 
 #include "stage/stage_info.h"
 #include "stages/placeholder_stage.h"
+#include "stages/stage00.h"
 #include "stages/stage00B.h"
+#include "stages/stage00C.h"
 #include "stages/stage01.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
@@ -79,15 +81,9 @@ STAGE* placeholder(const char* className)
     return new PlaceholderStage(className);
 }
 
-// The opening leaves by itself, so a new game that starts it is never stuck.
-STAGE* openingPlaceholder(const char* className)
-{
-    return new PlaceholderStage(className, PlaceholderStage::LEAVES_BY_ITSELF);
-}
-
 // clang-format off
 constexpr FactoryRow TABLE[] = {
-    {0, "stage00", placeholder},
+    {0, "stage00", make<stage00>},
     {1, "stage01", make<stage01>},
     {2, "stage02", make<stage02>},
     {3, "stage03", make<stage03>},
@@ -212,7 +208,7 @@ constexpr FactoryRow TABLE[] = {
     {141, "stage36C", placeholder},
     {142, "stage36D", placeholder},
     {143, "stage36E", placeholder},
-    {OPENING_STAGE_ID, "stage00C", openingPlaceholder},
+    {OPENING_STAGE_ID, "stage00C", make<stage00C>},
 };
 // clang-format on
 

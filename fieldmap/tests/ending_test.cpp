@@ -340,8 +340,9 @@ class EndingStage : public PlaceholderStage {
 public:
     static constexpr int ENDING_ON_UPDATE = 2;
 
-    ::Ending finale;  // (the placeholder's own Ending is an enum of how it ends)
+    Ending finale;
     bool played = false;
+    int updates = 0;  // script calls so far
 
     EndingStage() : PlaceholderStage("stage77") {}
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,14 +17,16 @@
 #include "game/pause_menu.h"
 #include "engine/settings.h"
 #include "stage/gameflow.h"
+#include "enemies/enemy.h"
 #include "stage/stage.h"
 #include "stage/stage_factory.h"
+#include "stage/stage_info.h"
 #include "stages/placeholder_stage.h"
 #include "player/deer.h"
 
 namespace {
 
-const unsigned DOWN = PAD_DOWN, ATTACK = padButton(0), PAUSE = padButton(5);
+const unsigned DOWN = PAD_DOWN, ATTACK = padButton(0), JUMP = padButton(1), ACTION = padButton(2), PAUSE = padButton(5);
 
 // ---- Frame timing --------------------------------------------------------------
 
@@ -326,26 +330,106 @@ TEST_F(MainLoopTest, AChosenStageStartsOnTheNextFrameWithItsCellsCharacter)
 }
 
 // The stand-ins of stages not built yet can be played through: a stage's
-// goal at its right end, the opening leaving by itself. The stage's stand-in
-// is held behind its id, so the test outlives the stage's own class.
+// goal at its right end. The stage's stand-in is held behind its id, so the
+// test outlives the stage's own class.
 TEST_F(MainLoopTest, PlaceholderStagesLeadBackToTheMap)
 {
     ScopedStageMaker standIn(75, [] { return new PlaceholderStage("stage75"); });
-    chooseStage(*game.player, 200);
-    int frames = 0;
-    while (fieldMap.getMode() != FM_MODE_MAP && frames < 20) step(), ++frames;
-    EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
-    EXPECT_EQ(frames, 1 + 10);  // the start, ten updates; the eleventh frame leaves
-
     chooseStage(*game.player, 75);
     step();
-    frames = 0;
+    int frames = 0;
     while (currentStage->clearState == 0 && frames < 600) step(PAD_RIGHT), ++frames;
     EXPECT_GE(game.player->x, 900);
     EXPECT_EQ(currentStage->greatAchieved, 1);
     while (fieldMap.getMode() != FM_MODE_MAP && frames < 2000) step(), ++frames;
     EXPECT_EQ(fieldMap.state, FM_AFTER_CLEAR);
     EXPECT_EQ(game.player->getStageId(), 75);
+}
+
+// A new game from the map: the opening starts by itself and is walked to the
+// king, whose talk brings the map back with the opening seen and nothing
+// else; then the town, its teacher beaten, and cell 0 booked.
+TEST_F(MainLoopTest, ANewGamePlaysTheOpeningThenTheTownsSideFight)
+{
+    deer& player = *game.player;
+    ASSERT_EQ(player.progressFlags[0], 0);
+    int frames = 0;
+    while (player.getStageId() != OPENING_STAGE_ID && frames < 100) step(), ++frames;
+    ASSERT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+    EXPECT_EQ(player.getCharacter(), CHARACTER_DEER);
+
+    // Action and Down held page every window at once; Up and a jump are
+    // pressed every 16 frames while walking right, up the steps to the king.
+    int stars = player.stars;
+    int cells[deer::STAGE_ENTRIES];
+    std::copy(std::begin(player.cellState), std::end(player.cellState), cells);
+    frames = 0;
+    while (fieldMap.getMode() == FM_MODE_IN_STAGE && frames < 3000) {
+        const unsigned tapped = frames % 16 == 0 ? PAD_UP | JUMP : 0u;
+        step(PAD_RIGHT | DOWN | ACTION | tapped);
+        ++frames;
+    }
+    ASSERT_EQ(fieldMap.getMode(), FM_MODE_MAP);
+    EXPECT_GT(player.x, 850);
+    EXPECT_FALSE(headless::musicPlaying());
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_MAP) << "the opening is not started again";
+    EXPECT_EQ(player.progressFlags[0], 1);
+    EXPECT_EQ(player.stars, stars);
+    EXPECT_TRUE(std::equal(std::begin(cells), std::end(cells), std::begin(player.cellState)));
+    EXPECT_FALSE(std::filesystem::exists("save.dat"));
+
+    // The town from the map: Attack on cell 0.
+    player.mapColumn = 0;
+    player.mapRow = 0;
+    step(ATTACK);
+    frames = 0;
+    while (fieldMap.getMode() != FM_MODE_IN_STAGE && frames < 100) step(), ++frames;
+    ASSERT_EQ(player.getStageId(), 0);
+    step();
+    // Up before the teacher on his ledge: his talk, then the side fight.
+    player.x = 360;
+    player.y = 150 - player.height;
+    player.vy = 0;
+    player.state = STATE_GROUNDED;
+    player.landed = 1;
+    step(PAD_UP | DOWN | ACTION);
+    step();
+    ASSERT_EQ(player.getStageId(), 102);
+    EXPECT_EQ(headless::lastMusicNumber(), 22);
+
+    // The teacher falls to injected hits; his line, the clear sequence and
+    // the booking's two reward boxes are paged with Action and Down.
+    player.blinkTimer = 1000000;
+    ENEMY& teacher = *currentStage->enemies[0];
+    for (frames = 0; teacher.hp > 0 && frames < 600; ++frames) {
+        if (teacher.blinkTimer == 0 && teacher.state != STATE_DYING) {
+            Shot& shot = player.shots[0];
+            shot.reset();
+            shot.kind = SHOT_KIND_BODY;
+            shot.x = teacher.x - 10;
+            shot.y = teacher.y - 10;
+            shot.width = teacher.width + 20;
+            shot.height = teacher.height + 20;
+            shot.damage = 9999;
+            shot.attribute = ATTR_SLASH;
+            shot.hitActive = 1.0;
+            shot.blinkFrames = 10;
+            step();
+            shot.reset();
+        } else {
+            step();
+        }
+    }
+    ASSERT_LE(teacher.hp, 0);
+    frames = 0;
+    while (fieldMap.getMode() == FM_MODE_IN_STAGE && frames < 600) step(DOWN | ACTION), ++frames;
+    frames = 0;
+    while (fieldMap.state == FM_AFTER_CLEAR && frames < 600) step(DOWN | ACTION), ++frames;
+    EXPECT_EQ(player.cellState[0], CELL_GREAT);
+    EXPECT_EQ(player.stars, stars + 1);
+    EXPECT_EQ(player.skills[20], 1);
+    EXPECT_TRUE(std::filesystem::exists("save.dat"));
 }
 
 TEST_F(MainLoopTest, InAStageThePausedMenuShowsTheCaptureAndFreezesThePlayer)
@@ -494,32 +578,42 @@ protected:
     std::vector<int> lit;  // lit pixels of every shown frame
 };
 
-TEST_F(EntryTest, TitleIrisMapPauseMenuQuit)
+TEST_F(EntryTest, TitleIrisOpeningMapPauseMenuQuit)
 {
-    // A new game zooms into the opening at once; it returns by itself, and
-    // the map is shown from about flip 85.
-    std::vector<headless::InputLine> script = {{10, ATTACK}, {11, 0}, {100, PAUSE}, {101, 0}};
-    for (int f = 140; f < 146; f += 2) {
+    // A new game zooms into the opening at once. There Action and Down held
+    // page every window, and a jump with Up every 16 flips climbs to the king,
+    // whose talk brings the map back at flip 473.
+    std::vector<headless::InputLine> script = {{10, ATTACK}, {11, 0}};
+    for (int f = 60; f < 470; f += 16) {
+        script.push_back({f, PAD_RIGHT | DOWN | ACTION | JUMP | PAD_UP});
+        script.push_back({f + 1, PAD_RIGHT | DOWN | ACTION});
+    }
+    script.push_back({474, 0});
+    script.push_back({520, PAUSE});
+    script.push_back({521, 0});
+    for (int f = 560; f < 566; f += 2) {
         script.push_back({f, DOWN});
         script.push_back({f + 1, 0});
     }
-    script.push_back({146, ATTACK});
-    script.push_back({147, 0});
+    script.push_back({566, ATTACK});
+    script.push_back({567, 0});
     run(script);
 
     EXPECT_EQ(result, 0);
-    // The choice at flip 146, then 31 frames of closing; the last one is drawn.
-    EXPECT_EQ(flips, 178);
+    // The choice at flip 566, then 31 frames of closing; the last one is drawn.
+    EXPECT_EQ(flips, 598);
     EXPECT_EQ(playedAt("enter.wav"), 10);
-    // Title music from the start, silenced by the press; then the opening's.
+    // Title music from the start, silenced by the press; then the opening's,
+    // silenced by the king.
     EXPECT_EQ(headless::musicLog(), (std::vector<std::string>{"stop", "play Sound/bgm6.mp3", "volume 255", "stop",
                                                               "volume 255", "stop", "play Sound/bgm3.mp3",
-                                                              "volume 255"}));
-    ASSERT_EQ(lit.size(), 178u);
+                                                              "volume 255", "stop", "volume 255"}));
+    ASSERT_EQ(lit.size(), 598u);
     EXPECT_GT(lit[0], 0);    // the title
     EXPECT_EQ(lit[39], 0);   // the iris fully closed
     EXPECT_EQ(lit[45], 0);   // the zoom into the opening, from the black screen
-    EXPECT_GT(lit[95], 0);   // the map
+    EXPECT_GT(lit[100], 0);  // the opening
+    EXPECT_GT(lit[500], 0);  // the map
     EXPECT_EQ(fieldMap.getMode(), FM_MODE_MAP);
 }
 

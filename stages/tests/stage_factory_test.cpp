@@ -170,16 +170,3 @@ TEST_F(StageFactoryTest, ThePlaceholderIsAFlatFloorWithAGoalAtItsRightEnd)
         EXPECT_EQ(s.greatAchieved, c.great) << c.name;
     }
 }
-
-TEST_F(StageFactoryTest, TheOpeningsPlaceholderLeavesOnItsTenthUpdate)
-{
-    STAGE& opening = *createStage(OPENING_STAGE_ID);
-    deer player;
-    player.x = 950;  // the opening has no goal to walk to
-    for (int i = 1; i < 10; ++i) {
-        opening.script(player);
-        EXPECT_EQ(opening.clearState, 0) << i;
-    }
-    opening.script(player);
-    EXPECT_EQ(opening.clearState, 2);
-}
