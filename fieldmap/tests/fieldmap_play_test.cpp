@@ -199,7 +199,12 @@ TEST_F(MapPlayTest, ANewGameGoesThroughTheOpeningToTheMap)
     EXPECT_EQ(fieldMap.stageToStart, FM_OPENING_STAGE);
     stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
     EXPECT_EQ(p.getStageId(), FM_OPENING_STAGE);
-    stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+    // The opening is walked to the king, whose talk ends it: Action and Down
+    // held page every window at once, a jump with Up every 16 frames climbs
+    // the steps.
+    for (int n = 0; fieldMap.getMode() != FM_MODE_MAP && n < 3000; ++n)
+        step(PAD_RIGHT | PAD_DOWN | padButton(2) | (n % 16 == 0 ? PAD_UP | padButton(1) : 0u));
+    ASSERT_EQ(fieldMap.getMode(), FM_MODE_MAP);
     step();
     EXPECT_EQ(p.progressFlags[0], 1);
     EXPECT_EQ(fieldMap.state, FM_CURSOR);

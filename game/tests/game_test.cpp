@@ -198,6 +198,7 @@ TEST_F(MainLoopTest, SixtyUpdatesASecondWhetherTheMachineKeepsUpOrNot)
         {"5 ms update, 15 ms drawing", 1, 5000, 15000, false},
     };
     constexpr int ITERATIONS = 600;
+    game.player->progressFlags[0] = 1;  // the opening seen: the map idles, no window waits for a key
     for (const Case& c : cases) {
         allowSkipping();
         settings.frameSkip = c.frameSkip;
