@@ -34,6 +34,8 @@
 #include "stages/stage33.h"
 #include "stages/stage34.h"
 #include "stages/stage35.h"
+#include "stages/stage37.h"
+#include "stages/stage38.h"
 #include "stages/stage40.h"
 #include "stages/stage41.h"
 #include "stages/stage42.h"
@@ -117,8 +119,8 @@ constexpr FactoryRow TABLE[] = {
     {34, "stage34", make<stage34>},
     {35, "stage35", make<stage35>},
     {36, "stage36", placeholder},
-    {37, "stage37", placeholder},
-    {38, "stage38", placeholder},
+    {37, "stage37", make<stage37>},
+    {38, "stage38", make<stage38>},
     {40, "stage40", make<stage40>},
     {41, "stage41", make<stage41>},
     {42, "stage42", make<stage42>},
@@ -177,7 +179,7 @@ constexpr FactoryRow TABLE[] = {
     {110, "stage71B", placeholder},
     {111, "stage27B", placeholder},
     {112, "stage27C", placeholder},
-    {113, "stage37B", placeholder},
+    {113, "stage37B", make<stage37B>},
     {114, "stage46B", make<stage46B>},
     {115, "stage46C", make<stage46C>},
     {116, "stage46D", make<stage46D>},

@@ -1,0 +1,81 @@
+#include "stages/stage38.h"
+
+#include "player/deer.h"
+#include "stages/kit.h"
+
+namespace {
+
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 480;
+// No cell is solid: the floor is the row of invisible platforms at y 425.
+// clang-format off
+constexpr const char* MAP[] = {
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+};
+// clang-format on
+static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
+
+constexpr int FACE_TEACHER = 3;
+constexpr int FACE_GUARD = 10;
+constexpr kit::ParkedRule INTRO_RULE = {20002, kit::SHARED, true};
+constexpr int UNIT_COUNT = 40;
+constexpr int EARTH_SHOT = 2;      // the teacher's weapons
+constexpr int SPIRIT_FORCE = 3;
+
+const kit::TalkPage INTRO[] = {
+    {FACE_GUARD, FACE_RIGHT, {"プルチーーーン！！", "", "", ""}},
+    {FACE_TEACHER, FACE_LEFT,
+     {"こやつ、地上にばらまかれた混沌の種に", "似ておるのう。", "誰ぞが作った番犬といったところか。", ""}},
+    {FACE_GUARD, FACE_RIGHT, {"ワタシハ　ココノ　番人。", "引キ返セ。サモナクバ　死ヌ。", "", ""}},
+};
+const kit::ListedTalk listed[] = {{"stage38 intro", INTRO}};
+
+}  // namespace
+
+void stage38::build()
+{
+    kit::parkTalk(introMessenger, INTRO);
+    kit::applyBuild(*this, {.bgm = 20, .background = 12, .startX = 300, .startY = 300,
+                            .unitCount = UNIT_COUNT, .listPool = purutinPool});
+    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+}
+
+// Each placement's reset clears the behaviour values, so the platforms are
+// made invisible after they are all placed: every member the list could
+// hold, placed or not.
+void stage38::placeEnemies()
+{
+    if (spawnCount != 0) return;
+    for (int x = 0; x <= 650; x += 50) kit::place(*this, {stepPool, x, 425, 1});
+    for (int i = 0; i < unitCount && i < static_cast<int>(stepPool.size()); ++i)
+        stepPool[static_cast<std::size_t>(i)].setAi(1, 1);
+    kit::place(*this, {purutinPool, 250, 30, 1});
+}
+
+// The platforms are never hit, so the first kill is the guard's.
+void stage38::script(deer& player)
+{
+    kit::parkedStep(*this, introMessenger, player, INTRO_RULE);
+    if (killCount == 1) kit::setClear(*this, damageTaken == 0);
+}
+
+void stage38::giveClearReward(deer& player)
+{
+    kit::rewardBox(*this, player, "クリア得点！", "マナウェポン「スピリット・フォース」を会得した！");
+    player.senseiWeaponsOwned[SPIRIT_FORCE] = 1;
+}
+
+void stage38::giveGreatReward(deer& player)
+{
+    kit::rewardBox(*this, player, "グレート得点！", "マナウェポン「アースショット」を会得した！");
+    player.senseiWeaponsOwned[EARTH_SHOT] = 1;
+}
