@@ -45,6 +45,7 @@
 #include "stages/stage46.h"
 #include "stages/stage47.h"
 #include "stages/stage48.h"
+#include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage56.h"
 #include "stages/stage60.h"
@@ -134,7 +135,7 @@ constexpr FactoryRow TABLE[] = {
     {51, "stage51", placeholder},
     {52, "stage52", placeholder},
     {53, "stage53", placeholder},
-    {54, "stage54", placeholder},
+    {54, "stage54", make<stage54>},
     {55, "stage55", make<stage55>},
     {56, "stage56", make<stage56>},
     {57, "stage57", placeholder},
