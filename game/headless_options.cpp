@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "fieldmap/ending.h"
+#include "stage/ending.h"
 #include "fieldmap/fieldmap.h"
 #include "game/enemy_room.h"
 #include "game/game.h"

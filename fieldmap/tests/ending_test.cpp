@@ -21,7 +21,7 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "engine/tests/scoped_workdir.h"
-#include "fieldmap/ending.h"
+#include "stage/ending.h"
 #include "fieldmap/fieldmap.h"
 #include "game/game.h"
 #include "game/headless_options.h"

@@ -1,4 +1,4 @@
-#include "fieldmap/ending.h"
+#include "stage/ending.h"
 
 #include <algorithm>
 #include <iterator>
