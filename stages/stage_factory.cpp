@@ -55,7 +55,9 @@
 #include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage66.h"
+#include "stages/stage71.h"
 #include "stages/stage72.h"
+#include "stages/stage73.h"
 #include "stages/stage74.h"
 #include "stages/stage75.h"
 #include "stages/stage81.h"
@@ -150,9 +152,9 @@ constexpr FactoryRow TABLE[] = {
     {67, "stage67", placeholder},
     {68, "stage68", placeholder},
     {70, "stage70", placeholder},
-    {71, "stage71", placeholder},
+    {71, "stage71", make<stage71>},
     {72, "stage72", make<stage72>},
-    {73, "stage73", placeholder},
+    {73, "stage73", make<stage73>},
     {74, "stage74", make<stage74>},
     {75, "stage75", make<stage75>},
     {76, "stage76", placeholder},
@@ -177,7 +179,7 @@ constexpr FactoryRow TABLE[] = {
     {107, "stage50B", placeholder},
     {108, "stage15B", make<stage15B>},
     {109, "stage70B", placeholder},
-    {110, "stage71B", placeholder},
+    {110, "stage71B", make<stage71B>},
     {111, "stage27B", placeholder},
     {112, "stage27C", placeholder},
     {113, "stage37B", make<stage37B>},
