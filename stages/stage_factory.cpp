@@ -14,6 +14,7 @@
 #include "stages/stage02.h"
 #include "stages/stage03.h"
 #include "stages/stage04.h"
+#include "stages/stage05.h"
 #include "stages/stage06.h"
 #include "stages/stage07.h"
 #include "stages/stage08.h"
@@ -93,7 +94,7 @@ constexpr FactoryRow TABLE[] = {
     {2, "stage02", make<stage02>},
     {3, "stage03", make<stage03>},
     {4, "stage04", make<stage04>},
-    {5, "stage05", placeholder},
+    {5, "stage05", make<stage05>},
     {6, "stage06", make<stage06>},
     {7, "stage07", make<stage07>},
     {8, "stage08", make<stage08>},
