@@ -29,6 +29,10 @@
 #include "stages/stage18.h"
 #include "stages/stage20.h"
 #include "stages/stage21.h"
+#include "stages/stage22.h"
+#include "stages/stage23.h"
+#include "stages/stage24.h"
+#include "stages/stage25.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
 #include "stages/stage32.h"
@@ -109,10 +113,10 @@ constexpr FactoryRow TABLE[] = {
     {18, "stage18", make<stage18>},
     {20, "stage20", make<stage20>},
     {21, "stage21", make<stage21>},
-    {22, "stage22", placeholder},
-    {23, "stage23", placeholder},
-    {24, "stage24", placeholder},
-    {25, "stage25", placeholder},
+    {22, "stage22", make<stage22>},
+    {23, "stage23", make<stage23>},
+    {24, "stage24", make<stage24>},
+    {25, "stage25", make<stage25>},
     {26, "stage26", placeholder},
     {27, "stage27", placeholder},
     {28, "stage28", placeholder},

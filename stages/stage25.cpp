@@ -1,0 +1,80 @@
+#include "stages/stage25.h"
+
+#include "player/deer.h"
+#include "stages/kit.h"
+
+namespace {
+
+constexpr int WIDTH = 650;
+constexpr int HEIGHT = 1000;
+// Flat ground: a surface row of kind 4 (top at y 450) over kind 3.
+// clang-format off
+constexpr const char* MAP[] = {
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    ".............",
+    "4444444444444",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+};
+// clang-format on
+static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
+
+constexpr int DUEL_MUSIC = 5;
+constexpr int FACE_HERO = 1;
+constexpr int FACE_NETORO = 6;
+constexpr int KILLS_TO_CLEAR = 1;
+constexpr int SONIC_SPEAR = 11;
+
+// The long form: counted to 20005, armed on the sixth update, run on the
+// seventh; no draw requested.
+constexpr kit::ParkedRule INTRO_RULE = {20005, kit::SPLIT, false};
+
+const kit::TalkPage INTRO[] = {
+    {FACE_NETORO, FACE_RIGHT, {"おや、お前は……", "", "", ""}},
+    {FACE_HERO, FACE_LEFT, {"ネトロじゃないか。", "こんなところで何をしているんだ？", "", ""}},
+    {FACE_NETORO, FACE_RIGHT,
+     {"なに、戦争見物がてらの散歩さ。", "お前こそ、まだこんな所で足踏みか。", "仕方ない、俺が槍の扱いを教えてやろう。", ""}},
+};
+const kit::ListedTalk listed[] = {{"stage25 intro", INTRO}};
+
+}  // namespace
+
+void stage25::build()
+{
+    kit::applyBuild(*this, {.bgm = 3, .background = 3, .startX = 50, .startY = 420,
+                            .unitCount = 1, .listPool = bossPool});
+    kit::parkTalk(introMessenger, INTRO);
+    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+}
+
+void stage25::placeEnemies()
+{
+    if (spawnCount == 0) kit::place(*this, {bossPool, 600, 400, 0});
+}
+
+void stage25::script(deer& player)
+{
+    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, DUEL_MUSIC);
+    if (killCount == KILLS_TO_CLEAR) kit::setClear(*this, damageTaken == 0);
+}
+
+void stage25::giveClearReward(deer& player)
+{
+    kit::rewardBox(*this, player, "マナウェポン「ソニックスピア」を会得した！");
+    player.deerWeaponsOwned[SONIC_SPEAR] = 1;
+}
