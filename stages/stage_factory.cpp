@@ -65,6 +65,7 @@
 #include "stages/stage73.h"
 #include "stages/stage74.h"
 #include "stages/stage75.h"
+#include "stages/stage76.h"
 #include "stages/stage81.h"
 #include "stages/stage82.h"
 #include "stages/stage83.h"
@@ -162,7 +163,7 @@ constexpr FactoryRow TABLE[] = {
     {73, "stage73", make<stage73>},
     {74, "stage74", make<stage74>},
     {75, "stage75", make<stage75>},
-    {76, "stage76", placeholder},
+    {76, "stage76", make<stage76>},
     {77, "stage77", placeholder},
     {78, "stage78", placeholder},
     {80, "stage80", placeholder},
@@ -194,7 +195,7 @@ constexpr FactoryRow TABLE[] = {
     {117, "stage57B", placeholder},
     {118, "stage65B", make<stage65B>},
     {119, "stage65C", make<stage65C>},
-    {120, "stage76B", placeholder},
+    {120, "stage76B", make<stage76B>},
     {121, "stage66B", make<stage66B>},
     {122, "stage66C", make<stage66C>},
     {123, "stage66D", make<stage66D>},
