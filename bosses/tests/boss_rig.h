@@ -74,6 +74,9 @@ protected:
     // standing on its floor at playerX.
     void place(int x = 200, int y = 150, int facing = 1, const std::vector<std::string>& rows = ARENA,
                int floorY = ARENA_FLOOR_Y) {
+        // The old arena gives currentStage back before the new one takes it:
+        // otherwise the new one would hand back a deleted stage at the end.
+        arena.reset();
         arena = std::make_unique<Arena>(1, rows);
         ASSERT_EQ(arena->spawnEnemy(arena->poolA, x, y, facing), 0);
         allMade.clear();
