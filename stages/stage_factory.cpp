@@ -39,6 +39,7 @@
 #include "stages/stage33.h"
 #include "stages/stage34.h"
 #include "stages/stage35.h"
+#include "stages/stage36.h"
 #include "stages/stage37.h"
 #include "stages/stage38.h"
 #include "stages/stage40.h"
@@ -54,6 +55,7 @@
 #include "stages/stage55.h"
 #include "stages/stage56.h"
 #include "stages/stage60.h"
+#include "stages/stage80.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage63.h"
@@ -127,7 +129,7 @@ constexpr FactoryRow TABLE[] = {
     {33, "stage33", make<stage33>},
     {34, "stage34", make<stage34>},
     {35, "stage35", make<stage35>},
-    {36, "stage36", placeholder},
+    {36, "stage36", make<stage36>},
     {37, "stage37", make<stage37>},
     {38, "stage38", make<stage38>},
     {40, "stage40", make<stage40>},
@@ -166,7 +168,7 @@ constexpr FactoryRow TABLE[] = {
     {76, "stage76", make<stage76>},
     {77, "stage77", placeholder},
     {78, "stage78", placeholder},
-    {80, "stage80", placeholder},
+    {80, "stage80", make<stage80>},
     {81, "stage81", make<stage81>},
     {82, "stage82", make<stage82>},
     {83, "stage83", make<stage83>},
@@ -200,8 +202,8 @@ constexpr FactoryRow TABLE[] = {
     {122, "stage66C", make<stage66C>},
     {123, "stage66D", make<stage66D>},
     {124, "stage66E", make<stage66E>},
-    {125, "stage80B", placeholder},
-    {126, "stage80C", placeholder},
+    {125, "stage80B", make<stage80B>},
+    {126, "stage80C", make<stage80C>},
     {127, "stage81B", make<stage81B>},
     {128, "stage82B", make<stage82B>},
     {129, "stage82C", make<stage82C>},
@@ -215,10 +217,10 @@ constexpr FactoryRow TABLE[] = {
     {137, "stage02B", make<stage02B>},
     {138, "stage10B", make<stage10B>},
     {139, "stage85B", make<stage85B>},
-    {140, "stage36B", placeholder},
-    {141, "stage36C", placeholder},
-    {142, "stage36D", placeholder},
-    {143, "stage36E", placeholder},
+    {140, "stage36B", make<stage36B>},
+    {141, "stage36C", make<stage36C>},
+    {142, "stage36D", make<stage36D>},
+    {143, "stage36E", make<stage36E>},
     {OPENING_STAGE_ID, "stage00C", make<stage00C>},
 };
 // clang-format on

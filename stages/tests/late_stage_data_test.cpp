@@ -51,6 +51,23 @@ const DataRow ROWS[] = {
                        {17, 31, 1}, {0, 33, 0}, {0, 34, 3}, {19, 39, 3}}, 34},
     // No solid cell: the invisible platforms are the floor.
     {38, 640, 480, {{0, 0, 0}, {6, 8, 0}, {12, 9, 0}}, 15},
+    // The slope from the start down to the right; the door on (19, 2).
+    {36, 1000, 1000, {{0, 3, 3}, {0, 2, 0}, {1, 6, 3}, {3, 9, 3}, {4, 9, 0}, {6, 10, 3}, {9, 11, 3},
+                      {12, 12, 3}, {14, 13, 3}, {16, 14, 3}, {17, 14, 0}, {19, 15, 3}, {19, 1, 0}, {19, 2, 3},
+                      {18, 1, 3}}, 7},
+    // The tunnel's two sloping floors and Gorozo's corner.
+    {140, 2000, 1000, {{0, 6, 3}, {0, 7, 0}, {0, 9, 3}, {7, 7, 3}, {16, 10, 3}, {12, 9, 0}, {21, 9, 3},
+                       {39, 10, 3}, {39, 11, 0}, {39, 13, 0}, {39, 14, 3}, {20, 13, 0}, {21, 13, 3}}, 39},
+    // The other world: the meadow with the door on (38, 3)-(39, 3), the
+    // second meadow stepping down at x 1400, the shaft to the floor of row 29.
+    {80, 2000, 1000, {{38, 3, 2}, {39, 3, 2}, {38, 2, 0}, {0, 9, 2}, {10, 9, 0}, {33, 10, 0}, {33, 11, 2},
+                      {14, 3, 2}, {8, 7, 2}}, 12},
+    {125, 2000, 1000, {{27, 9, 2}, {28, 9, 0}, {39, 10, 0}, {39, 11, 2}, {14, 5, 2}, {27, 4, 2}, {28, 7, 2}}, 16},
+    {126, 1000, 2000, {{0, 9, 1}, {3, 9, 0}, {9, 9, 1}, {0, 17, 1}, {2, 20, 1}, {13, 24, 1}, {19, 24, 1},
+                       {12, 24, 0}, {0, 28, 0}, {0, 29, 2}, {19, 39, 2}}, 19},
+    {141, 2000, 1000, {{38, 3, 2}, {39, 3, 2}, {0, 9, 2}}, 12},
+    {142, 2000, 1000, {{27, 9, 2}, {39, 11, 2}}, 16},
+    {143, 1000, 2000, {{13, 24, 1}, {0, 29, 2}}, 19},
     // The town: the pit under (3, 12)-(4, 12) down to row 15, the block (2, 7)
     // under the upper level of row 6, the top ledge (5, 3)-(11, 3).
     {33, 650, 1000, {{2, 12, 1}, {3, 12, 0}, {4, 12, 0}, {5, 12, 1}, {3, 14, 0}, {4, 13, 1}, {4, 15, 1},
@@ -208,6 +225,7 @@ struct TalkTiming {
     const char* firstLine;  // the talk's first line ("" without a talk)
 };
 
+constexpr int SILENCE = 16;       // the music number that plays nothing
 constexpr int NO_TALK_WINDOW = 240;  // updates watched for a stage without an opening talk
 
 // clang-format off
@@ -217,6 +235,9 @@ const TalkTiming TIMINGS[] = {
     {32, 7, false, 5, "あっ、ネトロじゃないか！"},
     {33, 0, false, 7, ""},
     {34, 0, false, 3, ""},
+    {36, 3, true, 16, "戦争は終わったはずなのに……"},
+    {80, 6, true, 10, "散歩をしていたら、"},
+    {141, 6, true, 10, "うわっ！"},
     {37, 7, false, 4, "穴の底まで落ちてしまった鹿。"},
     {113, 0, false, 4, ""},
     {38, 3, true, 20, "プルチーーーン！！"},
@@ -290,7 +311,11 @@ TEST_F(LateStageData, OpeningTalkTiming) {
                 EXPECT_EQ(allDrawn, row.countingDrawn);
             }
         }
-        EXPECT_EQ(music(), row.musicAfter);
+        if (row.musicAfter == SILENCE) {
+            EXPECT_FALSE(headless::musicPlaying());
+        } else {
+            EXPECT_EQ(music(), row.musicAfter);
+        }
     }
 }
 
