@@ -7,6 +7,7 @@
 #include "bosses/gorozo.h"
 #include "bosses/ererere.h"
 #include "bosses/hetoro.h"
+#include "bosses/horigod3.h"
 #include "bosses/matosu.h"
 #include "bosses/king.h"
 #include "bosses/mari.h"
@@ -154,6 +155,7 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"noroi", roomEnemy<noroi>},
     {"matosu", roomEnemy<matosu>},
     {"ererere", roomEnemy<ererere>},
+    {"horigod3", roomEnemy<horigod3>},
     {"hetoro", roomEnemy<hetoro>},
     {"hetoro2", roomEnemy<hetoro2>},
     {"hetoro3", roomEnemy<hetoro3>},
