@@ -85,11 +85,11 @@ TEST(CameraPlacement, KeepsThePlayerInTheMiddleBandAndTheViewOnTheMap)
 
 TEST_F(GameFlowTest, TheControllerBuildsTheSavedStageAndDestroysTheCurrentOne)
 {
-    player.setStageId(120);
+    player.setStageId(135);
     {
         GameFlow flow(player);
         ASSERT_NE(currentStage, nullptr);
-        EXPECT_STREQ(static_cast<PlaceholderStage*>(currentStage)->className, "stage76B");
+        EXPECT_STREQ(static_cast<PlaceholderStage*>(currentStage)->className, "stage87E");
         EXPECT_EQ(flow.getStageChanged(), 1);
     }
     EXPECT_EQ(currentStage, nullptr);
