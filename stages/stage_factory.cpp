@@ -54,6 +54,7 @@
 #include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage56.h"
+#include "stages/stage58.h"
 #include "stages/stage60.h"
 #include "stages/stage80.h"
 #include "stages/stage61.h"
@@ -149,7 +150,7 @@ constexpr FactoryRow TABLE[] = {
     {55, "stage55", make<stage55>},
     {56, "stage56", make<stage56>},
     {57, "stage57", placeholder},
-    {58, "stage58", placeholder},
+    {58, "stage58", make<stage58>},
     {60, "stage60", make<stage60>},
     {61, "stage61", make<stage61>},
     {62, "stage62", make<stage62>},
