@@ -69,6 +69,7 @@
 #include "stages/stage74.h"
 #include "stages/stage75.h"
 #include "stages/stage76.h"
+#include "stages/stage77.h"
 #include "stages/stage81.h"
 #include "stages/stage82.h"
 #include "stages/stage83.h"
@@ -167,7 +168,7 @@ constexpr FactoryRow TABLE[] = {
     {74, "stage74", make<stage74>},
     {75, "stage75", make<stage75>},
     {76, "stage76", make<stage76>},
-    {77, "stage77", placeholder},
+    {77, "stage77", make<stage77>},
     {78, "stage78", placeholder},
     {80, "stage80", make<stage80>},
     {81, "stage81", make<stage81>},
