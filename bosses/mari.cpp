@@ -58,6 +58,8 @@ enum : int {
 constexpr int RELEASE = 90;       // a sword's counter once let go
 constexpr int DANCE_HP = 140;     // where mari2's dance begins
 constexpr int SUDDEN_DEATH = 5;   // the dance's cut-in
+constexpr int DEADLY_TAIL_HP = 180;  // where mari3's dance begins
+constexpr int DEADLY_TAIL = 6;       // and its cut-in
 
 // One band of the chooser: a draw below `below` takes `state`.
 struct Band {
@@ -77,6 +79,8 @@ struct Form {
     // frames, the wind freed from `until` on, the move's last frame.
     int rainFrom, rainUntil, rainEvery, rainLast;
     int spinAt, spinLast;                // state 13: the slash's first frame, the end
+    bool tripleSwing;                    // state 7: three swings, else two
+    bool dropThereAndBack;               // state 12: the way back after a full walk
 };
 
 constexpr Band MARI1_FAR[] = {{15, DOUBLE_SWING}, {30, WALK}, {45, BLADES}, {55, SWORD_CIRCLE}, {101, DASH}};
@@ -97,13 +101,22 @@ const Form MARI1 = {MARI1_FAR, MARI1_MID, MARI1_NEAR, MARI1_CLOSE,
                     12, 8,  30,
                     false, 60,
                     40, 90, 5, 110,
-                    74, 115};
+                    74, 115,
+                    false, false};
 const Form MARI2 = {MARI2_FAR, MARI2_MID, MARI2_NEAR, MARI2_CLOSE,
                     12, 15,
                     6,  10, 12,
                     true, 55,
                     40, 90, 5, 110,
-                    74, 115};
+                    74, 115,
+                    false, false};
+const Form MARI3 = {MARI2_FAR, MARI2_MID, MARI2_NEAR, MARI2_CLOSE,
+                    12, 15,
+                    6,  10, 12,
+                    true, 55,
+                    30, 70, 3, 90,
+                    68, 110,
+                    true, true};
 
 // ---- Small pieces ----------------------------------------------------------------------
 
@@ -267,6 +280,36 @@ void doubleSwing(ENEMY& e, const deer& player) {
     if (t > 140) boss::endMove(e, CHOOSE);
 }
 
+// Three swings, turning to the player and stepping 6 px a frame toward him
+// between them.
+void tripleSwing(ENEMY& e, const deer& player) {
+    const int timer = e.stateTimer;
+    if (timer < 20) {
+        show(e, FRAME_WIND_UP);
+    } else if (timer < 50) {
+        show(e, swingFrame(e, timer));
+    } else if (timer < 58) {
+        show(e, FRAME_RECOVER);
+    } else if (timer < 65) {
+        show(e, FRAME_RECOVER2);
+    } else if (timer < 95) {
+        show(e, swingFrame(e, timer));
+    } else if (timer < 102) {
+        show(e, FRAME_RECOVER);
+    } else if (timer < 110) {
+        show(e, FRAME_RECOVER2);
+    } else if (timer < 140) {
+        show(e, swingFrame(e, timer));
+    } else if (timer < 150) {
+        show(e, FRAME_WIND_UP);
+    }
+    const int t = ++e.stateTimer;
+    if (t == 20 || t == 65 || t == 110) swing(e, player);
+    if (t == 50 || t == 95) faceByX(e, player.x);
+    if ((t >= 51 && t <= 64) || (t >= 96 && t <= 109)) e.move(forward(e, 6), 0);
+    if (t > 150) boss::endMove(e, CHOOSE);
+}
+
 void earthRain(ENEMY& e, const Form& f) {
     if (e.stateTimer == 0) e.vy = 20;
     const int t = ++e.stateTimer;
@@ -372,6 +415,34 @@ void dropPassFlight(ENEMY& e, const deer& player, int t) {
     }
 }
 
+// The pass there and back: at t 70 of the first way the swords are let go
+// and the flight starts again from t 24 the other way with the other parity;
+// at 80 of the way back only the swords still hovering are let go.
+void dropPassThereAndBack(ENEMY& e, const deer& player) {
+    const int t = ++e.stateTimer;
+    e.record(3, t - 30, 5, e.x, e.y, e.image, e.facing);
+    dropPassFlight(e, player, t);
+    if (t >= 70 && t <= 79 && e.animCounter == 0) {
+        boss::play(sndEMari);
+        releaseSwords(e);
+        e.stateTimer = 23;
+        e.animCounter += 1;
+        e.aiB = 1 - e.aiB;
+        e.facing = 1 - e.facing;
+    }
+    if (t == 80) {
+        boss::play(sndEMari);
+        for (Shot& s : e.shots)
+            if (s.hitActive == 1.0 && s.kind == KIND_SWORD && s.counter < RELEASE) s.setCounter(RELEASE);
+        show(e, FRAME_CAST);
+    }
+    if (t > 119) {
+        e.animCounter = 1;
+        e.aiB = 0;
+        boss::endMove(e, CHOOSE);
+    }
+}
+
 void dropPass(ENEMY& e, const deer& player) {
     const int t = ++e.stateTimer;
     e.record(3, t - 30, 5, e.x, e.y, e.image, e.facing);
@@ -387,25 +458,35 @@ void dropPass(ENEMY& e, const deer& player) {
     }
 }
 
+// Where the player stands now is the dash's target (aiA, aiB).
+void takeAim(ENEMY& e, const deer& player) {
+    show(e, FRAME_SPIN);
+    e.aiA = player.x;
+    e.aiB = player.y;
+    faceByX(e, e.aiA);
+}
+// 25 px a frame at the target's x; within 50 px the move's timer jumps to 50.
+void dashAtTarget(ENEMY& e) {
+    e.move(forward(e, 25), 0);
+    show(e, FRAME_AIR);
+    if (std::abs(e.x - e.aiA) < 50) e.stateTimer = 50;
+}
+// The slash from frame `from` for 20 frames.
+void spinFrom(ENEMY& e, int t, int from) {
+    if (t < from || t >= from + 20) return;
+    if (t == from) show(e, FRAME_CAST);
+    spinSlash(e, t, from);
+}
+
 // A jump and a dash at where the player stood, then the slash round her.
 void dashSpin(ENEMY& e, const deer& player, const Form& f) {
     const int t = ++e.stateTimer;
     if (t == 1) {
-        show(e, FRAME_SPIN);
-        e.aiA = player.x;
-        e.aiB = player.y;
-        faceByX(e, e.aiA);
+        takeAim(e, player);
         e.vy = 8;
     }
-    if (t >= 16 && t <= 49) {
-        e.move(forward(e, 25), 0);
-        show(e, FRAME_AIR);
-        if (std::abs(e.x - e.aiA) < 50) e.stateTimer = 50;
-    }
-    if (t >= f.spinAt && t < f.spinAt + 20) {
-        if (t == f.spinAt) show(e, FRAME_CAST);
-        spinSlash(e, t, f.spinAt);
-    }
+    if (t >= 16 && t <= 49) dashAtTarget(e);
+    spinFrom(e, t, f.spinAt);
     if (t == f.spinLast) {
         e.aiA = 0;
         e.aiB = 0;
@@ -427,11 +508,23 @@ void fight(ENEMY& e, deer& player, const Form& f) {
     case BACK_HOP: backHop(e, f); break;
     case SWING: singleSwing(e, player); break;
     case HIGH_JUMP: highJump(e); break;
-    case DOUBLE_SWING: doubleSwing(e, player); break;
+    case DOUBLE_SWING:
+        if (f.tripleSwing) {
+            tripleSwing(e, player);
+        } else {
+            doubleSwing(e, player);
+        }
+        break;
     case EARTH_RAIN: earthRain(e, f); break;
     case BLADES: blades(e, f); break;
     case SWORD_CIRCLE: swordCircle(e, player); break;
-    case DROP_PASS: dropPass(e, player); break;
+    case DROP_PASS:
+        if (f.dropThereAndBack) {
+            dropPassThereAndBack(e, player);
+        } else {
+            dropPass(e, player);
+        }
+        break;
     case DASH_SPIN: dashSpin(e, player, f); break;
     case STATE_DYING: dying(e); break;
     default: break;
@@ -553,6 +646,51 @@ void suddenDeath(ENEMY& e, deer& player) {
     }
 }
 
+// mari3's dance: each cycle a jump (above 90 hit points) and a dash at
+// where the player stood, the spinning slash, blades both ways at 170, 150,
+// 130, 110 and 90, then 10 hit points less. From 90 the cycle skips the
+// jump: its first frame sets t to 16 and the dash starts on the next.
+void deadlyTail(ENEMY& e, deer& player) {
+    const int t = ++e.stateTimer;
+    boss::holdUnhittable(e);
+    if (t == 1) {
+        takeAim(e, player);
+        if (e.hp > 90) {
+            e.vy = 8;
+        } else {
+            e.stateTimer = 16;
+            return;
+        }
+    }
+    if (t >= 16 && t <= 49) dashAtTarget(e);
+    spinFrom(e, t, 68);
+    if (t == 90) {
+        if (e.hp >= 90 && e.hp % 20 != 0) {
+            e.spawnShot(e.power, e.x, e.y - 10, 3.1415926535, KIND_BLADE);
+            e.spawnShot(e.power, e.x, e.y - 10, 0, KIND_BLADE);
+        }
+        e.stateTimer = 0;
+        e.hp -= 10;
+    }
+}
+
+// The trail; the body at the dance's alpha without the blink test in the
+// dance, otherwise as every enemy is drawn; then her shots, so that they
+// are drawn twice a frame.
+void drawMari(ENEMY& e, int danceAlpha) {
+    e.Czanzou::draw(110);
+    if (e.state == DANCE) {
+        drawCameraAlpha(e.x, e.y, e.facing, e.image, danceAlpha);
+    } else if (e.blinkTimer % 4 < 2) {
+        if (e.facing == 1) {
+            drawCamera(e.x, e.y, e.image, 1);
+        } else {
+            drawCameraMirrored(e.x, e.y, e.image, e.width);
+        }
+    }
+    e.UNIT::drawShots();
+}
+
 void build(ENEMY& e, int maxHp, int power) {
     e.maxHp = maxHp;
     e.width = 30;
@@ -593,16 +731,22 @@ void mari2::think(deer& player) {
     }
 }
 
-void mari2::draw() {
-    Czanzou::draw(110);
-    if (state == DANCE) {
-        drawCameraAlpha(x, y, facing, image, aiA);
-    } else if (blinkTimer % 4 < 2) {
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
-    }
-    UNIT::drawShots();
+void mari2::draw() { drawMari(*this, aiA); }
+
+// ---- mari3 ---------------------------------------------------------------------------
+
+mari3::mari3() {
+    build(*this, 1500, 45);
+    mari3::reset();
 }
+
+void mari3::think(deer& player) {
+    if (danceGate(*this, DEADLY_TAIL_HP)) cutIn(DEADLY_TAIL);
+    if (state == DANCE) {
+        deadlyTail(*this, player);
+    } else {
+        fight(*this, player, MARI3);
+    }
+}
+
+void mari3::draw() { drawMari(*this, stateTimer * 2 + 50); }

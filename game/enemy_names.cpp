@@ -2,6 +2,7 @@
 // class joins by its line here (and its header's include).
 #include <string_view>
 
+#include "bosses/agra.h"
 #include "bosses/backf.h"
 #include "bosses/duels.h"
 #include "bosses/gorozo.h"
@@ -57,6 +58,8 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"dshika_r", roomEnemy<dshika_r>},
     {"mari1", roomEnemy<mari1>},
     {"mari2", roomEnemy<mari2>},
+    {"mari3", roomEnemy<mari3>},
+    {"agra", roomEnemy<agra>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},

@@ -2,6 +2,7 @@
 // tables, each move's shots frame by frame (think alone, or the whole stage
 // update where the shots must fly), the walk into a wall, the kept shot
 // slots, and mari2's gate and sword dance played to her death.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -21,6 +22,14 @@ const std::vector<std::string> OPEN = {
     "................", "................", "................", "................",
     "................", "................", "................", "................",
     "................", "................", "................", "1111111111111111",
+};
+
+// The floor split by a wall from top to bottom at x 400-449: a dash from
+// one side at the player on the other stops at the wall.
+const std::vector<std::string> SPLIT = {
+    "........1.......", "........1.......", "........1.......", "........1.......",
+    "........1.......", "........1.......", "........1.......", "........1.......",
+    "........1.......", "........1.......", "........1.......", "1111111111111111",
 };
 
 // "0-9:7 10-24:1 ..." -> (first, last, state) per band.
@@ -119,6 +128,7 @@ protected:
 
 class Mari1 : public MariRig<mari1> {};
 class Mari2 : public MariRig<mari2> {};
+class Mari3 : public MariRig<mari3> {};
 
 TEST_F(Mari1, ChooserBands) {
     checkChooser("0-14:7 15-29:1 30-44:9 45-54:11 55-100:3",
@@ -608,6 +618,250 @@ TEST_F(Mari2, DancePlacements) {
         EXPECT_EQ(boss().facing, row.facing);
         EXPECT_EQ(boss().image, imgMari01[14]);
     }
+}
+
+// ---- mari3 -----------------------------------------------------------------------------
+
+// Swings at 20, 65 and 110, turning to the player at 50 and 95 and stepping
+// 6 px a frame toward him after each turn.
+TEST_F(Mari3, TripleSwing) {
+    stand(400, 1, 7);
+    playerAt(700);
+    std::vector<int> swings;
+    std::vector<double> angles;
+    for (int t = 1; t <= 151; ++t) {
+        if (t == 50) playerAt(100, STAND_Y - 50);
+        if (t == 95) playerAt(700);
+        const int x = boss().x;
+        think();
+        for (const auto& c : made) {
+            swings.push_back(t);
+            angles.push_back(c.angle);
+            EXPECT_EQ(c.kind, SWING);
+            EXPECT_EQ(c.x, boss().x + boss().facing * 30);
+        }
+        const bool stepping = (t >= 51 && t <= 64) || (t >= 96 && t <= 109);
+        EXPECT_EQ(boss().x - x, stepping ? (boss().facing == 1 ? 6 : -6) : 0) << t;
+        if (t == 50) { EXPECT_EQ(boss().facing, 0); }
+        if (t == 95) { EXPECT_EQ(boss().facing, 1); }
+    }
+    EXPECT_EQ(swings, (std::vector<int>{20, 65, 110}));
+    EXPECT_EQ(angles, (std::vector<double>{1.0, 0.5, 1.0}));
+    EXPECT_EQ(boss().state, 2);
+}
+
+// Fourteen balls from t 30 to 69, the wind made at 20 and freed at 70, the
+// move over at 90.
+TEST_F(Mari3, FasterEarthRain) {
+    stand(400, 0, 8);
+    std::vector<int> balls;
+    int windSlot = -1;
+    for (int t = 1; t <= 90; ++t) {
+        think();
+        for (const auto& c : made) {
+            if (c.kind == EARTH) balls.push_back(t);
+            if (c.kind == WIND) {
+                EXPECT_EQ(t, 20);
+                windSlot = c.slot;
+            }
+        }
+        if (t == 69) { EXPECT_EQ(boss().shots[static_cast<size_t>(windSlot)].kind, WIND); }
+        if (t == 70) { EXPECT_EQ(boss().shots[static_cast<size_t>(windSlot)].kind, 0); }
+    }
+    std::vector<int> want;
+    for (int t = 30; t <= 69; t += 3) want.push_back(t);
+    EXPECT_EQ(balls, want);
+    EXPECT_EQ(boss().state, 2);
+}
+
+// The slash is made at 68 and steered to 87; the move ends at 110.
+TEST_F(Mari3, EarlierSpin) {
+    stand(100, 1, 13);
+    playerAt(700);
+    std::vector<int> made37;
+    int slot = -1;
+    double lastX = 0;
+    std::vector<int> steered;
+    int last = 0;
+    for (int t = 1; t < 200 && boss().state == 13; ++t) {
+        last = boss().stateTimer;
+        think();
+        const int now = boss().stateTimer;
+        for (const auto& c : made)
+            if (c.kind == SLASH) {
+                made37.push_back(now);
+                slot = c.slot;
+                lastX = boss().shots[static_cast<size_t>(slot)].x;
+            }
+        if (slot >= 0 && boss().shots[static_cast<size_t>(slot)].x != lastX) {
+            steered.push_back(now);
+            lastX = boss().shots[static_cast<size_t>(slot)].x;
+        }
+        if (boss().state != 13) { EXPECT_EQ(now, 0); }
+    }
+    EXPECT_EQ(last, 109);
+    EXPECT_EQ(made37, std::vector<int>{68});
+    ASSERT_FALSE(steered.empty());
+    EXPECT_EQ(steered.front(), 69);
+    EXPECT_EQ(steered.back(), 87);
+    EXPECT_EQ(boss().state, 2);
+}
+
+// After placement (or a full walk) the drop pass is flown there and back:
+// eight swords then seven, the first row let go at the turn, the closing
+// release only for the swords still hovering. Chosen again before a walk it
+// is flown once.
+TEST_F(Mari3, DropPassThereAndBack) {
+    stand(400, 1, 12);
+    playerAt(700);
+    auto fly = [&](std::vector<std::vector<int>>& rows, int& frames) {
+        rows.assign(1, {});
+        int lastTimer = 0;
+        frames = 0;
+        while (boss().state == 12 && frames < 400) {
+            this->step();
+            ++frames;
+            if (boss().stateTimer == 23 && lastTimer == 69) rows.emplace_back();
+            lastTimer = boss().stateTimer;
+            for (const auto& c : made) {
+                EXPECT_EQ(c.kind, SWORD);
+                EXPECT_EQ(c.angle, 1.57079632675);
+                rows.back().push_back(c.slot);
+            }
+        }
+    };
+    std::vector<std::vector<int>> rows;
+    int frames = 0;
+    headless::scriptRand({0});
+    // Stop after the way back's t 80 to read the counters.
+    int lastTimer = 0;
+    rows.assign(1, {});
+    while (!(rows.size() == 2 && boss().stateTimer == 80) && frames < 400) {
+        this->step();
+        ++frames;
+        if (boss().stateTimer == 23 && lastTimer == 69) {
+            EXPECT_EQ(lastTimer, 69);
+            EXPECT_EQ(boss().facing, 0);
+            EXPECT_EQ(boss().aiB, 1);
+            EXPECT_EQ(boss().animCounter, 1);
+            for (int slot : rows[0]) EXPECT_EQ(boss().shots[static_cast<size_t>(slot)].counter, 91);
+            rows.emplace_back();
+        }
+        lastTimer = boss().stateTimer;
+        for (const auto& c : made) rows.back().push_back(c.slot);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].size(), 8u);
+    EXPECT_EQ(rows[1].size(), 7u);
+    for (int slot : rows[1]) EXPECT_EQ(boss().shots[static_cast<size_t>(slot)].counter, 91);
+    for (int slot : rows[0]) {
+        const Shot& sword = boss().shots[static_cast<size_t>(slot)];
+        const bool reused = std::find(rows[1].begin(), rows[1].end(), slot) != rows[1].end();
+        if (sword.kind == SWORD && !reused) { EXPECT_GT(sword.counter, 91); }
+    }
+    EXPECT_EQ(this->sounds(sndEMari), 3);
+    this->steps(40);
+    EXPECT_EQ(boss().state, 2);
+    EXPECT_EQ(boss().animCounter, 1);
+    EXPECT_EQ(boss().aiB, 0);
+
+    // Again before a walk: once, with the release at 80.
+    boss().state = 12;
+    boss().stateTimer = 0;
+    headless::scriptRand({1});
+    fly(rows, frames);
+    EXPECT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].size(), 7u);
+    EXPECT_EQ(frames, 120);
+
+    // A full walk, then the chooser's drop pass: there and back again.
+    boss().state = 1;
+    boss().stateTimer = 0;
+    boss().animCounter = 1;
+    boss().x = 400;
+    boss().y = STAND_Y;
+    boss().vy = 0;
+    boss().facing = 1;
+    this->steps(30);
+    EXPECT_EQ(boss().state, 2);
+    EXPECT_EQ(boss().animCounter, 0);
+    playerAt(50);
+    headless::scriptRand({65, 1});
+    this->step();
+    ASSERT_EQ(boss().state, 12);
+    fly(rows, frames);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].size(), 7u);
+    EXPECT_EQ(rows[1].size(), 8u);
+}
+
+// The gate: the cut-in at once and the dance's first frame in the same
+// update; a kill counted for the hit, none for her death; 10 hit points a
+// cycle, blades both ways at 170, 150, 130, 110 and 90, no jump from 90 on;
+// dying after 1485 frames, gone 28 later.
+// (The player stands beyond a wall, so that no dash comes within 50 px of
+// him and cuts a cycle short.)
+TEST_F(Mari3, GateAndDeadlyTail) {
+    this->playerX = 600;
+    stand(200, 1, 9, 0, SPLIT);
+    this->steps(45);
+    ASSERT_GT(this->liveShots(BLADE), 0);
+    boss().hp = 200;
+    this->hit(300);
+    EXPECT_EQ(this->kills(), 1);
+    EXPECT_TRUE(this->cutIns.empty());
+    this->step();
+    ASSERT_EQ(this->cutIns.size(), 1u);
+    EXPECT_EQ(this->cutIns[0].index, 6);
+    EXPECT_EQ(boss().state, STATE_SWORD_DANCE);
+    EXPECT_EQ(boss().stateTimer, 1);
+    EXPECT_EQ(boss().hp, 180);
+    EXPECT_EQ(boss().alive, 1);
+    EXPECT_EQ(boss().floating, 0);
+    int live = 0;
+    for (const Shot& s : boss().shots) live += s.kind != 0 ? 1 : 0;
+    EXPECT_EQ(live, 0);
+
+    std::vector<int> cycleLengths;
+    std::vector<int> bladeHps;
+    int frames = 1, cycleStart = 1;
+    bool newCycle = false;
+    while (boss().state == STATE_SWORD_DANCE && frames < 3000) {
+        const int before = boss().hp;
+        if (frames % 41 == 0) {
+            this->hit(500);
+        } else {
+            this->step();
+        }
+        ++frames;
+        if (newCycle && boss().state == STATE_SWORD_DANCE) {
+            EXPECT_EQ(boss().stateTimer, boss().hp > 90 ? 1 : 16) << boss().hp;
+            newCycle = false;
+        }
+        for (const auto& c : made)
+            if (c.kind == BLADE) {
+                bladeHps.push_back(before);
+                EXPECT_EQ(c.angle, bladeHps.size() % 2 == 1 ? PI : 0.0);
+            }
+        if (boss().hp != before) {
+            EXPECT_EQ(before - boss().hp, 10);
+            cycleLengths.push_back(frames - cycleStart + 1);
+            cycleStart = frames + 1;
+            newCycle = true;
+        }
+    }
+    EXPECT_EQ(frames, 1486);
+    EXPECT_EQ(boss().state, STATE_DYING);
+    std::vector<int> want(9, 90);
+    want.insert(want.end(), 9, 75);
+    EXPECT_EQ(cycleLengths, want);
+    EXPECT_EQ(bladeHps, (std::vector<int>{170, 170, 150, 150, 130, 130, 110, 110, 90, 90}));
+    EXPECT_EQ(this->cutIns.size(), 1u);
+    this->steps(27);
+    EXPECT_EQ(boss().alive, 1);
+    this->step();
+    EXPECT_EQ(boss().alive, 0);
+    EXPECT_EQ(this->kills(), 1);
 }
 
 }  // namespace
