@@ -51,9 +51,11 @@
 #include "stages/stage46.h"
 #include "stages/stage47.h"
 #include "stages/stage48.h"
+#include "stages/stage50.h"
 #include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage56.h"
+#include "stages/stage57.h"
 #include "stages/stage58.h"
 #include "stages/stage60.h"
 #include "stages/stage80.h"
@@ -63,6 +65,7 @@
 #include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage66.h"
+#include "stages/stage70.h"
 #include "stages/stage71.h"
 #include "stages/stage72.h"
 #include "stages/stage73.h"
@@ -143,14 +146,14 @@ constexpr FactoryRow TABLE[] = {
     {46, "stage46", make<stage46>},
     {47, "stage47", make<stage47>},
     {48, "stage48", make<stage48>},
-    {50, "stage50", placeholder},
+    {50, "stage50", make<stage50>},
     {51, "stage51", placeholder},
     {52, "stage52", placeholder},
     {53, "stage53", placeholder},
     {54, "stage54", make<stage54>},
     {55, "stage55", make<stage55>},
     {56, "stage56", make<stage56>},
-    {57, "stage57", placeholder},
+    {57, "stage57", make<stage57>},
     {58, "stage58", make<stage58>},
     {60, "stage60", make<stage60>},
     {61, "stage61", make<stage61>},
@@ -161,7 +164,7 @@ constexpr FactoryRow TABLE[] = {
     {66, "stage66", make<stage66>},
     {67, "stage67", placeholder},
     {68, "stage68", placeholder},
-    {70, "stage70", placeholder},
+    {70, "stage70", make<stage70>},
     {71, "stage71", make<stage71>},
     {72, "stage72", make<stage72>},
     {73, "stage73", make<stage73>},
@@ -186,7 +189,7 @@ constexpr FactoryRow TABLE[] = {
     {104, "stage43B", make<stage43B>},
     {105, "stage04B", make<stage04B>},
     {106, "stage44B", make<stage44B>},
-    {107, "stage50B", placeholder},
+    {107, "stage50B", make<stage50B>},
     {108, "stage15B", make<stage15B>},
     {109, "stage70B", placeholder},
     {110, "stage71B", make<stage71B>},
@@ -196,7 +199,7 @@ constexpr FactoryRow TABLE[] = {
     {114, "stage46B", make<stage46B>},
     {115, "stage46C", make<stage46C>},
     {116, "stage46D", make<stage46D>},
-    {117, "stage57B", placeholder},
+    {117, "stage57B", make<stage57B>},
     {118, "stage65B", make<stage65B>},
     {119, "stage65C", make<stage65C>},
     {120, "stage76B", make<stage76B>},

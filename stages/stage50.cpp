@@ -1,0 +1,217 @@
+#include "stages/stage50.h"
+
+#include "player/deer.h"
+#include "stages/hub.h"
+#include "stages/kit.h"
+
+namespace {
+
+constexpr int ROOM_50B = 107;
+constexpr int HEIGHT = 1000;
+constexpr int WIDTH_50 = 650;
+constexpr int WIDTH_50B = 700;
+// The village floor of row 12 with its pit at columns 3-4 (its floor row
+// 15); the mass of blocks over the floor's left half joins the middle ledge
+// of row 6; the top ledge of row 3 holds the teacher and the board.
+// clang-format off
+constexpr const char* MAP_50[] = {
+    ".............",
+    ".............",
+    ".............",
+    ".....6666666.",
+    ".............",
+    ".............",
+    ".....666.6666",
+    "..6.6666.....",
+    "...6666......",
+    "...666.......",
+    "...6.........",
+    ".............",
+    "666..66666666",
+    "336...6666633",
+    "336...6666633",
+    "3366666666633",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+    "3333333333333",
+};
+// A closed hall: ceiling, side walls and the floor of row 11 (y 550).
+constexpr const char* MAP_50B[] = {
+    "11111111111111",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "1............1",
+    "11111111111111",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+};
+// clang-format on
+static_assert(kit::gridFits(MAP_50, WIDTH_50, HEIGHT, kit::LOAD20));
+static_assert(kit::gridFits(MAP_50B, WIDTH_50B, HEIGHT, kit::LOAD20));
+
+constexpr int VILLAGER_PICTURE = 12;
+constexpr int TRAINER_PICTURE = 2;
+constexpr int SHOP_PICTURE = 0;
+constexpr int FACE_HERO = 1;
+constexpr int FACE_TEACHER = 3;
+constexpr int FACE_VILLAGER = 8;
+constexpr int SHOP_ENTRY = 7;
+constexpr int SKILL_HP_UP_3 = 22;
+
+const kit::TalkPage V1[] = {
+    {FACE_VILLAGER, FACE_RIGHT,
+     {"ここはニンゲンムラだよ。……うわっ、精霊だ！", "……え？　戦いを終わらせたいって？", "なんだ、それなら安心したよ。", ""}},
+};
+const kit::TalkPage V2[] = {
+    {FACE_VILLAGER, FACE_RIGHT, {"ふん、ニンゲンにはマリがいるんだ。", "戦争なんて、あいつ一人で勝てるさ。", "", ""}},
+    {FACE_VILLAGER, FACE_RIGHT,
+     {"ただ、あいつは本気で戦わないのが困りもの。", "味方にまで攻撃してくるし、", "ただ戦いたいだけみたいなんだよな。", ""}},
+};
+const kit::TalkPage V3[] = {
+    {FACE_VILLAGER, FACE_RIGHT, {"早く戦争が終わらないかなあ……。", "", "", ""}},
+};
+const kit::TalkPage V4[] = {
+    {FACE_VILLAGER, FACE_RIGHT, {"誇り高きウペペ族は、戦いに強いだけじゃない。", "呪いの達人でもあるのだ！", "", ""}},
+};
+const kit::TalkPage V5[] = {
+    {FACE_VILLAGER, FACE_RIGHT, {"やい精霊！　かかってこい！", "……あ、うそです。許してください。", "", ""}},
+};
+const kit::TalkPage V6[] = {
+    {FACE_VILLAGER, FACE_RIGHT,
+     {"大きい敵にはブーメランを投げるの。", "何度も当たって、やっつけるまで", "ダメージを与え続けるのよ。うふふ。", ""}},
+    {FACE_VILLAGER, FACE_RIGHT,
+     {"スターボウは、とても大きい敵になら", "２回以上刺さるんだって。", "上に向けて撃つと刺さりやすいらしいわ。うふふ。", ""}},
+};
+const kit::TalkPage V7[] = {
+    {FACE_VILLAGER, FACE_RIGHT, {"ごはんの上に塩ジャケをのせて、", "お茶をかけて食べるんだ。", "", ""}},
+    {FACE_VILLAGER, FACE_RIGHT, {"それがこの村の最強の食べ物さ！", "", "", ""}},
+};
+const kit::TalkPage TRAINER[] = {
+    {FACE_TEACHER, FACE_RIGHT,
+     {"おお、鹿か。この村のニンゲンたちは、", "戦争を止める話を聞いて、", "喜んで迎えてくれたぞ。", ""}},
+    {FACE_HERO, FACE_LEFT, {"先生！", "", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT,
+     {"じゃが、ゴロゾは戦争が続くかぎり死なん。", "戦争が生む憎しみから何度でもよみがえる。", "おぬしの戦い方では、倒しきれんのじゃ。", ""}},
+    {FACE_HERO, FACE_LEFT, {"では、どうすればいいんですか？", "", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT,
+     {"南のニンゲン、ウペペ族をたずねるのじゃ。", "やつらは呪いの達人。", "ゴロゾの復活を封じられるはずじゃ。", ""}},
+    {FACE_TEACHER, FACE_RIGHT,
+     {"その前に、ひとつ稽古をつけてやろう。", "わしに勝てたら、グレート報酬として", "おぬしのＨＰをきたえてやるぞ。", ""}},
+};
+const kit::TalkPage VICTORY[] = {{FACE_TEACHER, FACE_RIGHT, {"うむ、なかなかうまくなったのう！", "", "", ""}}};
+
+struct Villager {
+    int x, y;
+    kit::Talk pages;
+};
+const Villager VILLAGERS[] = {
+    {100, 550, V1}, {250, 550, V2}, {200, 700, V3}, {400, 550, V4}, {450, 550, V5}, {250, 250, V6}, {350, 250, V7},
+};
+
+const kit::ListedTalk listed[] = {
+    {"stage50 villager 1", V1}, {"stage50 villager 2", V2}, {"stage50 villager 3", V3},
+    {"stage50 villager 4", V4}, {"stage50 villager 5", V5}, {"stage50 villager 6", V6},
+    {"stage50 villager 7", V7}, {"stage50 trainer", TRAINER}, {"stage50B victory", VICTORY},
+};
+
+// Best great times of the Upepe hideout's second and fourth stages (52, 61)
+// and the bird-worm road (44): 26, 30 and 115 seconds.
+const hub::Board BOARD = {
+    550, 100,
+    {"「ウペペ族アジト②」グレート：00:26:00", "「ウペペ族アジト④」グレート：00:30:00", "「鳥蚯蚓街道」グレート：01:55:00", "上記タイムを全て達成したらグリームの技を進呈！"},
+    {"目標達成！おめでとう！", "グリームの技「ヒール」を会得！", "そのステージ内でグリームを使えなくなるが、", "ＨＰを回復することができる！"},
+    {{hub::GREAT_TIME, 52, 1560}, {hub::GREAT_TIME, 61, 1800}, {hub::GREAT_TIME, 44, 6900}},
+    3,  // the gleam's heal
+};
+const kit::TalkPage BOARD_PAGE1[] = {{FACE_NONE, FACE_RIGHT, {"「ウペペ族アジト②」グレート：00:26:00", "「ウペペ族アジト④」グレート：00:30:00", "「鳥蚯蚓街道」グレート：01:55:00", "上記タイムを全て達成したらグリームの技を進呈！"}}};
+const kit::TalkPage BOARD_PAGE2[] = {{FACE_NONE, FACE_RIGHT, {"目標達成！おめでとう！", "グリームの技「ヒール」を会得！", "そのステージ内でグリームを使えなくなるが、", "ＨＰを回復することができる！"}}};
+const kit::ListedTalk listedBoard[] = {{"stage50 board", BOARD_PAGE1}, {"stage50 board award", BOARD_PAGE2}};
+
+}  // namespace
+
+// ---- stage50 ---------------------------------------------------------------------
+
+void stage50::build()
+{
+    kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
+                            .unitCount = 1, .listPool = goalPool});
+    for (std::size_t i = 0; i < villagers.size(); ++i) {
+        kit::fillTalk(villagers[i], VILLAGERS[i].x, VILLAGERS[i].y, VILLAGER_PICTURE, VILLAGERS[i].pages);
+        objects[i] = &villagers[i];
+    }
+    kit::fillTalk(trainerTalk, 350, 100, TRAINER_PICTURE, TRAINER);
+    // The boomerang, the magic shield, the star bow and the gleam.
+    shop.init(500, 250, SHOP_PICTURE, "コンビニ", 4, 8, 9, 10, CHARACTER_DEER);
+    objects[SHOP_ENTRY] = &shop;
+    kit::fillTileMap(tileMap, WIDTH_50, HEIGHT, kit::LOAD20, MAP_50);
+}
+
+// The marker cannot be hit, so only the first call places it.
+void stage50::placeEnemies()
+{
+    kit::place(*this, {goalPool, 600, 550, 1});
+}
+
+void stage50::script(deer& player)
+{
+    hub::leadingTalk(*this, trainerTalk, player, {ROOM_50B, 50, 400});
+    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
+    hub::board(timeBoard, BOARD, player);
+}
+
+void stage50::drawExtras()
+{
+    hub::drawBoxes(trainerTalk, timeBoard);
+}
+
+// ---- stage50B --------------------------------------------------------------------
+
+void stage50B::build()
+{
+    kit::fillTalk(victoryMessenger, -10000, -10000, 0, VICTORY);
+    kit::applyBuild(*this, {.bgm = 22, .background = 1, .startX = 50, .startY = 50,
+                            .unitCount = 5, .listPool = senseiPool});
+    kit::fillTileMap(tileMap, WIDTH_50B, HEIGHT, kit::LOAD20, MAP_50B);
+}
+
+void stage50B::placeEnemies()
+{
+    if (spawnCount != 0) return;
+    kit::placeAll(*this, {
+        {senseiPool, 200, 150, 1},
+        {stepPool, 100, 400, 1},
+        {stepPool, 100, 200, 1},
+        {stepPool, 500, 400, 1},
+        {stepPool, 500, 200, 1},
+    });
+}
+
+// Nothing in the hub can die, so the teacher's defeat is the room's first
+// kill; the platforms cannot be hit.
+void stage50B::script(deer& player)
+{
+    if (killCount == 1 && clearState != 1) {
+        victoryMessenger.activate(player);
+        kit::setClear(*this, true);
+    }
+}
+
+void stage50B::giveGreatReward(deer& player)
+{
+    kit::rewardBox(*this, player, "スキル「HPアップ3」を会得した！");
+    player.skills[SKILL_HP_UP_3] = 1;
+}
