@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/frame_counter.h"
 #include "engine/resources.h"
 #include "player/deer.h"
 
@@ -169,6 +170,12 @@ ParkedStep parkedStep(STAGE& stage, Messenger& box, deer& player, const ParkedRu
 bool goalTouched(EnemyPool goalPool, const deer& player)
 {
     return goalPool.size() > 0 && goalPool[0]->ellipseHit(player) != 0;
+}
+
+bool waveDue(const STAGE& stage, int spawns, int kills, int frame)
+{
+    if (stage.spawnCount != spawns) return false;
+    return stage.killCount == kills || (frame != NO_FRAME && frameCounter == frame);
 }
 
 bool setClear(STAGE& stage, bool great)

@@ -178,6 +178,16 @@ void placeAll(STAGE& stage, std::initializer_list<Placement> rows);
 // them blank while they stay solid (surface at y 425).
 void hiddenFloor(STAGE& stage, EnemyPool floorPool);
 
+// ---- Waves -------------------------------------------------------------------------
+
+// A wave of a placement chain is due when spawnCount is `spawns` and
+// killCount is `kills` (every enemy placed before it has been killed) or,
+// with a frame, frameCounter is `frame`. Each wave's own placements move
+// spawnCount past its value, so it comes once; a stage tests its waves as
+// one else-if chain, so at most one comes in a frame.
+inline constexpr int NO_FRAME = -1;
+bool waveDue(const STAGE& stage, int spawns, int kills, int frame = NO_FRAME);
+
 // ---- Talks -----------------------------------------------------------------------
 
 // One page: face (0 none, 1..30), side (FACE_LEFT, FACE_RIGHT), four lines

@@ -33,6 +33,8 @@
 #include "stages/stage23.h"
 #include "stages/stage24.h"
 #include "stages/stage25.h"
+#include "stages/stage26.h"
+#include "stages/stage28.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
 #include "stages/stage32.h"
@@ -125,9 +127,9 @@ constexpr FactoryRow TABLE[] = {
     {23, "stage23", make<stage23>},
     {24, "stage24", make<stage24>},
     {25, "stage25", make<stage25>},
-    {26, "stage26", placeholder},
+    {26, "stage26", make<stage26>},
     {27, "stage27", placeholder},
-    {28, "stage28", placeholder},
+    {28, "stage28", make<stage28>},
     {30, "stage30", make<stage30>},
     {31, "stage31", make<stage31>},
     {32, "stage32", make<stage32>},

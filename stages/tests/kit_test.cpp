@@ -152,6 +152,24 @@ TEST_F(Kit, FollowUpRunsOnThePlacedElementAndIsSkippedWhenNothingWasPlaced) {
     EXPECT_EQ(stage.poolB[0].blinkTimer, 30);
 }
 
+TEST_F(Kit, WaveIsDueOnItsSpawnCountByKillsOrItsFrame) {
+    struct Case { int spawns, kills, frameNow; bool due; };
+    // The wave waits at spawnCount 3 for 3 kills, or frame 500.
+    const Case cases[] = {
+        {3, 3, 0, true},   {3, 2, 0, false}, {3, 4, 0, false}, {3, 2, 500, true},
+        {3, 2, 499, false}, {2, 3, 500, false}, {4, 3, 500, false},
+    };
+    Rig stage(4);
+    for (const Case& c : cases) {
+        stage.spawnCount = c.spawns;
+        stage.killCount = c.kills;
+        frameCounter = c.frameNow;
+        EXPECT_EQ(kit::waveDue(stage, 3, 3, 500), c.due) << c.spawns << " " << c.kills << " " << c.frameNow;
+        EXPECT_EQ(kit::waveDue(stage, 3, 3), c.due && c.kills == 3) << "kills only";
+    }
+    frameCounter = 0;
+}
+
 TEST_F(Kit, TalkTableFillsTheBoxPageByPage) {
     const kit::TalkPage pages[] = {
         {1, FACE_LEFT, {"一", "二", "", ""}},
