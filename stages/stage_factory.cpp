@@ -34,6 +34,7 @@
 #include "stages/stage24.h"
 #include "stages/stage25.h"
 #include "stages/stage26.h"
+#include "stages/stage27.h"
 #include "stages/stage28.h"
 #include "stages/stage30.h"
 #include "stages/stage31.h"
@@ -128,7 +129,7 @@ constexpr FactoryRow TABLE[] = {
     {24, "stage24", make<stage24>},
     {25, "stage25", make<stage25>},
     {26, "stage26", make<stage26>},
-    {27, "stage27", placeholder},
+    {27, "stage27", make<stage27>},
     {28, "stage28", make<stage28>},
     {30, "stage30", make<stage30>},
     {31, "stage31", make<stage31>},
@@ -195,8 +196,8 @@ constexpr FactoryRow TABLE[] = {
     {108, "stage15B", make<stage15B>},
     {109, "stage70B", placeholder},
     {110, "stage71B", make<stage71B>},
-    {111, "stage27B", placeholder},
-    {112, "stage27C", placeholder},
+    {111, "stage27B", make<stage27B>},
+    {112, "stage27C", make<stage27C>},
     {113, "stage37B", make<stage37B>},
     {114, "stage46B", make<stage46B>},
     {115, "stage46C", make<stage46C>},
