@@ -76,6 +76,7 @@
 #include "stages/stage75.h"
 #include "stages/stage76.h"
 #include "stages/stage77.h"
+#include "stages/stage78.h"
 #include "stages/stage81.h"
 #include "stages/stage82.h"
 #include "stages/stage83.h"
@@ -175,7 +176,7 @@ constexpr FactoryRow TABLE[] = {
     {75, "stage75", make<stage75>},
     {76, "stage76", make<stage76>},
     {77, "stage77", make<stage77>},
-    {78, "stage78", placeholder},
+    {78, "stage78", make<stage78>},
     {80, "stage80", make<stage80>},
     {81, "stage81", make<stage81>},
     {82, "stage82", make<stage82>},

@@ -192,6 +192,22 @@ const DataRow ROWS[] = {
                       {0, 37, 3}, {39, 39, 3}}, 93},
     // Not one solid cell under the invisible floor.
     {58, 640, 480, {{0, 0, 0}, {12, 9, 0}, {0, 9, 0}}, 15},
+    // The father's closed hall: ceiling rows 0-2, walls at columns 0 and 13, floor row 11.
+    {72, 700, 1000, {{0, 0, 6}, {13, 2, 6}, {5, 2, 6}, {0, 5, 6}, {13, 10, 6}, {1, 3, 0}, {12, 10, 0},
+                     {6, 11, 6}, {6, 12, 3}}, 1},
+    // The block on the floor in the middle.
+    {74, 650, 1000, {{6, 8, 3}, {5, 8, 0}, {7, 8, 0}, {0, 9, 3}, {12, 19, 3}}, 6},
+    {75, 650, 1000, {{0, 9, 4}, {12, 9, 4}, {0, 10, 3}, {12, 19, 3}, {6, 8, 0}}, 1},
+    // The sealed pocket in the ground.
+    {26, 1000, 1000, {{0, 9, 3}, {19, 9, 3}, {0, 8, 0}, {1, 16, 0}, {8, 16, 3}, {7, 17, 0}}, 2},
+    // The hole, columns 34-36, open to the bottom, a block on each lip.
+    {27, 2000, 1000, {{33, 8, 3}, {37, 8, 3}, {34, 9, 0}, {36, 19, 0}, {33, 9, 3}, {37, 9, 3}}, 9},
+    {111, 650, 2000, {{0, 0, 0}, {6, 20, 0}, {12, 39, 0}}, 89},
+    // The two nooks of rows 27-29 and the floor from row 34.
+    {112, 650, 2000, {{0, 27, 1}, {0, 28, 0}, {2, 28, 1}, {10, 28, 1}, {12, 28, 0}, {6, 33, 0}, {0, 34, 3},
+                      {12, 39, 3}}, 35},
+    // No solid cell, though the build's table holds ground under row 9.
+    {28, 640, 480, {{0, 0, 0}, {12, 9, 0}, {6, 9, 0}}, 15},
 };
 // clang-format on
 
@@ -292,6 +308,14 @@ const TalkTiming TIMINGS[] = {
     {71, 0, false, 3, ""},
     {110, 0, false, 3, ""},
     {73, 0, false, 3, ""},
+    {72, 3, true, 17, "盗賊たちが、みんな倒れている……？"},
+    {74, 7, false, 20, "……ん？"},
+    {75, 7, false, 18, "ネトロ！？"},
+    {26, 0, false, 2, ""},
+    {27, 0, false, 3, ""},
+    {111, 0, false, 4, ""},
+    {112, 0, false, 4, ""},
+    {28, 0, false, 10, ""},
 };
 // clang-format on
 
