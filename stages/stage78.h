@@ -9,7 +9,7 @@
 
 #include "bosses/dshika.h"
 #include "enemies/platforms.h"
-#include "fieldmap/ending.h"
+#include "stage/ending.h"
 #include "stage/messenger.h"
 #include "stage/stage.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "fieldmap/ending.h"
+#include "stage/ending.h"
 #include "stage/tests/stage_play.h"
 #include "stages/stage78.h"
 
