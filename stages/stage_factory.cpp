@@ -82,6 +82,7 @@
 #include "stages/stage83.h"
 #include "stages/stage84.h"
 #include "stages/stage86.h"
+#include "stages/stage88.h"
 #include "stages/stage85.h"
 
 namespace {
@@ -185,7 +186,7 @@ constexpr FactoryRow TABLE[] = {
     {85, "stage85", make<stage85>},
     {86, "stage86", make<stage86>},
     {87, "stage87", placeholder},
-    {88, "stage88", placeholder},
+    {88, "stage88", make<stage88>},
     {100, "stage03B", make<stage03B>},
     {101, "stage20B", make<stage20B>},
     {102, "stage00B", make<stage00B>},
