@@ -6,6 +6,7 @@
 // frames to be drawn, and the music playing once it has run.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "stage/tests/stage_play.h"
@@ -213,11 +214,12 @@ const DataRow ROWS[] = {
 };
 // clang-format on
 
-class LateStageData : public StagePlayTest {};
+// One test a row, so the rows run side by side.
+class LateStageData : public StagePlayTest, public testing::WithParamInterface<DataRow> {};
 
-TEST_F(LateStageData, MapsDoorsAndOpeningPlacements) {
-    for (const DataRow& row : ROWS) {
-        SCOPED_TRACE(row.id);
+TEST_P(LateStageData, MapsDoorsAndOpeningPlacements) {
+    {
+        const DataRow& row = GetParam();
         start(row.id);
         const STAGE& s = stage();
         EXPECT_EQ(s.tileMap.widthPx, row.width);
@@ -322,10 +324,11 @@ const TalkTiming TIMINGS[] = {
 };
 // clang-format on
 
-TEST_F(LateStageData, OpeningTalkTiming) {
-    for (const TalkTiming& row : TIMINGS) {
-        SCOPED_TRACE(row.id);
-        talks.clear();
+class LateStageTalks : public StagePlayTest, public testing::WithParamInterface<TalkTiming> {};
+
+TEST_P(LateStageTalks, OpeningTalkTiming) {
+    {
+        const TalkTiming& row = GetParam();
         start(row.id);
         int update = 1;
         bool allDrawn = stage().noFrameSkip != 0;
@@ -356,5 +359,13 @@ TEST_F(LateStageData, OpeningTalkTiming) {
         }
     }
 }
+
+template <class Row>
+std::string rowName(const testing::TestParamInfo<Row>& info) {
+    return "id" + std::to_string(info.param.id) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LateStageData, testing::ValuesIn(ROWS), rowName<DataRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, LateStageTalks, testing::ValuesIn(TIMINGS), rowName<TalkTiming>);
 
 }  // namespace
