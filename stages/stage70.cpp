@@ -136,3 +136,76 @@ void stage70::drawExtras()
 {
     hub::drawBoxes(motherTalk, timeBoard);
 }
+
+// ---- stage70B --------------------------------------------------------------------
+
+namespace {
+
+constexpr int WIDTH_70B = 700;
+// An arena under a two-row ceiling: a block under the arrival point, three
+// floating footholds and a step with a wall stub at the right end.
+// clang-format off
+constexpr const char* MAP_70B[] = {
+    "77777777777777",
+    "77777777777777",
+    "..............",
+    "..............",
+    "..............",
+    ".....33.......",
+    "..............",
+    "..............",
+    "...3.....3....",
+    "..............",
+    ".............3",
+    ".............3",
+    "3...........33",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+    "33333333333333",
+};
+// clang-format on
+static_assert(kit::gridFits(MAP_70B, WIDTH_70B, HEIGHT, kit::LOAD20));
+
+const kit::TalkPage CLOSING[] = {
+    {FACE_MOTHER, FACE_RIGHT, {"はい、おしまい！", "", "", ""}},
+    {FACE_MOTHER, FACE_RIGHT,
+     {"そうそう、南のほうで盗賊団が", "暴れているらしいの。", "ちょっと様子を見てきてくれない？", ""}},
+    {FACE_HERO, FACE_LEFT, {"……ついでに、こらしめてくるよ。", "", "", ""}},
+    {FACE_MOTHER, FACE_RIGHT, {"うふふ、さすが鹿ちゃんね。", "", "", ""}},
+};
+const kit::ListedTalk listed70B[] = {{"stage70B closing", CLOSING}};
+
+}  // namespace
+
+void stage70B::build()
+{
+    kit::fillTalk(closingMessenger, -10000, -10000, 0, CLOSING);
+    kit::applyBuild(*this, {.bgm = 14, .background = 1, .startX = 50, .startY = 50,
+                            .unitCount = 1, .listPool = agraPool});
+    kit::fillTileMap(tileMap, WIDTH_70B, HEIGHT, kit::LOAD20, MAP_70B);
+}
+
+void stage70B::placeEnemies()
+{
+    if (spawnCount == 0) kit::place(*this, {agraPool, 200, 150, 1});
+}
+
+// Nothing in the village can die, so the mother's defeat is the room's
+// first kill; her closing talk runs while she is still dying.
+void stage70B::script(deer& player)
+{
+    if (killCount == 1 && clearState != 1) {
+        closingMessenger.activate(player);
+        kit::setClear(*this, true);
+    }
+}
+
+void stage70B::giveGreatReward(deer& player)
+{
+    kit::rewardBox(*this, player, "スキル「空中ダッシュ」を会得した！");
+    player.skills[SKILL_AIR_DASH] = 1;
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "bosses/agra.h"
 #include "enemies/spikes.h"
 #include "stage/messenger.h"
 #include "stage/skillshop.h"
@@ -24,6 +25,21 @@ public:
 
     void script(deer& player) override;
     void drawExtras() override;
+    void placeEnemies() override;
+    void build() override;
+};
+
+// Room 70B (id 109): the mother's fight, reached only through her talk in the
+// frontier village; her defeat is clear and great together.
+class stage70B : public STAGE {
+public:
+    Messenger closingMessenger;  // her word after the fight, never drawn
+    std::array<agra, 1> agraPool;
+
+    stage70B() { build(); }
+
+    void script(deer& player) override;
+    void giveGreatReward(deer& player) override;
     void placeEnemies() override;
     void build() override;
 };

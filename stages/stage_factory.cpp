@@ -196,7 +196,7 @@ constexpr FactoryRow TABLE[] = {
     {106, "stage44B", make<stage44B>},
     {107, "stage50B", make<stage50B>},
     {108, "stage15B", make<stage15B>},
-    {109, "stage70B", placeholder},
+    {109, "stage70B", make<stage70B>},
     {110, "stage71B", make<stage71B>},
     {111, "stage27B", make<stage27B>},
     {112, "stage27C", make<stage27C>},
