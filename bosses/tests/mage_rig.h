@@ -34,6 +34,9 @@ protected:
     // The room, the mage placed by STAGE::spawnEnemy facing right, and the
     // player standing on the floor at playerX, never hurt.
     void place(const std::vector<std::string>& rows, int x, int y, int floorY, int playerX) {
+        // The old room goes first: built after it, the new one would hand the
+        // current stage back to the deleted room when it goes.
+        room.reset();
         room = std::make_unique<Room>(1, rows);
         ASSERT_EQ(room->spawnEnemy(room->poolA, x, y, 1), 0);
         player.x = playerX;
