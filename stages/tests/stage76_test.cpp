@@ -240,6 +240,7 @@ TEST_F(Stage76, BothFightsToTheBooking) {
         gorozo4& giant = room.bossPool[0];
         int clearWhenTalked = -1;
         int greatWhenTalked = -1;
+        const auto rigWatch = Messenger::watch;  // back before these locals go
         Messenger::watch = [&](const Messenger& box) {
             talks.push_back({&box, box.pages[0][0], box.pageCount});
             clearWhenTalked = stage().clearState;
@@ -266,5 +267,6 @@ TEST_F(Stage76, BothFightsToTheBooking) {
         EXPECT_EQ(player.skills[SKILL_MP_UP + 2], 1);
         EXPECT_EQ(player.stars, hurt ? 10 : 15);
         EXPECT_EQ(talks.back().firstLine, hurt ? "スキル「MSアップ3」を会得した！" : "グレート得点！");
+        Messenger::watch = rigWatch;
     }
 }
