@@ -207,6 +207,10 @@ private:
         inFrame = false;
         headless::setPad(held);
     }
+
+protected:
+    // A free shot slot of the unit from index `from`, and a shot made a
+    // plain box that hurts what it covers (for tests that stage a hit).
     static Shot& freeShot(UNIT& owner, int from = 0) {
         for (int i = from; i < owner.shotCount && i < static_cast<int>(owner.shots.size()); ++i)
             if (owner.shots[static_cast<size_t>(i)].kind == 0) return owner.shots[static_cast<size_t>(i)];
