@@ -55,6 +55,7 @@
 #include "stages/stage47.h"
 #include "stages/stage48.h"
 #include "stages/stage50.h"
+#include "stages/stage51.h"
 #include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage56.h"
@@ -152,7 +153,7 @@ constexpr FactoryRow TABLE[] = {
     {47, "stage47", make<stage47>},
     {48, "stage48", make<stage48>},
     {50, "stage50", make<stage50>},
-    {51, "stage51", placeholder},
+    {51, "stage51", make<stage51>},
     {52, "stage52", placeholder},
     {53, "stage53", placeholder},
     {54, "stage54", make<stage54>},

@@ -166,6 +166,11 @@ const DataRow ROWS[] = {
                      {15, 19, 3}}, 1},
     // No solid cell, though the build's table holds ground under row 9.
     {56, 650, 500, {{0, 0, 0}, {12, 9, 0}, {0, 9, 0}, {6, 9, 0}}, 15},
+    // The ring: the outer walls, the central block's walls of columns 3 and 9
+    // and rows 3 and 8 around the sealed hollow, solid from row 11.
+    {51, 650, 1000, {{0, 0, 6}, {12, 0, 6}, {0, 10, 6}, {12, 10, 6}, {1, 1, 0}, {11, 10, 0}, {3, 3, 6},
+                     {9, 3, 6}, {3, 8, 6}, {9, 8, 6}, {6, 3, 6}, {6, 8, 6}, {3, 5, 6}, {9, 5, 6}, {4, 4, 0},
+                     {8, 7, 0}, {2, 5, 0}, {10, 5, 0}, {6, 2, 0}, {6, 9, 0}, {6, 11, 6}, {12, 19, 6}}, 6},
     // The upper floor ends at column 36, the drop at column 39, the pit at
     // columns 27-28 of the lower floor, the worm's shelf of kind 1.
     {54, 2000, 1000, {{36, 9, 3}, {37, 9, 0}, {39, 9, 0}, {39, 10, 0}, {39, 11, 3}, {26, 17, 3}, {27, 17, 0},
@@ -298,6 +303,7 @@ const TalkTiming TIMINGS[] = {
     {130, 0, false, 2, ""},
     {55, 3, true, 18, "おなかすいたなー。"},
     {56, 3, true, 18, "戦のほうは、もう鹿に任せてよかろう。"},
+    {51, 3, true, 13, "ここがウペペ族のアジトか……。"},
     {54, 0, false, 3, ""},
     {58, 3, true, 0, "ついに神域まで来たか……。"},
     {40, 0, false, 3, ""},
