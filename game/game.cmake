@@ -30,14 +30,14 @@ if(MORVELA_TESTS)
   add_test(NAME morvela_headless.escape_on_title
            COMMAND morvela-headless --workdir ${workdir} --input ${scripts}/escape_on_title.txt --frames 2000)
   set_tests_properties(morvela_headless.escape_on_title PROPERTIES PASS_REGULAR_EXPRESSION "flips=5 exit=0 ")
-  # --stage: the placeholder of 87 walked to its goal with Right held, then
-  # the clear sequence and the booking on the map, whose two reward boxes
-  # (one star each) close at the flip limit; the opening walked to its king,
-  # whose talk leaves without the clear sequence.
+  # --stage: the frontier village walked with Right held into the pocket of
+  # its goal marker, then the clear sequence and the booking on the map (the
+  # hub's clear pays one star, never the great); the opening walked to its
+  # king, whose talk leaves without the clear sequence.
   add_test(NAME morvela_headless.stage_walked_to_its_goal
-           COMMAND morvela-headless --workdir ${workdir} --stage 87 --input ${scripts}/walk_right.txt --frames 700)
+           COMMAND morvela-headless --workdir ${workdir} --stage 70 --input ${scripts}/walk_right.txt --frames 700)
   set_tests_properties(morvela_headless.stage_walked_to_its_goal PROPERTIES
-                       PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* stage=87 clear=2 great=1 kills=0 hp=120 stars=2")
+                       PASS_REGULAR_EXPRESSION "flips=700 exit=0 .* stage=70 clear=2 great=0 kills=0 hp=120 stars=1")
   add_test(NAME morvela_headless.opening_walked_to_the_king
            COMMAND morvela-headless --workdir ${workdir} --stage 200 --input ${scripts}/opening_walk.txt --frames 800)
   set_tests_properties(morvela_headless.opening_walked_to_the_king PROPERTIES

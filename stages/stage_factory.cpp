@@ -83,6 +83,7 @@
 #include "stages/stage83.h"
 #include "stages/stage84.h"
 #include "stages/stage86.h"
+#include "stages/stage87.h"
 #include "stages/stage88.h"
 #include "stages/stage85.h"
 
@@ -186,7 +187,7 @@ constexpr FactoryRow TABLE[] = {
     {84, "stage84", make<stage84>},
     {85, "stage85", make<stage85>},
     {86, "stage86", make<stage86>},
-    {87, "stage87", placeholder},
+    {87, "stage87", make<stage87>},
     {88, "stage88", make<stage88>},
     {100, "stage03B", make<stage03B>},
     {101, "stage20B", make<stage20B>},
@@ -220,10 +221,10 @@ constexpr FactoryRow TABLE[] = {
     {129, "stage82C", make<stage82C>},
     {130, "stage82D", make<stage82D>},
     {131, "stage83B", make<stage83B>},
-    {132, "stage87B", placeholder},
-    {133, "stage87C", placeholder},
-    {134, "stage87D", placeholder},
-    {135, "stage87E", placeholder},
+    {132, "stage87B", make<stage87B>},
+    {133, "stage87C", make<stage87C>},
+    {134, "stage87D", make<stage87D>},
+    {135, "stage87E", make<stage87E>},
     {136, "stage44C", make<stage44C>},
     {137, "stage02B", make<stage02B>},
     {138, "stage10B", make<stage10B>},

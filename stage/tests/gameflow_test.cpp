@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "player/deer.h"
 #include "stage/stage.h"
-#include "stages/placeholder_stage.h"
+#include "stages/stage87.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_F(GameFlowTest, TheControllerBuildsTheSavedStageAndDestroysTheCurrentOne)
     {
         GameFlow flow(player);
         ASSERT_NE(currentStage, nullptr);
-        EXPECT_STREQ(static_cast<PlaceholderStage*>(currentStage)->className, "stage87E");
+        EXPECT_NE(dynamic_cast<stage87E*>(currentStage), nullptr) << "the room of the saved id";
         EXPECT_EQ(flow.getStageChanged(), 1);
     }
     EXPECT_EQ(currentStage, nullptr);
