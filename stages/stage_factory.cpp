@@ -69,6 +69,7 @@
 #include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage66.h"
+#include "stages/stage67.h"
 #include "stages/stage70.h"
 #include "stages/stage71.h"
 #include "stages/stage72.h"
@@ -169,7 +170,7 @@ constexpr FactoryRow TABLE[] = {
     {64, "stage64", make<stage64>},
     {65, "stage65", make<stage65>},
     {66, "stage66", make<stage66>},
-    {67, "stage67", placeholder},
+    {67, "stage67", make<stage67>},
     {68, "stage68", placeholder},
     {70, "stage70", make<stage70>},
     {71, "stage71", make<stage71>},
