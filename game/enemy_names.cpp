@@ -4,6 +4,10 @@
 
 #include "bosses/agra.h"
 #include "bosses/backf.h"
+#include "bosses/bommer.h"
+#include "bosses/dandy.h"
+#include "bosses/dragon.h"
+#include "bosses/vask.h"
 #include "bosses/duels.h"
 #include "bosses/gorozo.h"
 #include "bosses/ererere.h"
@@ -60,6 +64,10 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"mari2", roomEnemy<mari2>},
     {"mari3", roomEnemy<mari3>},
     {"agra", roomEnemy<agra>},
+    {"bommer", roomEnemy<bommer>},
+    {"vask", roomEnemy<vask>},
+    {"dandy", roomEnemy<dandy>},
+    {"dragon", roomEnemy<dragon>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},
