@@ -11,6 +11,7 @@
 #include "bosses/duels.h"
 #include "bosses/gorozo.h"
 #include "bosses/ererere.h"
+#include "bosses/gerere.h"
 #include "bosses/hetoro.h"
 #include "bosses/horigod3.h"
 #include "bosses/matosu.h"
@@ -167,6 +168,7 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"matosu", roomEnemy<matosu>},
     {"ererere", roomEnemy<ererere>},
     {"horigod3", roomEnemy<horigod3>},
+    {"gerere", roomEnemy<gerere>},
     {"hetoro", roomEnemy<hetoro>},
     {"hetoro2", roomEnemy<hetoro2>},
     {"hetoro3", roomEnemy<hetoro3>},
