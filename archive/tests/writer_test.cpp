@@ -101,6 +101,23 @@ TEST_F(Writer, NamesTheReaderCouldNotWalkAreRefused) {
     EXPECT_FALSE(pack::packFolder("missing", "bad.hal", pack::PackOptions{}, false, error));
 }
 
+TEST_F(Writer, DoubleByteNamesWithASeparatorByteInsidePack) {
+    // "ソ" (0x83 0x5C) and "表" (0x95 0x5C): their second byte is no separator
+    // in any version, all of which read the lead bytes of code page 932.
+    writeFile("assets/\x83\x5c/\x95\x5c.txt", bytesOf("hyou"));
+    for (int version = 0; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        pack::PackOptions options;
+        options.version = version;
+        std::string error;
+        ASSERT_TRUE(pack::packFolder("assets", "jp.hal", options, false, error)) << error;
+        Archive a;
+        ASSERT_EQ(openArchiveFromFile(a, "jp.hal", nullptr), 0);
+        EXPECT_EQ(member(a, "\x83\x5c\\\x95\x5c.txt"), bytesOf("hyou"));
+        closeArchive(a);
+    }
+}
+
 TEST_F(Writer, Command) {
     EXPECT_EQ(runPack("assets v3.hal --key abc --version 3 --compress"), 0);
     Archive a;

@@ -106,15 +106,16 @@ int charsetOf(const PackOptions& o) {
 
 // A stored name as the reader walks it: no separator, and no lead byte left
 // alone at its end (the reader would pair it with the separator after it).
+// A second byte of 0x5C ("ソ", "表") is part of its character, not a separator.
 bool nameStorable(const std::string& name, int charset) {
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos) return false;
-    if (name.find('\0') != std::string::npos) return false;
+    if (name.empty() || name.find('\0') != std::string::npos) return false;
     size_t i = 0;
     while (i < name.size()) {
         if (archive::isLeadByte(uint8_t(name[i]), charset)) {
             if (i + 1 >= name.size()) return false;
             i += 2;
         } else {
+            if (name[i] == '/' || name[i] == '\\') return false;
             i += 1;
         }
     }
