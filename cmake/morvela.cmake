@@ -56,3 +56,22 @@ function(morvela_bench name source)
     add_dependencies(${name} game-assets)
   endif()
 endfunction()
+
+# morvela_fuzz(NAME SOURCE [DEPS targets...] [INSTRUMENT targets...])
+#   A libFuzzer target, only when MORVELA_FUZZ is on. The libraries named by
+#   INSTRUMENT get coverage feedback; build fuzz targets by name, since the
+#   other programs do not link the fuzzer's runtime.
+function(morvela_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS;INSTRUMENT" ${ARGN})
+  if(NOT MORVELA_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  foreach(t ${ARG_INSTRUMENT})
+    target_compile_options(${t} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
+endfunction()

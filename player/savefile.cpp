@@ -183,11 +183,16 @@ SaveBytes encodeSaveFile(const SaveFile& file) {
     return bytes;
 }
 
+SaveFile saveFileFields(const uint8_t* bytes) {
+    SaveFile file;
+    forEachField(file, [&](int offset, int32_t& value) { value = getInt(bytes + offset); });
+    return file;
+}
+
 bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& out) {
     if (bytes == nullptr || size < static_cast<size_t>(SaveFile::SIZE)) return false;
     if (std::memcmp(bytes, SAVE_SIGNATURE, SaveFile::SIGNATURE_SIZE) != 0) return false;
-    SaveFile file;
-    forEachField(file, [&](int offset, int32_t& value) { value = getInt(bytes + offset); });
+    const SaveFile file = saveFileFields(bytes);
     uint32_t check1 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK1));
     uint32_t check2 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK2));
     if (check1 != ~saveCheckValue1(file) || check2 != ~saveCheckValue2(file)) return false;

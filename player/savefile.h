@@ -85,6 +85,8 @@ bool saveFileInRange(const SaveFile& file);
 
 // The file image, check words included.
 SaveBytes encodeSaveFile(const SaveFile& file);
+// The fields of an image of at least SIZE bytes as they stand, nothing checked.
+SaveFile saveFileFields(const uint8_t* bytes);
 // False for a short image, a wrong signature, a wrong check word or a field
 // out of range; `file` is written only on success.
 bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& file);
