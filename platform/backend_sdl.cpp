@@ -198,6 +198,11 @@ public:
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) return;
+        // The mixer converts into a buffer sized for the conversion's worst
+        // case, several times the samples it keeps; give the rest back.
+        if (chunk->allocated && chunk->abuf && chunk->alen > 0) {
+            if (auto* exact = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = exact;
+        }
         Sound sound;
         sound.chunk = chunk;
         for (int i = 0; i < voices; ++i) sound.voices.push_back(Voice{nextChannel_++, 0});

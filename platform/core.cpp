@@ -37,14 +37,13 @@ struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     bool target = false;
-    uint64_t serial = 0;            // identifies the pixels in the modulation cache
-    SDL_Surface* pixels = nullptr;  // kept for the software renderer's modulation cache
+    uint64_t serial = 0;    // identifies the pixels in the modulation cache
+    bool readable = false;  // a software renderer's streaming texture: its pixels can be read
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() {
         if (tex) SDL_DestroyTexture(tex);
-        if (pixels) SDL_FreeSurface(pixels);
     }
 };
 
@@ -241,7 +240,7 @@ void prepareTexture(SDL_Texture* tex, int t) {
 // pixels, or nullptr when there is nothing to apply or no pixels to apply it to.
 SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
     Core& c = core();
-    if (!c.software || !texture.pixels) return nullptr;
+    if (!c.software || !texture.readable) return nullptr;
     int alpha = currentAlpha();
     if (alpha == 255 && c.brightR == 255 && c.brightG == 255 && c.brightB == 255) return nullptr;
     ModKey key{texture.serial, src.x, src.y, src.w, src.h,
@@ -263,9 +262,16 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    const SDL_Surface* in = texture.pixels;
+    // The software renderer keeps a streaming texture's pixels in memory and
+    // locks them in place, so this reads the picture without a copy of its own.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.tex, &src, &locked, &pitch) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
     for (int y = 0; y < src.h; ++y) {
-        const uint32_t* from = static_cast<const uint32_t*>(in->pixels) + size_t(src.y + y) * size_t(in->pitch / 4) + src.x;
+        const uint32_t* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + size_t(y) * size_t(pitch));
         uint32_t* to = static_cast<uint32_t*>(out->pixels) + size_t(y) * size_t(out->pitch / 4);
         for (int x = 0; x < src.w; ++x) {
             uint32_t p = from[x];
@@ -276,6 +282,7 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
             to[x] = a << 24 | r << 16 | g << 8 | b;
         }
     }
+    SDL_UnlockTexture(texture.tex);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, out);
     SDL_FreeSurface(out);
     if (!tex) return nullptr;
@@ -591,21 +598,31 @@ static SDL_Surface* decodeImage(const char* path) {
     return argb;
 }
 
-// Takes the surface: the software renderer keeps it for its modulation cache.
+// Takes the surface. On the software renderer the texture is a streaming one,
+// whose pixels the modulation cache reads in place: the decoded picture is
+// kept once, in the texture. Its pixels are those SDL_CreateTextureFromSurface
+// would give (a colour key becomes transparency the same way).
 static std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
     auto t = std::make_shared<Texture>();
-    t->tex = SDL_CreateTextureFromSurface(core().renderer, s);
     t->serial = g_nextTextureSerial++;
-    if (!t->tex) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
     t->w = s->w;
     t->h = s->h;
-    if (core().software)
-        t->pixels = s;
-    else
-        SDL_FreeSurface(s);
+    if (core().software && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* keyed = SDL_HasColorKey(s) ? SDL_ConvertSurface(s, s->format, 0) : nullptr;
+        const SDL_Surface* from = keyed ? keyed : s;
+        t->tex = SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t->tex && SDL_UpdateTexture(t->tex, nullptr, from->pixels, from->pitch) != 0) {
+            SDL_DestroyTexture(t->tex);
+            t->tex = nullptr;
+        }
+        if (t->tex) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
+        t->readable = t->tex != nullptr;
+        if (keyed) SDL_FreeSurface(keyed);
+    } else {
+        t->tex = SDL_CreateTextureFromSurface(core().renderer, s);
+    }
+    SDL_FreeSurface(s);
+    if (!t->tex) return nullptr;
     return t;
 }
 
