@@ -69,7 +69,14 @@ struct ModKeyHash {
 struct ModEntry {
     SDL_Texture* tex = nullptr;
     int lastUse = 0;
+    size_t bytes = 0;
 };
+
+// Modulated copies not drawn in this flip or the last one are let go once the
+// cache holds this many entries or this many bytes of pixels: a fade of a
+// whole-screen picture makes a new copy every flip.
+constexpr size_t kModCacheEntries = 2048;
+constexpr size_t kModCacheBytes = 4u << 20;
 
 struct Image {
     std::shared_ptr<Texture> texture;
@@ -135,6 +142,8 @@ struct Core {
 
     bool software = false;
     std::unordered_map<ModKey, ModEntry, ModKeyHash> modCache;
+    size_t modCacheBytes = 0;
+    int modCacheSweptAt = -1;  // the flip of the last sweep for bytes (one a flip is enough)
 
     double lastFlipMicros = -1e18;
     int flips = 0;
@@ -249,16 +258,20 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
         it->second.lastUse = c.flips;
         return it->second.tex;
     }
-    if (c.modCache.size() >= 2048) {
+    const size_t bytes = size_t(src.w) * size_t(src.h) * 4;
+    const bool overBytes = c.modCacheBytes + bytes > kModCacheBytes && c.modCacheSweptAt != c.flips;
+    if (c.modCache.size() >= kModCacheEntries || overBytes) {
+        if (overBytes) c.modCacheSweptAt = c.flips;
         for (auto it = c.modCache.begin(); it != c.modCache.end();) {
             if (c.flips - it->second.lastUse > 1) {
                 SDL_DestroyTexture(it->second.tex);
+                c.modCacheBytes -= it->second.bytes;
                 it = c.modCache.erase(it);
             } else {
                 ++it;
             }
         }
-        if (c.modCache.size() >= 2048) return nullptr;
+        if (c.modCache.size() >= kModCacheEntries) return nullptr;
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
@@ -286,7 +299,8 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, out);
     SDL_FreeSurface(out);
     if (!tex) return nullptr;
-    c.modCache[key] = ModEntry{tex, c.flips};
+    c.modCache[key] = ModEntry{tex, c.flips, bytes};
+    c.modCacheBytes += bytes;
     return tex;
 }
 
@@ -438,6 +452,7 @@ void destroyAll() {
     c.textCache.clear();
     for (auto& [key, entry] : c.modCache) SDL_DestroyTexture(entry.tex);
     c.modCache.clear();
+    c.modCacheBytes = 0;
     for (auto& [handle, font] : c.fonts) TTF_CloseFont(font.font);
     c.fonts.clear();
     c.images.clear();

@@ -2,7 +2,14 @@
 
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #ifdef MORVELA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -43,8 +50,45 @@ std::string fontconfigMatch(const char* pattern) {
 
 }  // namespace
 
+FontFace::~FontFace() { unmap(); }
+
+FontFace::FontFace(FontFace&& other) noexcept
+    : path_(std::move(other.path_)), mapped_(std::exchange(other.mapped_, nullptr)),
+      mappedSize_(std::exchange(other.mappedSize_, 0)), bytes_(std::move(other.bytes_)) {}
+
+FontFace& FontFace::operator=(FontFace&& other) noexcept {
+    if (this != &other) {
+        unmap();
+        path_ = std::move(other.path_);
+        mapped_ = std::exchange(other.mapped_, nullptr);
+        mappedSize_ = std::exchange(other.mappedSize_, 0);
+        bytes_ = std::move(other.bytes_);
+    }
+    return *this;
+}
+
+void FontFace::unmap() {
+    if (mapped_) munmap(const_cast<uint8_t*>(mapped_), mappedSize_);
+    mapped_ = nullptr;
+    mappedSize_ = 0;
+}
+
+bool FontFace::map(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    void* at = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT32_MAX)
+        at = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (at == MAP_FAILED) return false;
+    mapped_ = static_cast<const uint8_t*>(at);
+    mappedSize_ = size_t(st.st_size);
+    return true;
+}
+
 bool FontFace::load() {
-    if (!bytes_.empty()) return true;
+    if (size() > 0) return true;
     std::vector<std::string> candidates;
     if (const char* env = std::getenv("MORVELA_FONT"); env && *env) candidates.push_back(env);
     candidates.push_back(fontconfigMatch("IPAGothic"));
@@ -52,7 +96,7 @@ bool FontFace::load() {
     candidates.push_back("/usr/share/fonts/truetype/fonts-japanese-gothic.ttf");
     for (const std::string& c : candidates) {
         if (c.empty()) continue;
-        if (readPlainFile(c, bytes_) && !bytes_.empty()) {
+        if (map(c) || (readPlainFile(c, bytes_) && !bytes_.empty())) {
             path_ = c;
             return true;
         }
@@ -62,8 +106,8 @@ bool FontFace::load() {
 }
 
 TTF_Font* FontFace::open(int pixelHeight) const {
-    if (bytes_.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), int(bytes_.size()));
+    if (size() == 0) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data(), int(size()));
     if (!rw) return nullptr;
     return TTF_OpenFontRW(rw, 1, pixelHeight);
 }

@@ -11,6 +11,11 @@ namespace platform {
 
 class FontFace {
 public:
+    FontFace() = default;
+    ~FontFace();
+    FontFace(FontFace&& other) noexcept;
+    FontFace& operator=(FontFace&& other) noexcept;
+
     // Finds the face: MORVELA_FONT, else the system's IPA Gothic.
     bool load();
     TTF_Font* open(int pixelHeight) const;
@@ -18,7 +23,15 @@ public:
 
 private:
     std::string path_;
+    // The face file mapped read-only, so only the glyphs in use are ever
+    // read in (a CJK face is several megabytes); read whole where it cannot be.
+    const uint8_t* mapped_ = nullptr;
+    size_t mappedSize_ = 0;
     std::vector<uint8_t> bytes_;
+    const uint8_t* data() const { return mapped_ ? mapped_ : bytes_.data(); }
+    size_t size() const { return mapped_ ? mappedSize_ : bytes_.size(); }
+    bool map(const std::string& file);
+    void unmap();
 };
 
 }  // namespace platform

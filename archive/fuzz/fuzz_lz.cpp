@@ -35,7 +35,7 @@ void decodeAsStream(const uint8_t* data, size_t size) {
 
     // Into a destination of exactly the decoded size: the same bytes; one
     // byte less is refused.
-    std::vector<uint8_t> exact(size_t(n));
+    std::vector<uint8_t> exact(static_cast<size_t>(n));
     check(archive::decodeArchiveLz(stream.data(), stream.size(), exact.data(), exact.size()) == n);
     check(n == 0 || std::memcmp(exact.data(), out.data(), size_t(n)) == 0);
     if (n > 0) check(archive::decodeArchiveLz(stream.data(), stream.size(), exact.data(), exact.size() - 1) == -1);

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Resident memory of the headless runner and of the game once everything is
+# loaded (the game on SDL's dummy video and audio drivers with the software
+# renderer), against the decoded size of the pictures and sound effects of
+# the pack in BUILD/game. Each program runs for SECONDS, then its resident
+# size is read and it is stopped.
+#
+#   tools/memory.sh [BUILD]        (default: build)
+set -euo pipefail
+BUILD=$(cd "${1:-build}" && pwd)
+SECONDS_TO_LOAD=${SECONDS_TO_LOAD:-4}
+pack=$BUILD/game
+[ -x "$BUILD/morvela-headless" ] && [ -d "$pack/Image" ] || { echo "no built game in $BUILD" >&2; exit 1; }
+
+# Pictures as 32-bit pixels; sounds as the files hold their samples and as the
+# mixer holds them (44100 Hz, 16 bits, stereo).
+read -r pictures sounds mixed < <(python3 - "$pack" <<'PY'
+import os, struct, sys
+pack = sys.argv[1]
+pictures = sounds = mixed = 0
+for root, _, files in os.walk(os.path.join(pack, "Image")):
+    for f in files:
+        head = open(os.path.join(root, f), "rb").read(24)
+        if head[:8] == b"\x89PNG\r\n\x1a\n":
+            w, h = struct.unpack(">II", head[16:24])
+            pictures += w * h * 4
+for root, _, files in os.walk(os.path.join(pack, "Sound")):
+    for f in files:
+        if not f.lower().endswith(".wav"):
+            continue
+        data = open(os.path.join(root, f), "rb").read()
+        at, rate, frame = 12, 0, 0
+        while at + 8 <= len(data):
+            kind, size = data[at:at + 4], struct.unpack("<I", data[at + 4:at + 8])[0]
+            if kind == b"fmt ":
+                _, channels, rate, _, frame, _ = struct.unpack("<HHIIHH", data[at + 8:at + 24])
+            elif kind == b"data" and rate and frame:
+                sounds += size
+                mixed += (size // frame) * 44100 // rate * 4
+            at += 8 + size + (size & 1)
+print(pictures, sounds, mixed)
+PY
+)
+
+resident_kb() {  # runs the command in the pack folder, prints its resident size in kB
+  (cd "$pack" && exec "$@" >/dev/null 2>&1) &
+  local pid=$!
+  sleep "$SECONDS_TO_LOAD"
+  local kb
+  kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$kb"
+}
+
+runner=$(resident_kb "$BUILD/morvela-headless" --workdir "$pack" --frames 100000000)
+game=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MORVELA_SOFTWARE_RENDERER=1 resident_kb "$BUILD/morvela")
+
+awk -v p="$pictures" -v s="$sounds" -v m="$mixed" -v r="$runner" -v g="$game" 'BEGIN {
+  mb = 1048576
+  printf "decoded: pictures %.1f MB, sounds %.1f MB (%.1f MB as the mixer holds them)\n", p / mb, s / mb, m / mb
+  printf "headless runner: %.1f MB resident, %.2f x pictures and sounds\n", r * 1024 / mb, r * 1024 / (p + s)
+  printf "game: %.1f MB resident, %.2f x pictures and sounds as held\n", g * 1024 / mb, g * 1024 / (p + m)
+}'
