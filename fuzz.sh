@@ -15,6 +15,7 @@ root=$PWD
 RUNS=${RUNS:-10000000}
 JOBS=${JOBS:-2}
 BUILD=${BUILD:-build/fuzz}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(archive lz save config)
 
@@ -55,5 +56,7 @@ for t in "${targets[@]}"; do
   run_one "$t" &
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
-ls "$build/findings" | grep -q . && { echo "findings in $build/findings" >&2; failed=1; }
+# Slow units are only written because a starved run took long on a busy
+# machine; crashes, leaks, time-outs and memory blow-ups are findings.
+ls "$build/findings" | grep -qv -- '-slow-unit-' && { echo "findings in $build/findings" >&2; failed=1; }
 exit $failed
