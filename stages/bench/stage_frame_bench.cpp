@@ -33,8 +33,9 @@
 
 namespace {
 
-// The fight with the most shots on screen once under way (--survey).
-int g_stage = 88;
+// The fight with the most shots on screen once under way (--survey): the
+// teacher against the guard of the hole, about 260 shots a frame.
+int g_stage = 38;
 int g_warmup = 600;
 
 std::filesystem::path packFolder() {
