@@ -25,6 +25,10 @@
 #include "bosses/reaper.h"
 #include "bosses/father.h"
 #include "bosses/dshika.h"
+#include "bosses/feni2.h"
+#include "bosses/hari3.h"
+#include "bosses/hari4.h"
+#include "bosses/porima.h"
 #include "enemies/akusan.h"
 #include "enemies/canon.h"
 #include "enemies/crawlers.h"
@@ -180,6 +184,10 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"ningenking2", roomEnemy<ningenking2>},
     {"ningenking3", roomEnemy<ningenking3>},
     {"backf", roomEnemy<backf>},
+    {"porima", roomEnemy<porima>},
+    {"feni2", roomEnemy<feni2>},
+    {"hari3", roomEnemy<hari3>},
+    {"hari4", roomEnemy<hari4>},
 };
 
 }  // namespace

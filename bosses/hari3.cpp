@@ -1,0 +1,12 @@
+#include "bosses/hari3.h"
+
+#include "bosses/kit.h"
+#include "engine/resources.h"
+
+hari3::hari3() { spikeConstants(50, 50, imgHari, false); }
+
+void hari3::think(deer&) {
+    boss::dyingCheck(*this);
+    spikeGuard();
+    if (state == STATE_GROUNDED) boss::bounceX(*this, facing, 3);
+}
