@@ -8,6 +8,9 @@
 #include "bosses/dandy.h"
 #include "bosses/dragon.h"
 #include "bosses/vask.h"
+#include "bosses/chaos.h"
+#include "bosses/pelundor.h"
+#include "bosses/rolu.h"
 #include "bosses/duels.h"
 #include "bosses/gorozo.h"
 #include "bosses/ererere.h"
@@ -73,6 +76,9 @@ const EnemyClassName ENEMY_CLASS_NAMES[] = {
     {"vask", roomEnemy<vask>},
     {"dandy", roomEnemy<dandy>},
     {"dragon", roomEnemy<dragon>},
+    {"pelundor", roomEnemy<pelundor>},
+    {"rolu", roomEnemy<rolu>},
+    {"chaos", roomEnemy<chaos>},
     {"nochi1", roomEnemy<nochi1>},
     {"nochi2", roomEnemy<nochi2>},
     {"rnochi", roomEnemy<rnochi>},
