@@ -56,6 +56,7 @@
 #include "stages/stage48.h"
 #include "stages/stage50.h"
 #include "stages/stage51.h"
+#include "stages/stage52.h"
 #include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage56.h"
@@ -156,7 +157,7 @@ constexpr FactoryRow TABLE[] = {
     {48, "stage48", make<stage48>},
     {50, "stage50", make<stage50>},
     {51, "stage51", make<stage51>},
-    {52, "stage52", placeholder},
+    {52, "stage52", make<stage52>},
     {53, "stage53", placeholder},
     {54, "stage54", make<stage54>},
     {55, "stage55", make<stage55>},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stages/stage51.h"
+#include "stages/stage52.h"
 #include "stages/tests/late_play.h"
 
 namespace {
@@ -92,6 +93,70 @@ TEST_F(Stage5153, CurseFallClearsNextUpdateAndBooksBaseStars) {
         ASSERT_FALSE(talks.empty());
         EXPECT_EQ(talks[0].firstLine, "クリア得点");
         EXPECT_EQ(player.cellState[51], hurt ? CELL_CLEARED : CELL_GREAT);
+    }
+    EXPECT_FALSE(ranAway());
+}
+
+// The course's placements: the circling spikes start along their loops and
+// the cannons count to their first shots as the table sets them; nothing
+// the player hits is killed.
+TEST_F(Stage5153, CourseSetsItsSpikesAndCannonsAndNothingDies) {
+    start(52);
+    stage52& s = stageAs<stage52>();
+    EXPECT_EQ(alive(s.stepPool), 29);
+    EXPECT_EQ(alive(s.hari8Pool), 9);
+    EXPECT_EQ(alive(s.canonPool), 10);
+    EXPECT_EQ(alive(s.step4Pool), 3);
+    EXPECT_EQ(s.enemies[79], &s.hariPool[79]);
+    const int starts[] = {0, 0, 1, 2, 3, 0, 1, 2, 3};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.hari8Pool[static_cast<size_t>(i)].aiA, starts[i]) << i;
+    struct Rhythm {
+        int a, b, facing;
+    };
+    const Rhythm rhythms[] = {{0, 100, 0},   {50, 150, 0},  {100, 300, 1}, {100, 300, 1}, {100, 300, 1},
+                              {100, 300, 1}, {0, 200, 1},   {0, 200, 1},   {0, 200, 1},   {0, 200, 1}};
+    for (int i = 0; i < 10; ++i) {
+        const canon1& c = s.canonPool[static_cast<size_t>(i)];
+        EXPECT_EQ(c.aiA, rhythms[i].a) << i;
+        EXPECT_EQ(c.aiB, rhythms[i].b) << i;
+        EXPECT_EQ(c.facing, rhythms[i].facing) << i;
+    }
+    EXPECT_EQ(s.goalPool[0].x, 250);
+    EXPECT_EQ(s.goalPool[0].y, 0);
+
+    for (ENEMY* e : std::initializer_list<ENEMY*>{&s.hariPool[0], &s.hari7Pool[0], &s.hari8Pool[0], &s.hari9Pool[0],
+                                                  &s.stepPool[0], &s.step4Pool[0], &s.canonPool[0], &s.goalPool[0]}) {
+        shield();
+        hit(*e, 99999);
+        EXPECT_EQ(e->alive, 1);
+    }
+    EXPECT_EQ(s.killCount, 0);
+    EXPECT_EQ(s.clearState, 0);
+}
+
+// The goal's touch clears in its own update, great only without damage;
+// the base slots pay a star each.
+TEST_F(Stage5153, CourseGoalTouchAndBaseStars) {
+    for (const bool hurt : {false, true}) {
+        SCOPED_TRACE(hurt ? "hurt" : "unhurt");
+        player.cellState[52] = CELL_OPEN;
+        start(52);
+        stage52& s = stageAs<stage52>();
+        player.hp = 9999;
+        if (hurt) hitPlayer(s.canonPool[0], 20);
+        EXPECT_EQ(s.damageTaken > 0, hurt);
+        player.hp = 9999;
+        placePlayer(250, 50);  // on the chimney's cap, over the marker
+        step();
+        ASSERT_EQ(s.clearState, 1);
+        EXPECT_EQ(s.greatAchieved, hurt ? 0 : 1);
+        EXPECT_EQ(s.killCount, 0);
+        const int stars = player.stars;
+        talks.clear();
+        book(52);
+        EXPECT_EQ(player.stars, stars + (hurt ? 1 : 2));
+        ASSERT_FALSE(talks.empty());
+        EXPECT_EQ(talks.front().firstLine, "クリア得点");
     }
     EXPECT_FALSE(ranAway());
 }
