@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/kit.h"
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "enemies/frames.h"
@@ -133,7 +134,7 @@ void ban::think(deer& player) {
     case BAN_PHANTOM: {
         vy = 1;
         if (t == 0) {
-            sndPlay(sndEBan, 1, 1);
+            boss::play(sndEBan);
             y = player.y - 10;
             const int side = sysRand(1);
             aux = side;
@@ -155,7 +156,7 @@ void ban::think(deer& player) {
         t += 1;
         image = sheetFrame(imgBan, t % 2);
         if (t == 40) {
-            sndPlay(sndBmimi01, 1, 1);
+            boss::play(sndBmimi01);
             const double angle = facing;
             if (hp < maxHp / 2) {
                 spawnShot(power * 2, x, y - 30, angle, KIND_PHANTOM);
@@ -172,11 +173,11 @@ void ban::think(deer& player) {
         break;
     }
     case BAN_BOLTS:
-        if (t == 0) sndPlay(sndEBan2, 1, 1);
+        if (t == 0) boss::play(sndEBan2);
         t += 1;
         image = t < 40 ? sheetFrame(imgBan, t / 10) : sheetFrame(imgBan, 4 + (t / 3) % 2);
         if (t == 100) {
-            sndPlay(sndELaser, 1, 1);
+            boss::play(sndELaser);
             image = sheetFrame(imgBan, 2);
             const int muzzleX = x + facing * 50 + width / 2;
             const double a = std::atan2(static_cast<double>(pcy - centerY()), static_cast<double>(pcx - muzzleX));
@@ -198,7 +199,7 @@ void ban::think(deer& player) {
         break;
     case BAN_VANISH:
         vy = 1;
-        if (t == 0) sndPlay(sndEBan, 1, 1);
+        if (t == 0) boss::play(sndEBan);
         if (t == 30) perch();
         t += 1;
         image = sheetFrame(imgBan, 0);
@@ -219,7 +220,7 @@ void ban::think(deer& player) {
         }
         if (state == BAN_DARTS) {
             if (t == 100) {
-                sndPlay(sndBmimi01, 1, 1);
+                boss::play(sndBmimi01);
                 const double a = aimFromCenter(player);
                 const int cx = centerX();
                 const int cy = centerY();
@@ -238,7 +239,7 @@ void ban::think(deer& player) {
         } else {
             // Two fans from below the floor at both ends of the duel room.
             if (t >= 100 && t % 10 == 0 && t < 170) {
-                sndPlay(sndBmimi01, 1, 1);
+                boss::play(sndBmimi01);
                 const double turn = (aiA - 50) * PI / 400;
                 for (int k = 0; k < 8; ++k) spawnShot(power / 3, 0, 650, turn - k * PI / 14, KIND_EARTH_BALL);
                 for (int k = 0; k < 8; ++k) spawnShot(power / 3, 970, 635, k * PI / 14 + turn + PI, KIND_EARTH_BALL);
@@ -251,9 +252,7 @@ void ban::think(deer& player) {
         }
         break;
     case STATE_DYING:
-        if (t < DYING_LAST) image = sheetFrame(imgBan, t / 10);
-        if (t == DYING_LAST) alive = 0;
-        t += 1;
+        boss::dying(*this, boss::NO_SOUND, DYING_LAST, [](int t) { return sheetFrame(imgBan, t / 10); });
         break;
     default:
         break;
@@ -370,7 +369,7 @@ void ai1::fight(deer& player, const AiForm& form) {
         } else {
             image = sheetFrame(imgAi1, 2 + (t / 15) % 2);
             if (t % 15 == 0) {
-                sndPlay(sndBmimi01, 1, 1);
+                boss::play(sndBmimi01);
                 const double aim = aimFromCenter(player);
                 if (form.sevenSlashes) {
                     for (int k = 0; k < 7; ++k) spawnShot(power, cx - 10, cy - 10, aim + 2 * k * PI / 7, KIND_SLASH);
@@ -393,7 +392,7 @@ void ai1::fight(deer& player, const AiForm& form) {
             record(3, t, 5, x, y, image, facing);
             image = sheetFrame(imgAi1, 2 + (t / 5) % 2);
         } else {
-            if (t == 100) sndPlay(sndBmimi01, 1, 1);
+            if (t == 100) boss::play(sndBmimi01);
             image = sheetFrame(imgAi1, 2);
             if (t % 3 == 0) {
                 const double aim = aimFromCenter(player);
@@ -420,7 +419,7 @@ void ai1::fight(deer& player, const AiForm& form) {
             if (form.fountain) {
                 // Kind 82 made without an extra value: its angle is a sideways speed.
                 if (t == 70) {
-                    sndPlay(sndBmimi01, 1, 1);
+                    boss::play(sndBmimi01);
                     spawnShot(power, cx - 10, cy - 10, 0, KIND_DART);
                     for (int i = 0; i <= 9; ++i) {
                         spawnShot(power, cx - 10, cy - 10, 3 * i, KIND_DART);
@@ -428,7 +427,7 @@ void ai1::fight(deer& player, const AiForm& form) {
                     }
                 }
                 if (t == 100 && hp < maxHp / 2) {
-                    sndPlay(sndBmimi01, 1, 1);
+                    boss::play(sndBmimi01);
                     for (int i = 0; i <= 9; ++i) {
                         spawnShot(power, cx - 10, cy + 40, 3 * i + 1.5, KIND_DART);
                         spawnShot(power, cx - 10, cy + 40, -3 * i + 1.5, KIND_DART);
@@ -472,9 +471,7 @@ void ai1::fight(deer& player, const AiForm& form) {
         }
         break;
     case STATE_DYING:
-        if (t < DYING_LAST) image = sheetFrame(imgAi1, t / 10);
-        if (t == DYING_LAST) alive = 0;
-        t += 1;
+        boss::dying(*this, boss::NO_SOUND, DYING_LAST, [](int t) { return sheetFrame(imgAi1, t / 10); });
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "bosses/hetoro.h"
 
+#include "bosses/kit.h"
 #include "engine/resources.h"
 #include "platform/platform.h"
 #include "player/deer.h"
@@ -40,7 +41,7 @@ constexpr int STATE_GROUND_LUNGE = 18;
 
 void duelist::startSword() {
     aiB = spawnShot(power, x + width * facing, y - 130, facing, KIND_SWORD);
-    sndPlay(sndEBlade, 1, 1);
+    boss::play(sndEBlade);
 }
 
 void duelist::placeSword(int t) {
@@ -58,7 +59,7 @@ void duelist::placeSword(int t) {
 
 void duelist::startSpear() {
     aiB = spawnShot(power, centerX() - 75, y, facing, KIND_SPEAR);
-    sndPlay(sndESpear, 1, 1);
+    boss::play(sndESpear);
 }
 
 void duelist::placeSpear(int t) {
@@ -198,15 +199,7 @@ void duelist::lunge(const int* sheet, bool inAir) {
 }
 
 void duelist::dying(const int* sheet, int frames) {
-    int& t = stateTimer;
-    if (t == 0) sndPlay(sndNochi00, 1, 1);
-    if (t < 15) {
-        image = sheet[t % 2];
-    } else if (t < frames) {
-        image = t % 2 == 0 ? sheet[0] : imgBlank;
-    }
-    if (t == frames) alive = 0;
-    t += 1;
+    boss::dying(*this, sndNochi00, frames, [sheet](int t) { return boss::blinkingOut(sheet, t); });
 }
 
 // ---- hetoro, the sword ----

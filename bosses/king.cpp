@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/kit.h"
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "platform/platform.h"
@@ -18,24 +19,9 @@ constexpr int KIND_PLUS = 65;
 constexpr int KIND_ORB = 78;
 constexpr int KIND_BLAST = 36;
 
-void play(int sound) { sndPlay(sound, 1, 1); }
-
 int cx(const ENEMY& e) { return e.x + e.width / 2; }
 int cy(const ENEMY& e) { return e.y + e.height / 2; }
 int playerCx(const deer& p) { return p.x + p.width / 2; }
-
-double aimAt(const ENEMY& e, const deer& p) {
-    return std::atan2(static_cast<double>((p.y + p.height / 2) - cy(e)), static_cast<double>(playerCx(p) - cx(e)));
-}
-
-bool startDying(ENEMY& e) {
-    if (e.hp < 1 && e.state != STATE_DYING) {
-        e.stateTimer = 0;
-        e.state = STATE_DYING;
-        return true;
-    }
-    return false;
-}
 
 void facePlayer(ENEMY& e, const deer& p) { e.facing = playerCx(p) < cx(e) ? 0 : 1; }
 
@@ -48,17 +34,17 @@ void setOrbSpeed(ENEMY& e, int s) {
         if (shot.kind == KIND_ORB) shot.extra = s;
 }
 void stopOrbs(ENEMY& e) {
-    play(sndENingenking1);
+    boss::play(sndENingenking1);
     setOrbSpeed(e, 0);
 }
 void releaseOrbs(ENEMY& e, int s) {
-    play(sndENingenking1);
+    boss::play(sndENingenking1);
     setOrbSpeed(e, s);
 }
 
 // Twelve dark shots all round from the centre.
 void darkRing(ENEMY& e, const deer& p, int speed) {
-    const double a = aimAt(e, p);
+    const double a = boss::aim(e, p);
     for (int i = 0; i < 12; ++i) e.spawnShotEx(e.power / 2, cx(e) - 10, cy(e) - 10, a + i * PI_K / 6, KIND_DARK_SHOT, speed);
 }
 
@@ -86,13 +72,13 @@ void swordCross(ENEMY& e) {
     static constexpr int CROSS[10][2] = {{-15, -60}, {-15, -40}, {-15, -20}, {-15, 0}, {-15, 20},
                                          {-15, 40},  {-35, -30}, {5, -30},   {-55, -30}, {25, -30}};
     for (const auto& d : CROSS) e.spawnShot(e.power, cx(e) + d[0], cy(e) + d[1], e.facing, KIND_SWORD);
-    play(sndEUpepe);
+    boss::play(sndEUpepe);
 }
 
 void plus(ENEMY& e, double angle) {
     static constexpr int PLUS[9][2] = {{0, 40}, {0, -40}, {40, 0}, {-40, 0}, {0, 20}, {0, -20}, {20, 0}, {-20, 0}, {0, 0}};
     for (const auto& d : PLUS) e.spawnShot(e.power, cx(e) - 15 + d[0], cy(e) - 15 + d[1], angle, KIND_PLUS);
-    play(sndEUpepe);
+    boss::play(sndEUpepe);
 }
 
 double forward(const ENEMY& e) { return PI_K - e.facing * PI_K; }
@@ -187,7 +173,7 @@ void dash(ENEMY& e, const deer& p) {
     e.image = imgNingenking[t < 10 ? 2 : t < 20 ? 3 : 4];
     if (t < 30) {
         e.move(8 - e.facing * 16, 0);
-        if (t == 20) play(sndESoad);
+        if (t == 20) boss::play(sndESoad);
     }
     if (t >= 40 && t < 100) {
         e.record(3, t - 40, 5, e.x, e.y, e.image, e.facing);
@@ -205,15 +191,7 @@ void dash(ENEMY& e, const deer& p) {
 }
 
 void dyingBlinking(ENEMY& e) {
-    const int t = e.stateTimer;
-    if (t < 15) {
-        e.image = imgNingenking[t % 2];
-    } else if (t < 30) {
-        e.image = t % 2 == 0 ? imgNingenking[0] : imgBlank;
-    } else if (t == 30) {
-        e.alive = 0;
-    }
-    e.stateTimer = t + 1;
+    boss::dying(e, boss::NO_SOUND, 30, [](int t) { return boss::blinkingOut(imgNingenking, t); });
 }
 
 // ---- Form 2 ----
@@ -239,10 +217,10 @@ void launch(ENEMY& e, std::initializer_list<int> dy, int dx) {
 void twoWalls(ENEMY& e, const deer&, int t) {
     if (t == 30) {
         launch(e, {170, 220, 270, 320, 370}, 150);
-        play(sndENingenking2);
+        boss::play(sndENingenking2);
     } else if (t == 58) {
         launch(e, {-20, 30, 80, 130, 180, 230}, 150);
-        play(sndENingenking2);
+        boss::play(sndENingenking2);
     }
 }
 
@@ -255,13 +233,13 @@ void wallAndColumns(ENEMY& e, const deer&, int t) {
         launch(e, {70, 120, 270, 320}, 50);
         for (int i : {1, 3, 5}) orb(e, 100 * i, 0, DOWN);
     }
-    play(sndENingenking2);
+    boss::play(sndENingenking2);
 }
 
 void fountain(ENEMY& e, const deer& p, int t) {
     if (t % 6 != 0 || t >= 120) return;
     orb(e, cx(e) - 50, e.y, sysRand(100) * PI_K / 100, 3);
-    if (t % 12 == 0) play(sndENingenking2);
+    if (t % 12 == 0) boss::play(sndENingenking2);
     if (e.hp <= 2000 && t < 30) darkRing(e, p, 5);
 }
 
@@ -272,7 +250,7 @@ void gappedWall(ENEMY& e, const deer&, int t) {
     } else {
         launch(e, {-20, 30, 80, 130, 180, 380}, 150);
     }
-    play(sndENingenking2);
+    boss::play(sndENingenking2);
 }
 
 bool repeatTwoWalls(const ENEMY& e) { return (e.hp <= 2000 && e.aiB < 1) || (e.hp <= 1000 && e.aiB < 2); }
@@ -330,7 +308,7 @@ void openingAndChoice(ENEMY& e, const deer& p) {
         if (e.hp <= 2000) {
             darkRing(e, p, 3);
         } else {
-            const double a = aimAt(e, p);
+            const double a = boss::aim(e, p);
             for (double angle : {a, a + 0.5235987755833333, a - 0.5235987755833333})
                 e.spawnShotEx(e.power / 2, cx(e) - 10, cy(e) - 10, angle, KIND_DARK_SHOT, 3);
         }
@@ -351,7 +329,7 @@ void orbRain(ENEMY& e) {
     e.image = imgNingenking3;
     if (e.stateTimer == 30) {
         if (first) e.cutIn(16);
-        play(sndENingenking2);
+        boss::play(sndENingenking2);
         for (int dx = -150; dx <= 500; dx += 50) orb(e, e.x + dx, e.y, DOWN);
     }
     const int t = ++e.stateTimer;
@@ -394,7 +372,7 @@ ningenking::ningenking() {
 }
 
 void ningenking::think(deer& player) {
-    startDying(*this);
+    boss::dyingCheck(*this);
     switch (state) {
     case 0:
         image = imgNingenking[0];
@@ -433,9 +411,12 @@ ningenking2::ningenking2() {
 }
 
 void ningenking2::think(deer& player) {
-    if (!startDying(*this) && hp <= 1000 && width == 199) {
+    // A hit that starts the dying skips the last orb on that frame only.
+    const bool startsDying = hp < 1 && state != STATE_DYING;
+    boss::dyingCheck(*this);
+    if (!startsDying && hp <= 1000 && width == 199) {
         width = 200;
-        spawnShotEx(power / 2, cx(*this) - 50, cy(*this) - 50, aimAt(*this, player), KIND_ORB, 5);
+        spawnShotEx(power / 2, cx(*this) - 50, cy(*this) - 50, boss::aim(*this, player), KIND_ORB, 5);
     }
     switch (state) {
     case 0:
@@ -458,9 +439,7 @@ void ningenking2::think(deer& player) {
         orbAttack(*this, player, GAPPED_WALL);
         break;
     case STATE_DYING:
-        image = imgNingenking2[1];
-        if (stateTimer == 28) alive = 0;
-        stateTimer += 1;
+        boss::dying(*this, boss::NO_SOUND, 28, [](int) { return imgNingenking2[1]; });
         break;
     default:
         break;
@@ -493,7 +472,7 @@ ningenking3::ningenking3() {
 }
 
 void ningenking3::think(deer&) {
-    startDying(*this);
+    boss::dyingCheck(*this);
     switch (state) {
     case 0:
     case 1:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/resources.h"
+
 namespace boss {
 
 double aim(const UNIT& from, const UNIT& to) {
@@ -36,6 +38,11 @@ void dyingCheck(ENEMY& e) {
         e.state = STATE_DYING;
         e.stateTimer = 0;
     }
+}
+
+int blinkingOut(const int* sheet, int t) {
+    if (t < 15) return sheet[t % 2];
+    return t % 2 == 0 ? sheet[0] : imgBlank;
 }
 
 int band(int r, std::initializer_list<int> thresholds) {

@@ -144,6 +144,10 @@ void dying(ENEMY& e, int sound, int lastFrame, Picture picture) {
     e.stateTimer = t + 1;
 }
 
+// The blinking picture of a dying on its timer t: frames 0 and 1 of the
+// sheet by turns up to t 14, then frame 0 on even t and nothing on odd t.
+int blinkingOut(const int* sheet, int t);
+
 // The band of a draw r among increasing thresholds: 0 for r below the
 // first, 1 below the second, ..., the number of thresholds above them all.
 // band(sysRand(1000), {250, 500, 750}): 0-249, 250-499, 500-749, 750-1000.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/kit.h"
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "platform/platform.h"
@@ -24,28 +25,9 @@ constexpr int FINAL = 6;
 
 constexpr int DYING_LAST = 28;
 
-void play(int sound) { sndPlay(sound, 1, 1); }
-
-double aimAt(const ENEMY& e, const deer& player) {
-    return std::atan2(static_cast<double>((player.y + player.height / 2) - (e.y + e.height / 2)),
-                      static_cast<double>((player.x + player.width / 2) - (e.x + e.width / 2)));
-}
-
-// hp below 1 outside the dying state: dying from timer 0.
-bool startDying(ENEMY& e) {
-    if (e.hp < 1 && e.state != STATE_DYING) {
-        e.state = STATE_DYING;
-        e.stateTimer = 0;
-        return true;
-    }
-    return false;
-}
-
 // Both mages die alike: a still picture, no sound, gone at timer 28.
 void dying(ENEMY& e, int image) {
-    e.image = image;
-    if (e.stateTimer == DYING_LAST) e.alive = 0;
-    e.stateTimer += 1;
+    boss::dying(e, boss::NO_SOUND, DYING_LAST, [image](int) { return image; });
 }
 
 void toState(ENEMY& e, int state) {
@@ -88,9 +70,9 @@ bool dash(ENEMY& e, const deer& player, int length) {
         double direction;
         const int r = sysRand(2);
         if (r == 0) {
-            direction = aimAt(e, player);
+            direction = boss::aim(e, player);
         } else if (r == 1) {
-            direction = aimAt(e, player) + sysRand(30) * PI_M / 30 - QUARTER;
+            direction = boss::aim(e, player) + sysRand(30) * PI_M / 30 - QUARTER;
         } else {
             direction = sysRand(100) * PI_M / 50;
         }
@@ -147,12 +129,12 @@ void ringOfSix(ENEMY& e, double a) {
 void volley(ENEMY& e, const deer& player, void (*fire)(ENEMY&, double)) {
     const int t = ++e.stateTimer;
     if (t < 30) {
-        if (t % 5 == 0) play(sndESiramu1);
+        if (t % 5 == 0) boss::play(sndESiramu1);
         e.image = imgSiramu[3 + t / 5];
     } else if (t < 40) {
         e.image = imgSiramu[(t / 3) % 2];
     } else if (t == 40) {
-        fire(e, aimAt(e, player));
+        fire(e, boss::aim(e, player));
         e.stateTimer = 0;
         if (e.animCounter < 4) {
             e.animCounter += 1;
@@ -196,7 +178,7 @@ void windTriple(ENEMY& e, double a, double d) {
 void bladeRain(ENEMY& e, const deer& player) {
     const int t = ++e.stateTimer;
     if (t < 80) {
-        if (t % 5 == 0) play(sndESiramu1);
+        if (t % 5 == 0) boss::play(sndESiramu1);
         e.image = imgSiramu[3 + (t / 5) % 6];
         if (t == 30) {
             e.x = 375;
@@ -206,7 +188,7 @@ void bladeRain(ENEMY& e, const deer& player) {
         e.image = imgSiramu[(t / 3) % 2];
         if (t % 30 == 0) {
             for (int px : {0, 150, 300, 450, 600, 750}) blade(e, px, 50, QUARTER);
-            if (t > 200) windTriple(e, aimAt(e, player), 1.0471975511666667);
+            if (t > 200) windTriple(e, boss::aim(e, player), 1.0471975511666667);
         }
     } else {
         toState(e, REST);
@@ -222,16 +204,16 @@ void onCircle(ENEMY& e, double a) {
 void orbit(ENEMY& e, const deer& player) {
     const int t = ++e.stateTimer;
     if (t < 60) {
-        if (t % 10 == 0) play(sndESiramu1);
+        if (t % 10 == 0) boss::play(sndESiramu1);
         e.image = imgSiramu[3 + (t / 10) % 6];
     } else if (t < 500) {
         e.image = imgSiramu[3 + (t / 10) % 6];
         onCircle(e, t * PI_M / 60);
         if (t % 10 == 0) {
             e.spawnShotEx(e.power / 2, coreX(e), coreY(e), t * PI_M / 60 + PI_M, KIND_WIND, 3);
-            play(sndESiramu1);
+            boss::play(sndESiramu1);
         }
-        if (t % 120 == 90) windTriple(e, aimAt(e, player), 0.31415926535);
+        if (t % 120 == 90) windTriple(e, boss::aim(e, player), 0.31415926535);
     } else {
         toState(e, REST);
     }
@@ -241,16 +223,16 @@ void grandOrbit(ENEMY& e, const deer& player) {
     if (e.stateTimer == 0) e.cutIn(21);
     const int t = ++e.stateTimer;
     if (t < 60) {
-        if (t % 4 == 0) play(sndESiramu1);
+        if (t % 4 == 0) boss::play(sndESiramu1);
         e.image = imgSiramu[3 + (t / 4) % 6];
     } else if (t < 475) {
         e.image = imgSiramu[3 + (t / 4) % 6];
         onCircle(e, t * PI_M / 50);
         if (t % 4 == 0) {
             blade(e, coreX(e), coreY(e), t * PI_M / 50 + PI_M);
-            play(sndESiramu1);
+            boss::play(sndESiramu1);
         }
-        if (t % 120 == 90) blade(e, handX(e), handY(e), aimAt(e, player));
+        if (t % 120 == 90) blade(e, handX(e), handY(e), boss::aim(e, player));
     } else if (t < 500) {
         // hangs where it is
     } else if (t < 950) {
@@ -261,9 +243,9 @@ void grandOrbit(ENEMY& e, const deer& player) {
         e.y = static_cast<int>((365 - e.height / 2) - std::sin(a) * 125);
         if ((t + 25) % 4 == 0) {
             blade(e, coreX(e), coreY(e), -(a + PI_M));
-            play(sndESiramu1);
+            boss::play(sndESiramu1);
         }
-        if (t % 120 == 90) blade(e, handX(e), handY(e), aimAt(e, player));
+        if (t % 120 == 90) blade(e, handX(e), handY(e), boss::aim(e, player));
     } else {
         e.power = 50;  // used up: never chosen again
         toState(e, REST);
@@ -310,9 +292,9 @@ void orb(ENEMY& e, double angle, int kind, int speed) {
 }
 
 void ringOf30(ENEMY& e, const deer& player, int kind, int speed) {
-    const double a = aimAt(e, player);
+    const double a = boss::aim(e, player);
     for (int i = 0; i < 30; ++i) orb(e, a + i * PI_M / 15, kind, speed);
-    play(sndEZanasaru2);
+    boss::play(sndEZanasaru2);
 }
 
 // What the two forms fire on their sweeps; `right` is 1 on the way back.
@@ -322,7 +304,7 @@ struct SweepShots {
 };
 
 void fan1(ENEMY& e, const deer& player, int right) {
-    const double a = aimAt(e, player);
+    const double a = boss::aim(e, player);
     if (right == 0) {
         for (double d : {0.0, 0.20943951023333335, -0.20943951023333335}) orb(e, a + d, 101, 5);
     } else {
@@ -335,7 +317,7 @@ void fan1(ENEMY& e, const deer& player, int right) {
 void fan2(ENEMY& e, const deer& player, int right) {
     static constexpr double D1 = 0.20943951023333335;
     static constexpr double D2 = 0.4188790204666667;
-    const double a = aimAt(e, player);
+    const double a = boss::aim(e, player);
     if (right == 0) {
         orb(e, a, 101, 5);
         for (double d : {D1, D2, 0.6283185307}) {
@@ -353,12 +335,12 @@ void fan2(ENEMY& e, const deer& player, int right) {
 
 void spray1(ENEMY& e, const deer& player, int right) {
     if (e.stateTimer % 5 != 0) return;
-    orb(e, aimAt(e, player) - 0.785398163375 + sysRand(100) * PI_M / 200, right == 0 ? 103 : 104, 3);
+    orb(e, boss::aim(e, player) - 0.785398163375 + sysRand(100) * PI_M / 200, right == 0 ? 103 : 104, 3);
 }
 
 void spray2(ENEMY& e, const deer& player, int right) {
     if (e.stateTimer % 2 != 0) return;
-    const double angle = aimAt(e, player) - QUARTER + sysRand(100) * PI_M / 100;
+    const double angle = boss::aim(e, player) - QUARTER + sysRand(100) * PI_M / 100;
     const int speed = sysRand(2) + (right == 0 ? 3 : 4);
     orb(e, angle, right == 0 ? 103 : 104, speed);
 }
@@ -376,11 +358,11 @@ void sweep(ENEMY& e, const deer& player, const SweepShots& shots) {
     case 0:
         if (t % 40 == 0) {
             shots.fan(e, player, right);
-            play(sndEZanasaru2);
+            boss::play(sndEZanasaru2);
         }
         break;
     case 1:
-        if (t % 20 == 0) play(sndEZanasaru2);
+        if (t % 20 == 0) boss::play(sndEZanasaru2);
         shots.spray(e, player, right);
         break;
     case 2:
@@ -418,7 +400,7 @@ void burstOrb(ENEMY& e, double angle, int kind) {
 }
 
 void burst(ENEMY& e, const deer& player, int spread) {
-    if (e.stateTimer == 0) play(sndEZanasaru1);
+    if (e.stateTimer == 0) boss::play(sndEZanasaru1);
     const int t = ++e.stateTimer;
     if (t < 30) {
         e.image = imgZanasaru[3];
@@ -428,7 +410,7 @@ void burst(ENEMY& e, const deer& player, int spread) {
             const int kind = (t - 30) / 6 + KIND_FIRE_ORB;
             for (int i = 0; i < 10; ++i) {
                 // a random turn of 0 to 0.1 pi toward larger angles
-                const double b = aimAt(e, player) + (sysRand(100) / 1000.0) * PI_M;
+                const double b = boss::aim(e, player) + (sysRand(100) / 1000.0) * PI_M;
                 burstOrb(e, b, kind);
                 if (spread == 3) {
                     burstOrb(e, b - 0.785398163375, kind);
@@ -447,7 +429,7 @@ void finalPhase(ENEMY& e, deer& player) {
         e.cutIn(25);
         if (player.shotClearTimer == 0) player.shotClearTimer = 1;
     }
-    if (e.stateTimer == 1) play(sndEZanasaru1);
+    if (e.stateTimer == 1) boss::play(sndEZanasaru1);
     const int t = ++e.stateTimer;
     if (t < 10) {
         e.image = imgZanasaru[1];
@@ -459,7 +441,7 @@ void finalPhase(ENEMY& e, deer& player) {
         e.image = imgZanasaru[4];
         if (t % 3 < 2) {
             const int speed = sysRand(3) + 2;
-            orb(e, aimAt(e, player) - QUARTER + sysRand(100) * PI_M / 100, (t - 30) / 30 + KIND_FIRE_ORB, speed);
+            orb(e, boss::aim(e, player) - QUARTER + sysRand(100) * PI_M / 100, (t - 30) / 30 + KIND_FIRE_ORB, speed);
         }
     } else {
         e.stateTimer = 1;
@@ -476,7 +458,7 @@ siramu::siramu() {
 }
 
 void siramu::think(deer& player) {
-    startDying(*this);
+    boss::dyingCheck(*this);
     switch (state) {
     case 0:
         floatAbout(*this);
@@ -508,7 +490,7 @@ siramu2::siramu2() {
 }
 
 void siramu2::think(deer& player) {
-    startDying(*this);
+    boss::dyingCheck(*this);
     switch (state) {
     case 0:
         floatAbout(*this);
@@ -549,7 +531,7 @@ zanasaru::zanasaru() {
 }
 
 void zanasaru::think(deer& player) {
-    startDying(*this);
+    boss::dyingCheck(*this);
     switch (state) {
     case 0:
     case 1:
@@ -581,7 +563,8 @@ zanasaru2::zanasaru2() {
 void zanasaru2::think(deer& player) {
     // The final phase never takes a dying mage back: it is entered only from
     // the fight itself.
-    if (!startDying(*this) && state != STATE_DYING && hp < maxHp * 2 / 5 && state != FINAL) toState(*this, FINAL);
+    boss::dyingCheck(*this);
+    if (state != STATE_DYING && hp < maxHp * 2 / 5 && state != FINAL) toState(*this, FINAL);
     switch (state) {
     case 0:
     case 1:

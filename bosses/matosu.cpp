@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/kit.h"
 #include "engine/resources.h"
 #include "platform/platform.h"
 #include "player/deer.h"
@@ -64,7 +65,7 @@ void matosu::think(deer& player) {
         attackPicture();
         // Pairs from ever lower points, 35 to 350 px below the top.
         if (t >= 30 && t <= 94 && t % 3 == 0) {
-            sndPlay(sndShika09, 1, 1);
+            boss::play(sndShika09);
             spawnShot(power, cx - 5, y + 60 + (t - 35) * 5, 0.0, KIND_ROCK);
             spawnShot(power, cx - 5, y + 60 + (t - 35) * 5, 1.0, KIND_ROCK);
         }

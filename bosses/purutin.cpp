@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/kit.h"
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "enemies/frames.h"
@@ -71,14 +72,14 @@ void earthBall(ENEMY& e, int x, int y, double angle) { e.spawnShot(e.power, x, y
 
 void bombs1(ENEMY& e, int t) {
     if (t % 40 != 0) return;
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     bomb(e, e.x - 25, e.y - 25, PI);
 }
 
 // Seven drops, each 75 px further left.
 void rain1(ENEMY& e, int t) {
     if (t % 20 != 0) return;
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     earthBall(e, e.x + 75 - t * 75 / 20, e.y - 225, HALF_PI);
 }
 
@@ -87,20 +88,20 @@ void rain1(ENEMY& e, int t) {
 void bombs2(ENEMY& e, int t) {
     static constexpr int D[4] = {0, -50, 0, 50};
     if (t < 40 || (t - 40) % 30 != 0) return;
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     bomb(e, e.x - 25, e.y + D[((t - 40) / 30) % 4], PI);
 }
 
 void rain2(ENEMY& e, int t) {
     if (t % 20 != 0) return;
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     int x = e.x + 75 - t * 75 / 20;
     earthBall(e, x, e.y - 225, HALF_PI);
     earthBall(e, x, e.y + 225, THREE_HALF_PI);
 }
 
 void rainClose2(ENEMY& e) {
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     bomb(e, e.x - 25, e.y, PI);
 }
 
@@ -108,7 +109,7 @@ void rainClose2(ENEMY& e) {
 
 void bombs3(ENEMY& e, int t) {
     if (t < 40 || (t - 40) % 30 != 0) return;
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     if ((t - 40) % 60 == 0) {
         for (int dy : {100, -100, -300, -500}) bomb(e, e.x - 25, e.y + dy, PI);
     } else {
@@ -118,7 +119,7 @@ void bombs3(ENEMY& e, int t) {
 
 void rain3(ENEMY& e, int t) {
     if (t % 60 != 0) return;
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     for (int dx : {100, -100, -300, -500, -700}) earthBall(e, e.x + dx, e.y - 225, HALF_PI);
     for (int dx : {0, -200, -400, -600}) earthBall(e, e.x + dx, e.y + 300, THREE_HALF_PI);
 }
@@ -150,7 +151,7 @@ const StandingForm FORM3 = {
 // The wall of bombs: four slots with one gap that moves down a slot each
 // volley, and four bombs rising from below.
 void wallVolley(ENEMY& e, int t) {
-    sndPlay(sndEBom, 1, 1);
+    boss::play(sndEBom);
     int gap = ((t - 40) / 40) % 4;
     for (int i = 0; i < 4; ++i) {
         if (i != gap) bomb(e, e.x - 25, e.y - 150 + 100 * i, PI);
@@ -189,7 +190,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
         if (t < f.breathWindUp) {
             e.image = frameOf(f, f.windUp);
         } else if (t < f.breathEnd) {
-            if (t == f.breathWindUp) sndPlay(sndBmimi02, 1, 1);
+            if (t == f.breathWindUp) boss::play(sndBmimi02);
             e.image = frameOf(f, f.casting);
             if (t < f.breathLast) {
                 for (int i = 0; i < f.breathCount; ++i) {
@@ -209,7 +210,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
         if (t < 20) {
             e.image = frameOf(f, f.windUp);
         } else if (t <= f.bombsLast) {
-            if (t == 20) sndPlay(sndBmimi02, 1, 1);
+            if (t == 20) boss::play(sndBmimi02);
             e.image = frameOf(f, f.casting);
             f.bombs(e, t);
         } else {
@@ -231,7 +232,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
         if (t < 20) {
             e.image = frameOf(f, f.windUp);
         } else if (t <= 250) {
-            if (t == 20) sndPlay(sndBmimi02, 1, 1);
+            if (t == 20) boss::play(sndBmimi02);
             e.image = frameOf(f, f.casting);
             if (t >= 40 && (t - 40) % 40 == 0) wallVolley(e, t);
         } else if (t >= 290) {
@@ -240,7 +241,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
         break;
     case STATE_DYING:
         // The body box is left on: it hurts where the body fell until the end.
-        if (t == 0) sndPlay(sndNochi00, 1, 1);
+        if (t == 0) boss::play(sndNochi00);
         if (t < 15) {
             e.image = frameOf(f, t % 2);
         } else {
@@ -368,7 +369,7 @@ void purutin4::think(deer& player) {
     case 2:  // the spiral (state 1 runs the same branch and is never entered)
         if (t >= 540) return next(3);
         if (t >= 40) {
-            if (t == 40) sndPlay(sndBmimi02, 1, 1);
+            if (t == 40) boss::play(sndBmimi02);
             if (t < 520) {
                 for (int i = 0; i < (fierce ? 2 : 1); ++i) {
                     spawnShotEx(power, cx - 10, cy - 10, spiralAngle(t), KIND_DARK_SHOT, 3);
@@ -382,9 +383,9 @@ void purutin4::think(deer& player) {
         break;
     case 4:  // rings of nine bombs, every other one turned half a step
         if (t > 250) return next(5);
-        if (t == 20) sndPlay(sndBmimi02, 1, 1);
+        if (t == 20) boss::play(sndBmimi02);
         if (t >= 40 && (t - 40) % 30 == 0) {
-            sndPlay(sndEBom, 1, 1);
+            boss::play(sndEBom);
             double turn = (t - 40) % 60 != 0 ? HALF_STEP_OF_NINE : 0.0;
             for (int k = 0; k < 9; ++k) spawnShot(power, cx - 50, cy - 50, k * TWO_PI / 9 + turn, KIND_BOMB);
         }
@@ -393,14 +394,14 @@ void purutin4::think(deer& player) {
         if (t >= 360) return next(7);
         if (t >= 20) {
             if (t % 60 == 0) {
-                sndPlay(sndEBom, 1, 1);
+                boss::play(sndEBom);
                 int h = player.x + player.width / 2 - 50;
                 for (int dx : {0, -125, 125, -250, 250, 375, -375}) {
                     spawnShot(power, h + dx, y - 225, HALF_PI, KIND_EARTH_BALL);
                 }
             }
             if (fierce && t % 60 == 30) {
-                sndPlay(sndEBom, 1, 1);
+                boss::play(sndEBom);
                 aimedCluster(*this, aimFromCenter(player), 4, 4);
             }
         }
@@ -408,11 +409,11 @@ void purutin4::think(deer& player) {
     case 7:  // the orb spiral with aimed clusters
         if (t >= 540) return next(2);
         if (t >= 40) {
-            if (t == 40) sndPlay(sndBmimi02, 1, 1);
+            if (t == 40) boss::play(sndBmimi02);
             if (t < 520) {
                 if (t % 7 == 0) spawnShotEx(power, cx - 50, cy - 50, spiralAngle(t), KIND_DARK_ORB, 3);
                 if (t % 50 == 0) {
-                    sndPlay(sndEBom, 1, 1);
+                    boss::play(sndEBom);
                     aimedCluster(*this, aimFromCenter(player), fierce ? 8 : 4, 5);
                 }
             }
@@ -420,7 +421,7 @@ void purutin4::think(deer& player) {
         break;
     case STATE_DYING:
         // From t 15 the gauge's portrait goes blank; the draw keeps the body.
-        if (t == 0) sndPlay(sndNochi00, 1, 1);
+        if (t == 0) boss::play(sndNochi00);
         if (t >= 15) image = imgBlank;
         if (t == 30) alive = 0;
         break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/kit.h"
 #include "engine/draw.h"
 #include "engine/resources.h"
 #include "enemies/frames.h"
@@ -21,13 +22,6 @@ constexpr int KIND_WIND_SHOT = 20;
 constexpr int KIND_THROWN_BLADE = 53;
 constexpr int KIND_SLIDING_BLADE = 58;
 constexpr int KIND_STONE = 65;
-
-// The blinking tail of a 30-frame dying sequence: two frames alternating up to
-// t 14, then the first frame on even t and nothing on odd t.
-int dyingPicture(const int* sheet, int t) {
-    if (t <= 14) return sheet[t % 2];
-    return t % 2 == 0 ? sheet[0] : imgBlank;
-}
 
 }  // namespace
 
@@ -124,8 +118,8 @@ void upeperobo::think(deer& player) {
         break;
     case STATE_DYING:
         // The body box stays on: the giant hurts by touch to its last frame.
-        if (t == 0) sndPlay(sndNochi00, 1, 1);
-        image = dyingPicture(imgUpeperobo, t);
+        if (t == 0) boss::play(sndNochi00);
+        image = boss::blinkingOut(imgUpeperobo, t);
         if (t == 30) alive = 0;
         t += 1;
         break;
@@ -211,7 +205,7 @@ void master::think(deer& player) {
             if (r < 40) {  // the grid
                 state = MASTER_DRIFT_START;
                 t = 0;
-                sndPlay(sndEUpepe, 1, 1);
+                boss::play(sndEUpepe);
                 for (auto [dx, dy] : {std::pair{-30, 0}, {30, 0}, {0, -30}, {0, 30}, {-30, -30}, {-30, 30}, {30, -30}, {30, 30}}) {
                     spawnShot(h, c_x + dx, c_y + dy, aim, KIND_WIND_SHOT);
                 }
@@ -224,7 +218,7 @@ void master::think(deer& player) {
             } else if (r < 70) {  // the arrow; its last point carries two shots
                 state = MASTER_DRIFT_START;
                 t = 0;
-                sndPlay(sndEUpepe, 1, 1);
+                boss::play(sndEUpepe);
                 for (auto [dx, dy] : {std::pair{-15, -45}, {-25, -30}, {-5, -30}, {-35, -15}, {5, -15}, {-45, 0}, {15, 0},
                                       {-55, 15}, {25, 15}, {5, 15}, {-15, 15}, {-35, 15}, {-35, 15}}) {
                     spawnShot(power, centerX() + dx, centerY() + dy, aim, KIND_EARTH_SHOT);
@@ -239,7 +233,7 @@ void master::think(deer& player) {
             } else {  // the fans, on the vector remembered now
                 aiA = player.x + player.width / 2 - centerX();
                 aiB = player.y + player.height / 2 - centerY();
-                sndPlay(sndEUpepe, 1, 1);
+                boss::play(sndEUpepe);
                 triple();
             }
         } else if (t == 35 || t == 45) {
@@ -256,7 +250,7 @@ void master::think(deer& player) {
         t += 1;
         if (t < 60) {
             blinkTimer = 1;
-            if (t % 10 == 5) sndPlay(sndEUpepe, 1, 1);
+            if (t % 10 == 5) boss::play(sndEUpepe);
             windUpPicture();
         } else if (t == 60) {
             aux = hp;
@@ -268,7 +262,7 @@ void master::think(deer& player) {
             attributeRate[ATTR_THRUST] = RATE_IMMUNE;
             hasBodyBox = 1;
         } else if (t == 61) {
-            sndPlay(sndEUpepe, 1, 1);
+            boss::play(sndEUpepe);
             const double aim = aimFromCenter(player);
             const int s = hp <= 400 ? 6 : 4;
             aiA = static_cast<int>(std::cos(aim) * s);
@@ -293,13 +287,13 @@ void master::think(deer& player) {
     case MASTER_RETURN:
         blinkTimer = 1;
         if (t == 0) {
-            sndPlay(sndEClash, 1, 1);
+            boss::play(sndEClash);
             x = 175;
             y = 100;
         }
         t += 1;
         if (t < 60) {
-            if (t % 10 == 5) sndPlay(sndEUpepe, 1, 1);
+            if (t % 10 == 5) boss::play(sndEUpepe);
             windUpPicture();
         } else {
             aiA = randomSign();
@@ -311,10 +305,7 @@ void master::think(deer& player) {
         break;
     case STATE_DYING:
         // A body box left from a charge keeps hurting to the end.
-        if (t == 0) sndPlay(sndNochi00, 1, 1);
-        image = imgMaster[0];
-        if (t == 28) alive = 0;
-        t += 1;
+        boss::dying(*this, sndNochi00, 28, [](int) { return imgMaster[0]; });
         break;
     default:
         break;
@@ -393,8 +384,8 @@ void noroi::think(deer&) {
         if (animCounter == CLOCK_WRAP) animCounter = 0;
         break;
     case STATE_DYING:
-        if (t == 0) sndPlay(sndNochi00, 1, 1);
-        image = dyingPicture(imgNoroi, t);
+        if (t == 0) boss::play(sndNochi00);
+        image = boss::blinkingOut(imgNoroi, t);
         if (t == 30) alive = 0;
         t += 1;
         break;
