@@ -55,9 +55,7 @@ void stage38::build()
 void stage38::placeEnemies()
 {
     if (spawnCount != 0) return;
-    for (int x = 0; x <= 650; x += 50) kit::place(*this, {stepPool, x, 425, 1});
-    for (int i = 0; i < unitCount && i < static_cast<int>(stepPool.size()); ++i)
-        stepPool[static_cast<std::size_t>(i)].setAi(1, 1);
+    kit::hiddenFloor(*this, stepPool);
     kit::place(*this, {purutinPool, 250, 30, 1});
 }
 

@@ -29,9 +29,6 @@ constexpr int FACE_NONE = 0;
 constexpr int FACE_TEACHER = 3;
 constexpr int FACE_ZANASARU = 15;
 constexpr int FIGHT_MUSIC = 18;
-constexpr int FLOOR_Y = 425;
-constexpr int FLOOR_STEPS = 14;
-constexpr int CELL = 50;
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the room is silent until it closes.
 constexpr kit::ParkedRule INTRO_RULE = {20002, kit::SHARED, true};
@@ -79,9 +76,7 @@ void stage56::placeEnemies()
     // One unbroken floor; the last platform lies wholly right of the room.
     // Every member of the pool the list can reach is made invisible in the
     // same call, before any draw.
-    for (int i = 0; i < FLOOR_STEPS; ++i) kit::place(*this, {stepPool, CELL * i, FLOOR_Y});
-    for (int i = 0; i < unitCount && i < static_cast<int>(stepPool.size()); ++i)
-        stepPool[static_cast<size_t>(i)].setAi(1, 1);
+    kit::hiddenFloor(*this, stepPool);
 }
 
 // The closing talk runs in the update after the killing hit, before the

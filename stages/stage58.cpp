@@ -27,9 +27,6 @@ constexpr const char* MAP[] = {
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_TEACHER = 3;
-constexpr int FLOOR_Y = 425;
-constexpr int FLOOR_STEPS = 14;
-constexpr int CELL = 50;
 constexpr int NEWCOMER_BLINK = 30;  // frames a newcomer cannot be hit
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the music plays on.
@@ -82,22 +79,19 @@ void stage58::placeEnemies()
     if (spawnCount == 0) {
         // The floor, made invisible (every member the list can reach) before
         // the first flier and before any draw.
-        for (int i = 0; i < FLOOR_STEPS; ++i) kit::place(*this, {stepPool, CELL * i, FLOOR_Y});
-        for (int i = 0; i < unitCount && i < static_cast<int>(stepPool.size()); ++i)
-            stepPool[static_cast<size_t>(i)].setAi(1, 1);
+        kit::hiddenFloor(*this, stepPool);
         kit::place(*this, {earthPool, 0, -100, 1, kit::thenBlink(NEWCOMER_BLINK)});
     }
-    // At most one wave matches; its own spawns move spawnCount past it.
+    // The waves' spawn counts differ, so at most one is due; its own spawns
+    // move spawnCount past it.
     for (const Wave& wave : WAVES) {
-        if (spawnCount != wave.at) continue;
-        if (killCount == wave.kills || frameCounter == wave.frame) {
-            for (int i = 0; i < wave.count; ++i) {
-                const Wave::Spawn& s = wave.spawns[i];
-                const EnemyPool pool = s.kind == EARTH ? EnemyPool(earthPool)
-                                       : s.kind == MAJIN2 ? EnemyPool(majin2Pool)
-                                                          : EnemyPool(majin3Pool);
-                kit::place(*this, {pool, s.x, s.y, s.facing, kit::thenBlink(NEWCOMER_BLINK)});
-            }
+        if (!kit::waveDue(*this, wave.at, wave.kills, wave.frame)) continue;
+        for (int i = 0; i < wave.count; ++i) {
+            const Wave::Spawn& s = wave.spawns[i];
+            const EnemyPool pool = s.kind == EARTH ? EnemyPool(earthPool)
+                                   : s.kind == MAJIN2 ? EnemyPool(majin2Pool)
+                                                      : EnemyPool(majin3Pool);
+            kit::place(*this, {pool, s.x, s.y, s.facing, kit::thenBlink(NEWCOMER_BLINK)});
         }
         break;
     }
