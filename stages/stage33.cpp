@@ -1,6 +1,7 @@
 #include "stages/stage33.h"
 
 #include "player/deer.h"
+#include "stages/hub.h"
 #include "stages/kit.h"
 
 namespace {
@@ -69,8 +70,6 @@ constexpr int FACE_TEACHER = 3;
 constexpr int FACE_TOWNSPERSON = 5;
 constexpr int TOWNSPERSON = 3;  // picture kinds
 constexpr int TEACHER = 2;
-constexpr int BOARD = 6;
-
 const kit::TalkPage BOX1[] = {
     {FACE_TOWNSPERSON, FACE_RIGHT,
      {"敵の中には、体に攻撃判定がある者と", "無い者がいるらしいよ。", "判定の無い敵なら、触れても平気なんだ。", ""}},
@@ -143,26 +142,17 @@ const Townsperson TOWNSFOLK[] = {
 
 // Best times in frames: stage 34's clear in 21 s, the great goals of stages
 // 42 and 43 in 16 s and 21 s; a target is met at exactly its time.
-struct Target {
-    int stageId;
-    bool great;
-    int frames;
+const hub::Board NOTICE = {
+    500, 250,
+    {BOARD_TALK[0].lines[0], BOARD_TALK[0].lines[1], BOARD_TALK[0].lines[2], BOARD_TALK[0].lines[3]},
+    {BOARD_TALK[1].lines[0], BOARD_TALK[1].lines[1], BOARD_TALK[1].lines[2], BOARD_TALK[1].lines[3]},
+    {{hub::CLEAR_TIME, 34, 1260}, {hub::GREAT_TIME, 42, 960}, {hub::GREAT_TIME, 43, 1260}},
+    2,  // the light blade's technique
 };
-constexpr Target TARGETS[] = {{34, false, 1260}, {42, true, 960}, {43, true, 1260}};
-constexpr int LIGHT_BLADE_TECHNIQUE = 2;  // progressFlags entry
 
 }  // namespace
 
 // ---- stage33 -----------------------------------------------------------------
-
-bool stage33::boardTargetsMet(const deer& player)
-{
-    for (const Target& t : TARGETS) {
-        const int best = t.great ? player.greatTime[t.stageId] : player.clearTime[t.stageId];
-        if (best > t.frames) return false;
-    }
-    return true;
-}
 
 void stage33::build()
 {
@@ -186,27 +176,16 @@ void stage33::placeEnemies()
 
 void stage33::script(deer& player)
 {
-    if (teacherMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, ROOM_33B, 0, 400);
+    hub::leadingTalk(*this, teacherMessenger, player, {ROOM_33B, 0, 400});
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
     // A constructed box is inactive until filled: the board is written once,
     // on the first update, from the times stored on entry.
-    if (boardMessenger.active == 0) {
-        kit::fillTalk(boardMessenger, 500, 250, BOARD, std::span(BOARD_TALK).first(1));
-        if (boardTargetsMet(player)) {
-            const kit::TalkPage& prize = BOARD_TALK[1];
-            boardMessenger.addPage(prize.lines[0], prize.lines[1], prize.lines[2], prize.lines[3], prize.face,
-                                   prize.side);
-        }
-    }
-    if (boardMessenger.update(player) == OBJECT_WINDOW && player.progressFlags[LIGHT_BLADE_TECHNIQUE] == 0 &&
-        boardTargetsMet(player))
-        player.progressFlags[LIGHT_BLADE_TECHNIQUE] = 1;
+    hub::board(boardMessenger, NOTICE, player);
 }
 
 void stage33::drawExtras()
 {
-    if (teacherMessenger.active == 1) teacherMessenger.draw();
-    if (boardMessenger.active == 1) boardMessenger.draw();
+    hub::drawBoxes(teacherMessenger, boardMessenger);
 }
 
 // ---- stage33B ----------------------------------------------------------------

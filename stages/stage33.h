@@ -23,9 +23,6 @@ public:
 
     stage33() { build(); }
 
-    // The board's three time targets, all met by the stored best times.
-    static bool boardTargetsMet(const deer& player);
-
     void script(deer& player) override;
     void drawExtras() override;
     void placeEnemies() override;
