@@ -193,6 +193,12 @@ protected:
         return stage().tileMap.cellAt(column * TileMap::CELL, row * TileMap::CELL);
     }
     static int music() { return headless::lastMusicNumber(); }
+    // How many pieces of music were started so far (the log's "play" lines).
+    static int musicStarts() {
+        int n = 0;
+        for (const std::string& line : headless::musicLog()) n += line.rfind("play", 0) == 0 ? 1 : 0;
+        return n;
+    }
 
     ScopedWorkdir workdir;
     std::vector<TalkRun> talks;  // every window run, in order

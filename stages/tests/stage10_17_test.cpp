@@ -22,11 +22,6 @@ constexpr int ROOM_10B = 138;
 
 class Stage1017 : public StagePlayTest {
 protected:
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& e) { return e.rfind("play", 0) == 0; }));
-    }
     template <class Pool>
     static void collect(std::vector<ENEMY*>& into, Pool& pool) {
         for (auto& e : pool)

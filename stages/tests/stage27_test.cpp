@@ -22,11 +22,6 @@ protected:
             step();
         }
     }
-    static int musicStarts() {
-        int n = 0;
-        for (const std::string& line : headless::musicLog()) n += line.rfind("play", 0) == 0 ? 1 : 0;
-        return n;
-    }
     // Falls the player to depth y in the current room, alive, and steps until
     // the room has changed (or `limit` updates passed).
     // (A new room may take the old one's address: told apart by class.)

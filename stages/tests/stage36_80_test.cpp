@@ -20,11 +20,6 @@ constexpr int ROOM_36B = 140, ROOM_36C = 141, ROOM_36D = 142, ROOM_36E = 143;
 class Stage3680 : public StagePlayTest {
 protected:
     void untouchable() { player.blinkTimer = 1000000; }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& e) { return e.rfind("play", 0) == 0; }));
-    }
     static std::string name() {
         char text[sizeof currentStage->name];
         stage().getName(text);

@@ -28,11 +28,6 @@ protected:
         return enemy.hp <= 0;
     }
     void untouchable() { player.blinkTimer = 1000000; }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& e) { return e.rfind("play", 0) == 0; }));
-    }
     // The lines of every reward box the booking shows, in order (the boxes
     // share one Messenger, so they are read as each one opens).
     std::vector<std::string> bookedLines(int cell) {

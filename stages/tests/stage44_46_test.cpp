@@ -50,11 +50,6 @@ protected:
         placePlayer(x, y + 50);
         tap(PAD_UP);
     }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(
-            std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.rfind("play", 0) == 0; }));
-    }
 };
 
 // ---- Build values ------------------------------------------------------------------

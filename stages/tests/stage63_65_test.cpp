@@ -24,11 +24,6 @@ protected:
     static bool doorShownAt(int x, int y) {
         return headless::frontPixel(x - cameraX + 3, y - cameraY + 3) == rgbOf(255, 0, 255);
     }
-    static int musicStarts() {
-        int n = 0;
-        for (const std::string& line : headless::musicLog()) n += line.rfind("play", 0) == 0 ? 1 : 0;
-        return n;
-    }
     // The player in the door at (doorX, doorY) presses Up.
     void enterDoor(int doorX, int doorY) {
         placePlayer(doorX + 10, doorY + 50);

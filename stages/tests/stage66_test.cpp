@@ -20,11 +20,6 @@ struct Cell {
 
 class Stage66 : public LatePlayTest {
 protected:
-    static int musicStarts() {
-        int n = 0;
-        for (const std::string& line : headless::musicLog()) n += line.rfind("play", 0) == 0 ? 1 : 0;
-        return n;
-    }
     // The player in the door of gate 0 presses Up; he arrives in destId.
     void enterDoor(int destId) {
         const StageGate& door = stage().gates[0];

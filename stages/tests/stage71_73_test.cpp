@@ -13,11 +13,6 @@ namespace {
 
 class Stage7173 : public LatePlayTest {
 protected:
-    static int musicStarts() {
-        int n = 0;
-        for (const std::string& line : headless::musicLog()) n += line.rfind("play", 0) == 0 ? 1 : 0;
-        return n;
-    }
     // The player put over the goal marker for the next update.
     void overGoal(const ENEMY& goal) {
         player.x = goal.x + 10;

@@ -18,11 +18,6 @@ constexpr int ROOM_76B = 120;
 class Stage76 : public StagePlayTest {
 protected:
     void untouchable() { player.blinkTimer = 1000000; }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& e) { return e.rfind("play", 0) == 0; }));
-    }
     // The enemy hittable again, then one hit.
     void hitWhenOpen(ENEMY& e, int damage, int attribute = ATTR_SLASH) {
         ASSERT_TRUE(stepUntil([&] { return e.blinkTimer == 0; }, 600));

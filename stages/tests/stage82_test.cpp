@@ -27,11 +27,6 @@ protected:
         hold(0);
         step();
     }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& line) { return line.rfind("play", 0) == 0; }));
-    }
     // Whether any cell under the enemy's box is solid.
     static bool inRock(const ENEMY& e) {
         for (int y = e.y; y < e.y + e.height; y += TileMap::CELL / 2)

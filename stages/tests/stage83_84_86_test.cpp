@@ -63,11 +63,6 @@ protected:
         }
         ASSERT_LE(boss.hp, 0);
     }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& line) { return line.rfind("play", 0) == 0; }));
-    }
 };
 
 // ---- Stage 83 and the way into the memory -------------------------------------------

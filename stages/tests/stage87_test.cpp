@@ -33,11 +33,6 @@ protected:
         shield();
         step();
     }
-    static int musicStarts() {
-        const auto& log = headless::musicLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [](const std::string& line) { return line.rfind("play", 0) == 0; }));
-    }
     // The guard of room 87D brought down through the hit path, then updates
     // until it has left play; the updates of its defeat, the killing one
     // included. gateCount is watched on every one of them.
