@@ -15,6 +15,13 @@ int bestTime(const Target& target, const deer& player)
 
 }  // namespace
 
+ListedBoard::ListedBoard(const char* name, const Board& board)
+    : pages{{FACE_NONE, FACE_RIGHT, {board.page1[0], board.page1[1], board.page1[2], board.page1[3]}},
+            {FACE_NONE, FACE_RIGHT, {board.page2[0], board.page2[1], board.page2[2], board.page2[3]}}},
+      listed(name, pages)
+{
+}
+
 bool targetsMet(const Board& board, const deer& player)
 {
     for (const Target& target : board.targets)

@@ -18,6 +18,7 @@
 
 #include "stage/messenger.h"
 #include "stage/stage.h"
+#include "stages/kit.h"
 
 class deer;
 
@@ -45,6 +46,17 @@ struct Board {
     const char* page2[Messenger::LINES];  // the award, shown once they are met
     Target targets[TARGETS];
     int flag;                             // the technique's progressFlags index
+};
+
+// Lists a board's two pages (no face, right side) with the talk tables, for
+// the test that measures every listed line: one beside each board.
+class ListedBoard {
+public:
+    ListedBoard(const char* name, const Board& board);
+
+private:
+    kit::TalkPage pages[2];
+    kit::ListedTalk listed;
 };
 
 // All three best times are within their limits (a limit itself meets it).

@@ -132,9 +132,7 @@ const hub::Board BOARD = {
     {{hub::GREAT_TIME, 0, 900}, {hub::GREAT_TIME, 31, 1440}, {hub::GREAT_TIME, 22, 1440}},
     1,  // the wood piece's throw upwards
 };
-const kit::TalkPage BOARD_PAGE1[] = {{FACE_NONE, FACE_RIGHT, {"「木砂町」グレート：00:15:00", "「オノサン軍団」グレート：00:24:00", "「ゴロゾ①」グレート：00:24:00", "上記タイムを全て達成したら木片の技を進呈！"}}};
-const kit::TalkPage BOARD_PAGE2[] = {{FACE_NONE, FACE_RIGHT, {"目標達成！おめでとう！", "木片の技「上投げ」を会得！", "木片を真上に投げる技だ！", ""}}};
-const kit::ListedTalk listedBoard[] = {{"stage00 board", BOARD_PAGE1}, {"stage00 board award", BOARD_PAGE2}};
+const hub::ListedBoard listedBoard("stage00 board", BOARD);
 
 }  // namespace
 

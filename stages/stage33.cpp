@@ -115,20 +115,10 @@ const kit::TalkPage TEACHER_TALK[] = {
 };
 const kit::TalkPage OUTRO[] = {{FACE_TEACHER, FACE_RIGHT, {"ほう、腕を上げたのう！", "", "", ""}}};
 
-// The board: its targets, and the page added when they are all met.
-const kit::TalkPage BOARD_TALK[] = {
-    {FACE_NONE, FACE_RIGHT,
-     {"「ミミズの巣」クリア：00:21:00", "「リンチ・トラップ」グレート：00:16:00", "「星の降る道」グレート：00:21:00",
-      "上記タイムを全て達成したらライトブレイドの技を進呈！"}},
-    {FACE_NONE, FACE_RIGHT,
-     {"目標達成！おめでとう！", "ライトブレイドの技「無影斬」を会得！", "発動中無敵というとんでもない強斬りだ！", ""}},
-};
-
 const kit::ListedTalk listed[] = {
     {"stage33 box 1", BOX1},     {"stage33 box 2", BOX2},         {"stage33 box 3", BOX3},
     {"stage33 box 4", BOX4},     {"stage33 box 5", BOX5},         {"stage33 box 6", BOX6},
-    {"stage33 box 7", BOX7},     {"stage33 teacher", TEACHER_TALK}, {"stage33 board", BOARD_TALK},
-    {"stage33B outro", OUTRO},
+    {"stage33 box 7", BOX7},     {"stage33 teacher", TEACHER_TALK}, {"stage33B outro", OUTRO},
 };
 
 struct Townsperson {
@@ -140,15 +130,17 @@ const Townsperson TOWNSFOLK[] = {
     {450, 550, BOX5}, {250, 250, BOX6}, {350, 250, BOX7},
 };
 
-// Best times in frames: stage 34's clear in 21 s, the great goals of stages
-// 42 and 43 in 16 s and 21 s; a target is met at exactly its time.
+// The board: its targets, and the page added when they are all met. Best
+// times in frames: stage 34's clear in 21 s, the great goals of stages 42 and
+// 43 in 16 s and 21 s; a target is met at exactly its time.
 const hub::Board NOTICE = {
     500, 250,
-    {BOARD_TALK[0].lines[0], BOARD_TALK[0].lines[1], BOARD_TALK[0].lines[2], BOARD_TALK[0].lines[3]},
-    {BOARD_TALK[1].lines[0], BOARD_TALK[1].lines[1], BOARD_TALK[1].lines[2], BOARD_TALK[1].lines[3]},
+    {"「ミミズの巣」クリア：00:21:00", "「リンチ・トラップ」グレート：00:16:00", "「星の降る道」グレート：00:21:00", "上記タイムを全て達成したらライトブレイドの技を進呈！"},
+    {"目標達成！おめでとう！", "ライトブレイドの技「無影斬」を会得！", "発動中無敵というとんでもない強斬りだ！", ""},
     {{hub::CLEAR_TIME, 34, 1260}, {hub::GREAT_TIME, 42, 960}, {hub::GREAT_TIME, 43, 1260}},
     2,  // the light blade's technique
 };
+const hub::ListedBoard listedBoard("stage33 board", NOTICE);
 
 }  // namespace
 

@@ -137,9 +137,7 @@ const hub::Board BOARD = {
     {{hub::GREAT_TIME, 52, 1560}, {hub::GREAT_TIME, 61, 1800}, {hub::GREAT_TIME, 44, 6900}},
     3,  // the gleam's heal
 };
-const kit::TalkPage BOARD_PAGE1[] = {{FACE_NONE, FACE_RIGHT, {"「ウペペ族アジト②」グレート：00:26:00", "「ウペペ族アジト④」グレート：00:30:00", "「鳥蚯蚓街道」グレート：01:55:00", "上記タイムを全て達成したらグリームの技を進呈！"}}};
-const kit::TalkPage BOARD_PAGE2[] = {{FACE_NONE, FACE_RIGHT, {"目標達成！おめでとう！", "グリームの技「ヒール」を会得！", "そのステージ内でグリームを使えなくなるが、", "ＨＰを回復することができる！"}}};
-const kit::ListedTalk listedBoard[] = {{"stage50 board", BOARD_PAGE1}, {"stage50 board award", BOARD_PAGE2}};
+const hub::ListedBoard listedBoard("stage50 board", BOARD);
 
 }  // namespace
 

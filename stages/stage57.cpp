@@ -133,9 +133,7 @@ const hub::Board BOARD = {
     {{hub::CLEAR_TIME, 65, 4740}, {hub::GREAT_TIME, 66, 7740}, {hub::GREAT_TIME, 75, 2700}},
     5,  // the star bow's light arrows
 };
-const kit::TalkPage BOARD_PAGE1[] = {{FACE_NONE, FACE_RIGHT, {"「戦場を鎮圧せよ」クリア：01:19:00", "「突入！ニンゲン城」グレート：02:09:00", "「戦士ネトロ③」グレート：00:45:00", "上記タイムを全て達成したらスターボウの技を進呈！"}}};
-const kit::TalkPage BOARD_PAGE2[] = {{FACE_NONE, FACE_RIGHT, {"目標達成！おめでとう！", "スターボウの技「ライトアロー」を会得！", "光の矢を降らせる！", ""}}};
-const kit::ListedTalk listedBoard[] = {{"stage57 board", BOARD_PAGE1}, {"stage57 board award", BOARD_PAGE2}};
+const hub::ListedBoard listedBoard("stage57 board", BOARD);
 
 void twoStars(STAGE& stage, deer& player)
 {

@@ -99,9 +99,7 @@ const hub::Board BOARD = {
     {{hub::GREAT_TIME, 46, 9720}, {hub::CLEAR_TIME, 71, 1620}, {hub::GREAT_TIME, 26, 2460}},
     4,  // the knife rain
 };
-const kit::TalkPage BOARD_PAGE1[] = {{FACE_NONE, FACE_RIGHT, {"「マトス城」グレート：02:42:00", "「潜入！盗賊団のアジト①」クリア：00:27:00", "「3つの弱点」グレート：00:41:00", "上記タイムを全て達成したらナイフの技を進呈！"}}};
-const kit::TalkPage BOARD_PAGE2[] = {{FACE_NONE, FACE_RIGHT, {"目標達成！おめでとう！", "ナイフの技「ナイフレイン」を会得！", "空中から斜め下にナイフを投げる！", ""}}};
-const kit::ListedTalk listedBoard[] = {{"stage70 board", BOARD_PAGE1}, {"stage70 board award", BOARD_PAGE2}};
+const hub::ListedBoard listedBoard("stage70 board", BOARD);
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 // and each behaviour tested over every hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "stage/skillshop.h"
 #include "stage/tests/stage_play.h"
+#include "stages/kit.h"
 #include "stages/stage50.h"
 #include "stages/stage57.h"
 #include "stages/stage70.h"
@@ -127,6 +129,28 @@ TEST_F(Hubs, TheBoardShowsTheAwardAndTeachesOnlyWithAllThreeTimesMet) {
         }
     }
     EXPECT_FALSE(ranAway());
+}
+
+// Each board's two pages are listed with the talk tables, so the measuring
+// of every listed line covers them.
+TEST(HubBoards, BothPagesOfEachBoardAreListed) {
+    for (const Hub& h : HUBS) {
+        SCOPED_TRACE(h.id);
+        const std::string name = "stage" + std::to_string(h.id) + " board";
+        const auto& listed = kit::listedTalks();
+        const auto found =
+            std::find_if(listed.begin(), listed.end(), [&](const kit::ListedTalk* t) { return t->name == name; });
+        ASSERT_NE(found, listed.end());
+        const kit::Talk pages = (*found)->pages;
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_STREQ(pages[0].lines[0], h.boardFirstLine);
+        EXPECT_STREQ(pages[1].lines[0], "目標達成！おめでとう！");
+        EXPECT_STREQ(pages[1].lines[1], h.awardLine);
+        for (const kit::TalkPage& page : pages) {
+            EXPECT_EQ(page.face, FACE_NONE);
+            EXPECT_EQ(page.side, FACE_RIGHT);
+        }
+    }
 }
 
 // The trainer's talk leads on the next frame into his room with the fade,
