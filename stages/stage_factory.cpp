@@ -57,6 +57,7 @@
 #include "stages/stage50.h"
 #include "stages/stage51.h"
 #include "stages/stage52.h"
+#include "stages/stage53.h"
 #include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage56.h"
@@ -158,7 +159,7 @@ constexpr FactoryRow TABLE[] = {
     {50, "stage50", make<stage50>},
     {51, "stage51", make<stage51>},
     {52, "stage52", make<stage52>},
-    {53, "stage53", placeholder},
+    {53, "stage53", make<stage53>},
     {54, "stage54", make<stage54>},
     {55, "stage55", make<stage55>},
     {56, "stage56", make<stage56>},

@@ -6,6 +6,7 @@
 
 #include "stages/stage51.h"
 #include "stages/stage52.h"
+#include "stages/stage53.h"
 #include "stages/tests/late_play.h"
 
 namespace {
@@ -157,6 +158,88 @@ TEST_F(Stage5153, CourseGoalTouchAndBaseStars) {
         EXPECT_EQ(player.stars, stars + (hurt ? 1 : 2));
         ASSERT_FALSE(talks.empty());
         EXPECT_EQ(talks.front().firstLine, "クリア得点");
+    }
+    EXPECT_FALSE(ranAway());
+}
+
+// Mari's field is silent until the opening talk of update 7 closes and the
+// fight's music starts. Her fall sets the clear, great only without damage
+// (even damage taken in the first six updates counts), then runs the closing
+// talk once; the clear teaches the slash and pays no star, the great two.
+TEST_F(Stage5153, MariFightTalksFlagsBeforeTheOutroAndBooking) {
+    for (const bool hurt : {false, true}) {
+        SCOPED_TRACE(hurt ? "hurt early" : "unhurt");
+        talks.clear();
+        player.skills[SKILL_SLASH] = 0;
+        player.cellState[53] = CELL_OPEN;
+        start(53);
+        stage53& s = stageAs<stage53>();
+        mari1& mari = s.mariPool[0];
+        EXPECT_EQ(mari.alive, 1);
+        EXPECT_EQ(s.mariPool[1].alive, 0);
+        EXPECT_NEAR(mari.x, 600, 10) << "placed at the right end, one update ago";
+        int update = 1;
+        if (hurt) {
+            player.blinkTimer = 0;
+            hitPlayer(mari, 1);
+            ++update;
+            ASSERT_GT(s.damageTaken, 0);
+        }
+        while (update < 6) {
+            shield();
+            step();
+            ++update;
+        }
+        EXPECT_TRUE(talks.empty());
+        EXPECT_FALSE(headless::musicPlaying()) << "silent before the talk";
+        shield();
+        step();  // update 7
+        ASSERT_EQ(talks.size(), 1u);
+        EXPECT_EQ(talks[0].pages, 9);
+        EXPECT_EQ(music(), 1);
+
+        // What the flags read when the closing talk opens.
+        int clearAtOutro = -1, greatAtOutro = -1;
+        auto logTalk = Messenger::watch;
+        Messenger::watch = [&](const Messenger& box) {
+            logTalk(box);
+            if (&box == &s.outroMessenger) {
+                clearAtOutro = s.clearState;
+                greatAtOutro = s.greatAchieved;
+            }
+        };
+        kill(mari);
+        EXPECT_EQ(s.killCount, 1);
+        EXPECT_EQ(s.clearState, 0);
+        shield();
+        step();
+        Messenger::watch = logTalk;
+        ASSERT_EQ(talks.size(), 2u);
+        EXPECT_EQ(talks[1].box, &s.outroMessenger);
+        EXPECT_EQ(talks[1].pages, 2);
+        EXPECT_EQ(clearAtOutro, 1);
+        EXPECT_EQ(greatAtOutro, hurt ? 0 : 1);
+        EXPECT_EQ(s.greatAchieved, hurt ? 0 : 1);
+        ASSERT_TRUE(stepUntil([&] { return stage().clearState == 2; }));
+        EXPECT_EQ(talks.size(), 2u) << "the closing talk runs once";
+
+        const int stars = player.stars;
+        talks.clear();
+        book(53);
+        EXPECT_EQ(player.skills[SKILL_SLASH], 1);
+        ASSERT_GE(talks.size(), 1u);
+        EXPECT_EQ(talks[0].firstLine, "スキル「スラッシュ」を会得した！");
+        if (hurt) {
+            EXPECT_EQ(talks.size(), 1u);
+            EXPECT_EQ(player.stars, stars);
+            EXPECT_EQ(player.cellState[53], CELL_CLEARED);
+        } else {
+            ASSERT_EQ(talks.size(), 2u);
+            EXPECT_EQ(talks[1].firstLine, "グレート得点！");
+            EXPECT_EQ(s.rewardMessenger.pages[0][1], "☆×2をゲット！");
+            EXPECT_EQ(player.stars, stars + 2);
+            EXPECT_EQ(player.cellState[53], CELL_GREAT);
+        }
     }
     EXPECT_FALSE(ranAway());
 }
