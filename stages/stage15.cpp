@@ -169,7 +169,10 @@ void stage15::drawExtras()
 
 void stage15B::build()
 {
-    kit::applyBuild(*this, {.bgm = 3, .background = 1, .startX = 1950, .startY = 750,
+    // The room is entered through stage 15's door; its own start is where
+    // that door puts the player, since the stage's (1950, 750) lies outside
+    // this narrower map.
+    kit::applyBuild(*this, {.bgm = 3, .background = 1, .startX = 500, .startY = 750,
                             .unitCount = 20, .listPool = mentaiPool});
     park(introMessenger, INTRO);
     park(outroMessenger, OUTRO);
