@@ -70,3 +70,5 @@ if(MORVELA_TESTS)
            COMMAND morvela-headless --workdir ${workdir} --enemy nobody)
   set_tests_properties(morvela_headless.enemy_room_refuses_an_unknown_class PROPERTIES PASS_REGULAR_EXPRESSION "--enemy: no enemy class named nobody")
 endif()
+
+include(${CMAKE_SOURCE_DIR}/game/smoke.cmake)

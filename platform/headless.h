@@ -38,6 +38,13 @@ void requestClose();
 // Parses the runner's script format ("FLIP KEY..."); false with a message on error.
 bool parseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error);
 unsigned keyNameToPad(const std::string& name, bool& escape, bool& ok);
+// A script of seeded random play for `flips` flips, the same for the same
+// seed: runs of 2-20 flips each holding a direction or none (right the most
+// often) and each of Z, X, C, A and S by its own chance; now and then a
+// pause, D pressed alone, 60 flips of nothing, D again, 40 flips of nothing;
+// the last 30 flips (of a script longer than 60) hold Escape alone. A line
+// holds until the next.
+std::vector<InputLine> randomInputScript(uint64_t seed, int flips);
 
 // ---- Random numbers ----
 // Answers for the next draws of sysRand, in order (appended to those still

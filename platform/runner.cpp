@@ -17,7 +17,8 @@ namespace platform {
 namespace {
 
 int printUsage(const std::string& message, const RunnerExtension& extension) {
-    std::string line = "usage: morvela-headless --workdir DIR [--frames N] [--input FILE] [--shots DIR --every K] [--seed S]";
+    std::string line = "usage: morvela-headless --workdir DIR [--frames N] [--input FILE | --random-input SEED] [--shots DIR --every K] "
+        "[--seed S]";
     for (const RunnerOption& option : extension.options)
         line += " [" + option.name + " " + option.valueName + "]";
     std::fprintf(stderr, "morvela-headless: %s\n%s\n", message.c_str(), line.c_str());
@@ -41,7 +42,7 @@ bool parseNumber(const char* text, long long& out) {
 int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& extension) {
     auto usage = [&extension](const std::string& message) { return printUsage(message, extension); };
     std::string workdir, inputFile, shots;
-    long long frames = -1, every = 0, seed = 1;
+    long long frames = -1, every = 0, seed = 1, randomInputSeed = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](const char* name) -> const char* {
@@ -60,6 +61,9 @@ int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& ex
             shots = v;
         } else if (arg == "--every" && (v = value("--every"))) {
             if (!parseNumber(v, every) || every <= 0) return usage("--every takes a positive number");
+        } else if (arg == "--random-input" && (v = value("--random-input"))) {
+            if (!parseNumber(v, randomInputSeed) || randomInputSeed < 0)
+                return usage("--random-input takes a seed (a number from 0)");
         } else if (arg == "--seed" && (v = value("--seed"))) {
             if (!parseNumber(v, seed)) return usage("--seed takes a number");
         } else if (const RunnerOption* option = findOption(extension, arg); option && (v = value(arg.c_str()))) {
@@ -71,6 +75,8 @@ int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& ex
     }
     if (workdir.empty()) return usage("--workdir is required");
     if (!shots.empty() && every == 0) every = 1;
+    if (randomInputSeed >= 0 && !inputFile.empty()) return usage("--random-input and --input exclude each other");
+    if (randomInputSeed >= 0 && (frames < 0 || frames > INT32_MAX)) return usage("--random-input needs --frames");
 
     std::vector<headless::InputLine> script;
     if (!inputFile.empty()) {
@@ -81,6 +87,7 @@ int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& ex
         std::string error;
         if (!headless::parseInputScript(text.str(), script, error)) return usage(error.c_str());
     }
+    if (randomInputSeed >= 0) script = headless::randomInputScript(uint64_t(randomInputSeed), int(frames));
     // Shots are written relative to where the runner was started.
     char cwd[4096];
     std::string startDir = getcwd(cwd, sizeof cwd) ? cwd : ".";

@@ -1,6 +1,7 @@
 // The headless runner: runs the game's entry on the headless platform.
-//   morvela-headless --workdir DIR [--frames N] [--input FILE]
+//   morvela-headless --workdir DIR [--frames N] [--input FILE | --random-input SEED]
 //                    [--shots DIR --every K] [--seed S] [program options]
+// --random-input plays headless::randomInputScript(SEED, N) and needs --frames.
 #pragma once
 
 #include <functional>
