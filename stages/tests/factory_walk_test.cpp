@@ -23,9 +23,7 @@ namespace {
 
 // Stages whose classes are being written: while one still builds the
 // stand-in it is skipped. Any other id that builds the stand-in fails.
-const std::set<std::string> NOT_BUILT_YET = {
-    "stage51", "stage52", "stage53", "stage67", "stage68", "stage87", "stage87B", "stage87C", "stage87D", "stage87E",
-};
+const std::set<std::string> NOT_BUILT_YET = {"stage52", "stage53", "stage68"};
 
 constexpr int SILENT_MUSIC = 16;  // the number that leaves the music off
 
