@@ -9,6 +9,8 @@ target_link_libraries(morvela-headless PRIVATE morvela_game morvela_archive)
 # The runner end to end: scripted sessions that must end by themselves.
 if(MORVELA_TESTS)
   set(scripts ${CMAKE_SOURCE_DIR}/game/tests/scripts)
+  # The replays in the game's tests run the runner itself.
+  add_dependencies(morvela_game_tests morvela-headless)
   # A working folder of its own (no settings, key or save files) that sees the pack.
   set(workdir ${CMAKE_BINARY_DIR}/runner-workdir)
   file(MAKE_DIRECTORY ${workdir})
