@@ -23,7 +23,7 @@ namespace {
 
 // Stages whose classes are being written: while one still builds the
 // stand-in it is skipped. Any other id that builds the stand-in fails.
-const std::set<std::string> NOT_BUILT_YET = {"stage52", "stage53", "stage68"};
+const std::set<std::string> NOT_BUILT_YET = {"stage53", "stage68"};
 
 constexpr int SILENT_MUSIC = 16;  // the number that leaves the music off
 
