@@ -72,6 +72,7 @@
 #include "stages/stage65.h"
 #include "stages/stage66.h"
 #include "stages/stage67.h"
+#include "stages/stage68.h"
 #include "stages/stage70.h"
 #include "stages/stage71.h"
 #include "stages/stage72.h"
@@ -173,7 +174,7 @@ constexpr FactoryRow TABLE[] = {
     {65, "stage65", make<stage65>},
     {66, "stage66", make<stage66>},
     {67, "stage67", make<stage67>},
-    {68, "stage68", placeholder},
+    {68, "stage68", make<stage68>},
     {70, "stage70", make<stage70>},
     {71, "stage71", make<stage71>},
     {72, "stage72", make<stage72>},
