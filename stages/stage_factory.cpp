@@ -105,7 +105,7 @@ template <class Stage>
     return new Stage();
 }
 
-STAGE* placeholder(const char* className)
+[[maybe_unused]] STAGE* placeholder(const char* className)
 {
     return new PlaceholderStage(className);
 }
