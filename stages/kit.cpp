@@ -186,6 +186,14 @@ bool setClear(STAGE& stage, bool great)
     return true;
 }
 
+bool closeFight(STAGE& stage, Messenger& closing, deer& player, int kills, Great great)
+{
+    if (stage.killCount != kills || stage.clearState == 1) return false;
+    closing.activate(player);
+    setClear(stage, great == Great::Always || stage.damageTaken == 0);
+    return true;
+}
+
 void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far)
 {
     stage.gates[0].set(far, far, arriveX, arriveY, destId);

@@ -274,6 +274,12 @@ bool goalTouched(EnemyPool goalPool, const deer& player);
 // before or after it as the stage wants.
 bool setClear(STAGE& stage, bool great);
 
+// The end of a fight: once killCount is `kills` while the stage is not
+// cleared, the closing talk runs (activate) and then the stage clears, great
+// always or only when no damage was taken. True on that update.
+enum class Great { Always, Unhurt };
+bool closeFight(STAGE& stage, Messenger& closing, deer& player, int kills, Great great);
+
 // Gate 0 parked far outside the map with trigger 1: the next frame's gate
 // step takes the player to (arriveX, arriveY) of destId, with the fade.
 void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far = StageGate::OUTSIDE);

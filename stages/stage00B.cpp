@@ -57,10 +57,7 @@ void stage00B::placeEnemies()
 // kill; the line and the clear come before his dying sequence has played.
 void stage00B::script(deer& player)
 {
-    if (killCount == 1 && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, outroMessenger, player, 1, kit::Great::Always);
 }
 
 void stage00B::giveGreatReward(deer& player)

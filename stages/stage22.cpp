@@ -93,10 +93,7 @@ void stage22::placeEnemies()
 void stage22::script(deer& player)
 {
     if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, BATTLE_MUSIC);
-    if (killCount == KILLS_TO_CLEAR && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, damageTaken == 0);
-    }
+    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
 }
 
 void stage22::giveClearReward(deer& player)

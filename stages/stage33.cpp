@@ -199,10 +199,7 @@ void stage33B::placeEnemies()
 // the line and the clear come before his dying sequence has played.
 void stage33B::script(deer& player)
 {
-    if (killCount == 1 && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, outroMessenger, player, 1, kit::Great::Always);
 }
 
 void stage33B::giveGreatReward(deer& player)

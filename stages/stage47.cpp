@@ -110,10 +110,7 @@ void stage47::placeEnemies()
 void stage47::script(deer& player)
 {
     if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    if (killCount == KILLS_TO_CLEAR && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, damageTaken == 0);
-    }
+    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
 }
 
 // The intro box is active only in the update that arms it; it is drawn at

@@ -202,10 +202,7 @@ void stage50B::placeEnemies()
 // kill; the platforms cannot be hit.
 void stage50B::script(deer& player)
 {
-    if (killCount == 1 && clearState != 1) {
-        victoryMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, victoryMessenger, player, 1, kit::Great::Always);
 }
 
 void stage50B::giveGreatReward(deer& player)

@@ -90,10 +90,7 @@ void stage55::placeEnemies()
 void stage55::script(deer& player)
 {
     if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    if (killCount == KILLS_TO_CLEAR && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, damageTaken == 0);
-    }
+    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
 }
 
 void stage55::giveClearReward(deer& player)

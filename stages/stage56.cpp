@@ -84,10 +84,7 @@ void stage56::placeEnemies()
 void stage56::script(deer& player)
 {
     if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    if (killCount == KILLS_TO_CLEAR && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, damageTaken == 0);
-    }
+    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
 }
 
 void stage56::giveClearReward(deer& player)

@@ -203,10 +203,7 @@ void stage57B::placeEnemies()
 // kill.
 void stage57B::script(deer& player)
 {
-    if (killCount == 1 && clearState != 1) {
-        outroMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, outroMessenger, player, 1, kit::Great::Always);
 }
 
 void stage57B::giveClearReward(deer& player)

@@ -92,10 +92,7 @@ void stage61::placeEnemies()
 void stage61::script(deer& player)
 {
     if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    if (killCount == 1 && clearState != 1) {
-        closingMessenger.activate(player);
-        kit::setClear(*this, damageTaken == 0);
-    }
+    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Unhurt);
 }
 
 void stage61::giveClearReward(deer& player)

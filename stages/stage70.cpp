@@ -196,10 +196,7 @@ void stage70B::placeEnemies()
 // first kill; her closing talk runs while she is still dying.
 void stage70B::script(deer& player)
 {
-    if (killCount == 1 && clearState != 1) {
-        closingMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Always);
 }
 
 void stage70B::giveGreatReward(deer& player)

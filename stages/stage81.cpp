@@ -191,10 +191,7 @@ void stage81B::placeEnemies()
 // Ai's fall wins the duel and, whatever the damage, the great goal with it.
 void stage81B::script(deer& player)
 {
-    if (killCount == 1 && clearState != 1) {
-        closingMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Always);
 }
 
 void stage81B::giveGreatReward(deer& player)

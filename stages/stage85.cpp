@@ -171,10 +171,7 @@ void stage85B::placeEnemies()
 void stage85B::script(deer& player)
 {
     player.skills[SKILL_SLOW_WALK] = SLOW_WALK_ON;
-    if (killCount == 1 && clearState != 1) {
-        closingMessenger.activate(player);
-        kit::setClear(*this, true);
-    }
+    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Always);
 }
 
 void stage85B::giveGreatReward(deer& player)

@@ -85,10 +85,7 @@ void stage86::placeEnemies()
 void stage86::script(deer& player)
 {
     if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    if (killCount == 1 && clearState != 1) {
-        closingMessenger.activate(player);
-        kit::setClear(*this, damageTaken == 0);
-    }
+    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Unhurt);
 }
 
 // The notice opens with the great's line even when the great was missed.

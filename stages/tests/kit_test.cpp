@@ -297,6 +297,56 @@ TEST_F(Kit, SetClearTakesTheClearOnceAndJudgesGreatWithIt) {
     EXPECT_EQ(great.greatAchieved, 1);
 }
 
+// The closing of a fight comes on its kill count alone, once, with the talk
+// run before the clear is taken.
+TEST_F(Kit, CloseFightRunsTheTalkThenClearsOnItsKillCount) {
+    const kit::TalkPage pages[] = {{3, FACE_RIGHT, {"見事じゃ。", "", "", ""}}};
+    struct Case {
+        const char* name;
+        int killCount, clearState, damageTaken;
+        kit::Great great;
+        bool closes;
+        int greatAfter;
+    };
+    const Case cases[] = {
+        {"kills short", 1, 0, 0, kit::Great::Always, false, 0},
+        {"kills past", 3, 0, 0, kit::Great::Always, false, 0},
+        {"great always, though hurt", 2, 0, 5, kit::Great::Always, true, 1},
+        {"unhurt", 2, 0, 0, kit::Great::Unhurt, true, 1},
+        {"hurt", 2, 0, 5, kit::Great::Unhurt, true, 0},
+        {"cleared already", 2, 1, 0, kit::Great::Always, false, 0},
+        {"leaving: closes again", 2, 2, 0, kit::Great::Always, true, 1},
+    };
+    const auto watch = Messenger::watch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig stage(0);
+        stage.killCount = c.killCount;
+        stage.clearState = c.clearState;
+        stage.damageTaken = c.damageTaken;
+        Messenger closing;
+        kit::fillTalk(closing, -10000, -10000, 0, pages);
+        int clearStateInTalk = -1;
+        Messenger::watch = [&](const Messenger& box) {
+            clearStateInTalk = stage.clearState;
+            if (watch) watch(box);
+        };
+        talks.clear();
+        inFrame = true;
+        EXPECT_EQ(kit::closeFight(stage, closing, player, 2, c.great), c.closes);
+        inFrame = false;
+        Messenger::watch = watch;
+        ASSERT_EQ(talks.size(), c.closes ? 1u : 0u);
+        EXPECT_EQ(stage.clearState, c.closes ? 1 : c.clearState);
+        EXPECT_EQ(stage.greatAchieved, c.greatAfter);
+        if (c.closes) {
+            EXPECT_EQ(talks[0].box, &closing);
+            EXPECT_EQ(clearStateInTalk, c.clearState) << "the talk runs before the clear";
+        }
+    }
+    EXPECT_FALSE(ranAway());
+}
+
 TEST_F(Kit, DoorIsAddedOnce) {
     Rig stage(0);
     EXPECT_TRUE(kit::addDoor(stage, {950, 400, 0, 420, 137}));
