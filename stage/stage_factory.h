@@ -5,9 +5,7 @@
 //   rooms 100..143                   the room classes (stage03B, ...)
 //   200                              stage00C, the opening
 //   every other id                   stage00
-//
-// A class that is not built yet is made as a placeholder stage carrying its
-// class name (stages/placeholder_stage.h).
+
 #pragma once
 
 #include <functional>

@@ -1,12 +1,10 @@
 // The stage factory's table: every stage id with a class of its own, the
-// class's name and its maker. A stage class replaces its placeholder here
-// with make<itsClass> (and its header above) when it is built.
+// class's name and its maker.
 #include "stage/stage_factory.h"
 
 #include <iterator>
 
 #include "stage/stage_info.h"
-#include "stages/placeholder_stage.h"
 #include "stages/stage00.h"
 #include "stages/stage00B.h"
 #include "stages/stage00C.h"
@@ -96,18 +94,13 @@ namespace {
 struct FactoryRow {
     int id;
     const char* className;
-    STAGE* (*make)(const char* className);
+    STAGE* (*make)();
 };
 
 template <class Stage>
-[[maybe_unused]] STAGE* make(const char*)
+STAGE* make()
 {
     return new Stage();
-}
-
-[[maybe_unused]] STAGE* placeholder(const char* className)
-{
-    return new PlaceholderStage(className);
 }
 
 // clang-format off
@@ -261,5 +254,5 @@ const char* stageClassName(int id)
 STAGE* makeTableStage(int id)
 {
     const FactoryRow& row = rowOf(id);
-    return row.make(row.className);
+    return row.make();
 }

@@ -30,7 +30,7 @@
 #include "player/deer.h"
 #include "stage/stage.h"
 #include "stage/stage_factory.h"
-#include "stages/placeholder_stage.h"
+#include "stages/tests/placeholder_stage.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "stage/stage.h"
 #include "stage/stage_factory.h"
 #include "stage/stage_info.h"
-#include "stages/placeholder_stage.h"
+#include "stages/tests/placeholder_stage.h"
 #include "player/deer.h"
 
 namespace {

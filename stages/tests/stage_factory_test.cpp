@@ -1,5 +1,5 @@
 // The stage factory: the class of every id, the fallbacks, the order of
-// destroying and building, installed makers, and the placeholder stage.
+// destroying and building, installed makers, and the tests' stand-in stage.
 #include "stage/stage_factory.h"
 
 #include <cxxabi.h>
@@ -14,7 +14,7 @@
 #include "player/deer.h"
 #include "stage/stage.h"
 #include "stage/stage_info.h"
-#include "stages/placeholder_stage.h"
+#include "stages/tests/placeholder_stage.h"
 
 namespace {
 
