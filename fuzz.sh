@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes the loaders: builds the libFuzzer targets with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer in build/fuzz, then runs each named target
-# (all four by default) for RUNS inputs, JOBS targets at a time, at the lowest
-# priority. Each target starts from its checked-in seeds and keeps what it
-# finds in build/fuzz/corpus/TARGET; crashing inputs land in
+# (all four by default) for RUNS inputs, JOBS targets at a time, at priority
+# NICE (default 19, the lowest). Each target starts from its checked-in seeds
+# and keeps what it finds in build/fuzz/corpus/TARGET; crashing inputs land in
 # build/fuzz/findings/, logs in build/fuzz/logs/. The last "cov:" figure of a
 # log is the number of edges covered.
 #
 #   ./fuzz.sh [archive] [lz] [save] [config]
-#   RUNS=10000000 JOBS=2 BUILD=build/fuzz ./fuzz.sh
+#   RUNS=10000000 JOBS=2 NICE=19 BUILD=build/fuzz ./fuzz.sh
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -42,7 +42,7 @@ mkdir -p "$build/findings" "$build/logs"
 run_one() {
   local t=$1
   mkdir -p "$build/corpus/$t"
-  nice -n 19 "$build/morvela-fuzz-$t" -runs="$RUNS" -print_final_stats=1 \
+  nice -n "${NICE:-19}" "$build/morvela-fuzz-$t" -runs="$RUNS" -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$root/${seeds[$t]}" \
     >"$build/logs/$t.log" 2>&1 && status=0 || status=$?
   echo "$t: $([ $status = 0 ] && echo ok || echo "FAILED, see $build/logs/$t.log");" \

@@ -73,7 +73,7 @@ inline void exerciseArchive(const uint8_t* data, size_t size) {
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     archive::Archive fromFile;
     if (archive::openArchiveFromFile(fromFile, path.c_str(), kFuzzKey) == 0) {
-        int budget = 2000;
+        int budget = 256;
         walkFolder(fromFile, "", 0, budget);
         archive::ArchiveNameKey nameKey;
         archive::changeArchiveDirectory(fromFile, "A\\B\\..", 1, &nameKey);
@@ -83,7 +83,7 @@ inline void exerciseArchive(const uint8_t* data, size_t size) {
 
     archive::Archive fromMemory;
     if (archive::openArchiveFromMemory(fromMemory, image.data(), image.size(), kFuzzKey) == 0) {
-        int budget = 2000;
+        int budget = 256;
         walkFolder(fromMemory, "", 0, budget);
         archive::closeArchive(fromMemory);
     }

@@ -3,52 +3,14 @@
 // summary and the save file the road leaves.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "game/tests/game_fixture.h"
+#include "game/tests/replay_rig.h"
 #include "player/deer.h"
-#include "player/savefile.h"
 #include "stage/stage.h"
 
 namespace {
 
-const std::string RUNNER = std::string(MORVELA_BINARY_DIR) + "/morvela-headless";
-const std::string REPLAYS = std::string(MORVELA_SOURCE_DIR) + "/game/tests/replays/";
-
-// The runner's summary line as name -> value.
-std::map<std::string, int> play(const std::string& replay, int frames)
-{
-    const std::string command = "\"" + RUNNER + "\" --workdir . --input \"" + REPLAYS + replay + "\" --frames " +
-                                std::to_string(frames) + " > summary.txt";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in("summary.txt");
-    std::string line;
-    std::getline(in, line);
-    std::map<std::string, int> fields;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-        const size_t eq = word.find('=');
-        if (eq != std::string::npos) fields[word.substr(0, eq)] = std::atoi(word.c_str() + eq + 1);
-    }
-    EXPECT_FALSE(fields.empty()) << "no summary: " << line;
-    return fields;
-}
-
-bool readSave(SaveFile& file)
-{
-    std::ifstream in("save.dat", std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeSaveFile(bytes.data(), bytes.size(), file);
-}
+using replay::play;
+using replay::readSave;
 
 TEST(Replay, ANewGameClearsTheFirstTownAndSavesIt)
 {

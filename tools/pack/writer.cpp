@@ -311,12 +311,23 @@ std::vector<uint8_t> encodeLz(const uint8_t* data, size_t size, std::optional<ui
     constexpr int kHashBits = 16;
     constexpr int kChainDepth = 16;
     constexpr size_t kGoodEnough = 256;  // stop searching once a match is this long
-    std::vector<int64_t> head(size_t(1) << kHashBits, -1);
+    // The chain heads are kept between calls and put back to empty at the end
+    // (only the slots this input can have touched), so encoding many small
+    // members does not fill half a megabyte each time.
+    thread_local std::vector<int64_t> head(size_t(1) << kHashBits, -1);
     std::vector<int64_t> prev(size, -1);
     auto hashAt = [&](size_t i) {
         uint32_t v = uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16;
         return (v * 2654435761u) >> (32 - kHashBits);
     };
+    struct HeadReset {
+        std::vector<int64_t>& head;
+        size_t size;
+        decltype(hashAt)& hash;
+        ~HeadReset() {
+            for (size_t i = 0; i + 3 <= size; ++i) head[hash(i)] = -1;
+        }
+    } headReset{head, size, hashAt};
     auto insert = [&](size_t i) {
         if (i + 3 > size) return;
         uint32_t h = hashAt(i);
