@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Resident memory of the headless runner and of the game once everything is
-# loaded (the game on SDL's dummy video and audio drivers with the software
-# renderer), against the decoded size of the pictures and sound effects of
-# the pack in BUILD/game. Each program runs for SECONDS, then its resident
+# loaded (the game windowed on SDL's dummy video and audio drivers with the
+# software renderer), against the decoded size of the pictures and sound
+# effects of the pack in BUILD/game. Each program runs for SECONDS, then its resident
 # size is read and it is stopped.
 #
 #   tools/memory.sh [BUILD]        (default: build)
@@ -54,6 +54,16 @@ resident_kb() {  # runs the command in the pack folder, prints its resident size
 }
 
 runner=$(resident_kb "$BUILD/morvela-headless" --workdir "$pack" --frames 100000000)
+# The game windowed, at its own 640 x 480: full screen adds the display's own
+# frame buffer (3 MB for the dummy driver's 1024 x 768 desktop), which depends
+# on the display, not on the game. It runs in a scratch folder holding the
+# pack and that one setting, so the pack folder is left as it is.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+ln -s "$pack/Image" "$scratch/Image"
+ln -s "$pack/Sound" "$scratch/Sound"
+printf 'Screen:1\n' >"$scratch/setting.dat"
+pack=$scratch
 game=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MORVELA_SOFTWARE_RENDERER=1 resident_kb "$BUILD/morvela")
 
 awk -v p="$pictures" -v s="$sounds" -v m="$mixed" -v r="$runner" -v g="$game" 'BEGIN {
