@@ -98,6 +98,16 @@ void fillTalk(Messenger& box, int x, int y, int kind, Talk pages)
         box.addPage(page.lines[0], page.lines[1], page.lines[2], page.lines[3], page.face, page.side);
 }
 
+void fillPeople(STAGE& stage, std::span<Messenger> boxes, std::span<const Standing> people, int kind,
+                std::span<const int> entries)
+{
+    const std::size_t listed = entries.empty() ? boxes.size() : std::min(boxes.size(), entries.size());
+    for (std::size_t i = 0; i < listed; ++i) {
+        if (i < people.size()) fillTalk(boxes[i], people[i].x, people[i].y, kind, people[i].pages);
+        stage.objects[entries.empty() ? i : static_cast<std::size_t>(entries[i])] = &boxes[i];
+    }
+}
+
 namespace {
 
 std::vector<const ListedTalk*>& talkList()

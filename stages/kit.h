@@ -203,6 +203,19 @@ using Talk = std::span<const TalkPage>;
 // first through initWithFace, the others through addPage).
 void fillTalk(Messenger& box, int x, int y, int kind, Talk pages);
 
+// A townsperson: where the box stands and what it says.
+struct Standing {
+    int x, y;
+    Talk pages;
+};
+
+// The people of a town: box i stands where people[i] says, with picture
+// `kind`, and goes into object entry i, or entries[i] where the town lists
+// its boxes around another object (one entry a box). Boxes past the people
+// stay as built (inactive) but are listed all the same.
+void fillPeople(STAGE& stage, std::span<Messenger> boxes, std::span<const Standing> people, int kind,
+                std::span<const int> entries = {});
+
 // Lists a talk table for the test that measures every line and page count:
 // each stage file keeps an array of these beside its tables.
 struct ListedTalk {

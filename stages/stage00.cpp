@@ -105,11 +105,7 @@ const kit::TalkPage TEACHER[] = {
 
 // Position and pages of each townsperson, by object entry (the shop stands
 // in entry 5, so box 5 is entry 6).
-struct Townsperson {
-    int x, y;
-    kit::Talk pages;
-};
-const Townsperson TOWNSPEOPLE[] = {
+const kit::Standing TOWNSPEOPLE[] = {
     {100, 400, STAGES_AROUND}, {250, 400, STARS_AND_GREAT}, {250, 100, EQUIPPING},
     {400, 400, THE_WAY_UP},    {200, 250, BALL_AND_STONE},  {400, 250, TREE_AND_SHOP},
 };
@@ -140,11 +136,7 @@ void stage00::build()
 {
     kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 400,
                             .unitCount = 1, .listPool = goalPool});
-    for (std::size_t i = 0; i < talkBoxes.size(); ++i) {
-        const Townsperson& t = TOWNSPEOPLE[i];
-        kit::fillTalk(talkBoxes[i], t.x, t.y, TALK_PICTURE, t.pages);
-        objects[ENTRY_OF_BOX[i]] = &talkBoxes[i];
-    }
+    kit::fillPeople(*this, talkBoxes, TOWNSPEOPLE, TALK_PICTURE, ENTRY_OF_BOX);
     kit::fillTalk(teacherTalk, 350, 100, TEACHER_PICTURE, TEACHER);
     shop.init(600, 250, SHOP_PICTURE, "木砂町技術店", SHOP_WARES[0], SHOP_WARES[1], SHOP_WARES[2], SHOP_WARES[3],
               CHARACTER_DEER);

@@ -121,11 +121,7 @@ const kit::ListedTalk listed[] = {
     {"stage33 box 7", BOX7},     {"stage33 teacher", TEACHER_TALK}, {"stage33B outro", OUTRO},
 };
 
-struct Townsperson {
-    int x, y;
-    kit::Talk pages;
-};
-const Townsperson TOWNSFOLK[] = {
+const kit::Standing TOWNSFOLK[] = {
     {100, 550, BOX1}, {250, 550, BOX2}, {200, 700, BOX3}, {400, 550, BOX4},
     {450, 550, BOX5}, {250, 250, BOX6}, {350, 250, BOX7},
 };
@@ -150,11 +146,9 @@ void stage33::build()
 {
     kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
                             .unitCount = 1, .listPool = goalPool});
-    for (std::size_t i = 0; i < townsfolk.size(); ++i)
-        kit::fillTalk(townsfolk[i], TOWNSFOLK[i].x, TOWNSFOLK[i].y, TOWNSPERSON, TOWNSFOLK[i].pages);
+    kit::fillPeople(*this, townsfolk, TOWNSFOLK, TOWNSPERSON);
     kit::fillTalk(teacherMessenger, 350, 100, TEACHER, TEACHER_TALK);
     shop.init(600, 250, 0, "セントラル武具", 4, 7, 6, 3, CHARACTER_DEER);
-    for (std::size_t i = 0; i < townsfolk.size(); ++i) objects[i] = &townsfolk[i];
     objects[townsfolk.size()] = &shop;
     kit::fillTileMap(tileMap, TOWN_WIDTH, HEIGHT, kit::LOAD20, TOWN_MAP);
 }

@@ -114,11 +114,7 @@ const kit::TalkPage TRAINER[] = {
 };
 const kit::TalkPage VICTORY[] = {{FACE_TEACHER, FACE_RIGHT, {"うむ、なかなかうまくなったのう！", "", "", ""}}};
 
-struct Villager {
-    int x, y;
-    kit::Talk pages;
-};
-const Villager VILLAGERS[] = {
+const kit::Standing VILLAGERS[] = {
     {100, 550, V1}, {250, 550, V2}, {200, 700, V3}, {400, 550, V4}, {450, 550, V5}, {250, 250, V6}, {350, 250, V7},
 };
 
@@ -147,10 +143,7 @@ void stage50::build()
 {
     kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
                             .unitCount = 1, .listPool = goalPool});
-    for (std::size_t i = 0; i < villagers.size(); ++i) {
-        kit::fillTalk(villagers[i], VILLAGERS[i].x, VILLAGERS[i].y, VILLAGER_PICTURE, VILLAGERS[i].pages);
-        objects[i] = &villagers[i];
-    }
+    kit::fillPeople(*this, villagers, VILLAGERS, VILLAGER_PICTURE);
     kit::fillTalk(trainerTalk, 350, 100, TRAINER_PICTURE, TRAINER);
     // The boomerang, the magic shield, the star bow and the gleam.
     shop.init(500, 250, SHOP_PICTURE, "コンビニ", 4, 8, 9, 10, CHARACTER_DEER);

@@ -110,11 +110,7 @@ const kit::TalkPage TRAINER[] = {
 };
 const kit::TalkPage OUTRO[] = {{FACE_TEACHER, FACE_RIGHT, {"うむ、強くなったのう！", "", "", ""}}};
 
-struct Townsperson {
-    int x, y;
-    kit::Talk pages;
-};
-const Townsperson TOWNSPEOPLE[] = {
+const kit::Standing TOWNSPEOPLE[] = {
     {100, 550, T0}, {250, 550, T1}, {700, 550, T2}, {1200, 550, T3}, {450, 550, T4}, {250, 250, T5}, {550, 250, T6},
 };
 
@@ -149,11 +145,7 @@ void stage57::build()
 {
     kit::applyBuild(*this, {.bgm = 7, .background = 8, .startX = 0, .startY = 550,
                             .unitCount = 1, .listPool = goalPool});
-    for (std::size_t i = 0; i < townspeople.size(); ++i) {
-        const Townsperson& t = TOWNSPEOPLE[i];
-        kit::fillTalk(townspeople[i], t.x, t.y, TOWNSPERSON_PICTURE, t.pages);
-        objects[i] = &townspeople[i];
-    }
+    kit::fillPeople(*this, townspeople, TOWNSPEOPLE, TOWNSPERSON_PICTURE);
     kit::fillTalk(trainerTalk, 1800, 100, TRAINER_PICTURE, TRAINER);
     // The hammer, the stroll saw, the energy rapier and the gleam.
     shop.init(1050, 250, SHOP_PICTURE, "決戦屋", 14, 15, 16, 10, CHARACTER_DEER);

@@ -78,11 +78,7 @@ const kit::TalkPage MOTHER[] = {
     {FACE_HERO, FACE_LEFT, {"なんで！？", "", "", ""}},
 };
 
-struct Villager {
-    int x, y;
-    kit::Talk pages;
-};
-const Villager VILLAGERS[] = {{100, 550, V1}, {250, 550, V2}, {350, 550, V3}, {500, 450, V4}};
+const kit::Standing VILLAGERS[] = {{100, 550, V1}, {250, 550, V2}, {350, 550, V3}, {500, 450, V4}};
 
 const kit::ListedTalk listed[] = {
     {"stage70 villager 1", V1}, {"stage70 villager 2", V2}, {"stage70 villager 3", V3},
@@ -107,12 +103,11 @@ void stage70::build()
 {
     kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
                             .unitCount = 1, .listPool = goalPool});
-    for (std::size_t i = 0; i < std::size(VILLAGERS); ++i)
-        kit::fillTalk(villagers[i], VILLAGERS[i].x, VILLAGERS[i].y, VILLAGER_PICTURE, VILLAGERS[i].pages);
+    // Boxes 4-6 are never set up; the list holds them all the same.
+    kit::fillPeople(*this, villagers, VILLAGERS, VILLAGER_PICTURE);
     kit::fillTalk(motherTalk, 950, 450, MOTHER_PICTURE, MOTHER);
     // The tonfa, the flying blade, the striking shield and the life stone.
     shop.init(700, 450, SHOP_PICTURE, "木砂町技術店", 12, 13, 6, 3, CHARACTER_DEER);
-    for (std::size_t i = 0; i < villagers.size(); ++i) objects[i] = &villagers[i];
     objects[SHOP_ENTRY] = &shop;
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }

@@ -70,11 +70,6 @@ constexpr int TOWNSFOLK_PICTURE = 13;
 constexpr int AI_PICTURE = 11;
 constexpr int OFF_MAP = -10000;
 
-struct Standing {
-    int x, y;
-    kit::Talk pages;
-};
-
 const kit::TalkPage TOWNSFOLK_1[] = {
     {FACE_TOWNSPERSON, FACE_RIGHT,
      {"表の世界から誰か来たと思ったら、", "なんだ、マリちゃんじゃないか。", "久しぶりだねえ。", ""}},
@@ -118,7 +113,7 @@ const kit::ListedTalk listed[] = {
     {"stage81B closing", CLOSING},
 };
 
-const Standing TOWNSFOLK[] = {
+const kit::Standing TOWNSFOLK[] = {
     {100, 400, TOWNSFOLK_1}, {250, 350, TOWNSFOLK_2}, {550, 250, TOWNSFOLK_3},
     {400, 300, TOWNSFOLK_4}, {450, 250, TOWNSFOLK_5},
 };
@@ -136,11 +131,9 @@ void stage81::build()
 {
     kit::applyBuild(*this, {.bgm = 7, .background = 12, .startX = 0, .startY = 400,
                             .unitCount = 5, .listPool = goalPool});
-    for (size_t i = 0; i < townsfolk.size(); ++i)
-        kit::fillTalk(townsfolk[i], TOWNSFOLK[i].x, TOWNSFOLK[i].y, TOWNSFOLK_PICTURE, TOWNSFOLK[i].pages);
+    kit::fillPeople(*this, townsfolk, TOWNSFOLK, TOWNSFOLK_PICTURE);
     kit::fillTalk(aiMessenger, 0, 650, AI_PICTURE, AI_TALK);
     shop.init(700, 200, 0, "崖町の秘法", 0, 1, 2, 3, CHARACTER_MARI);
-    for (size_t i = 0; i < townsfolk.size(); ++i) objects[i] = &townsfolk[i];
     objects[5] = &shop;
     kit::fillTileMap(tileMap, WIDTH_81, HEIGHT, kit::LOAD20, MAP_81);
 }

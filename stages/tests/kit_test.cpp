@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,41 @@ TEST_F(Kit, TalkTableFillsTheBoxPageByPage) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(box.faces[i], faces[i]);
         EXPECT_EQ(box.sides[i], sides[i]);
+    }
+}
+
+TEST_F(Kit, PeopleFillTheirBoxesAndTheEntriesTheTownGives) {
+    const kit::TalkPage one[] = {{2, FACE_RIGHT, {"一", "", "", ""}}};
+    const kit::TalkPage two[] = {{2, FACE_RIGHT, {"二", "", "", ""}}, {1, FACE_LEFT, {"三", "", "", ""}}};
+    const kit::Standing people[] = {{100, 400, one}, {250, 350, two}};
+    const int aroundTheShop[] = {0, 2, 6};
+    struct Case {
+        const char* name;
+        std::span<const int> entries;
+        int listedAt[3];
+    };
+    const Case cases[] = {
+        {"in entries 0-2", {}, {0, 1, 2}},
+        {"around other objects", aroundTheShop, {0, 2, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig stage(0);
+        std::array<Messenger, 3> boxes;
+        kit::fillPeople(stage, boxes, people, 12, c.entries);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(stage.objects[c.listedAt[i]], &boxes[i]) << i;
+        const int untouched = c.entries.empty() ? 3 : 1;
+        EXPECT_EQ(stage.objects[untouched], &stage.items[untouched]) << "an entry the town leaves keeps its pick-up";
+        EXPECT_EQ(boxes[0].x, 100);
+        EXPECT_EQ(boxes[1].y, 350);
+        EXPECT_EQ(boxes[1].kind, 12);
+        EXPECT_EQ(boxes[1].pageCount, 2);
+        EXPECT_EQ(boxes[1].pages[1][0], "三");
+        EXPECT_EQ(boxes[1].faces[1], 1);
+        EXPECT_EQ(boxes[0].active, 1);
+        // The third has nobody to stand for: listed, never set up.
+        EXPECT_EQ(boxes[2].active, 0);
+        EXPECT_EQ(boxes[2].pageCount, 0);
     }
 }
 
