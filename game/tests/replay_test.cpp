@@ -11,6 +11,7 @@ namespace {
 
 using replay::play;
 using replay::readSave;
+using replay::writeSave;
 
 TEST(Replay, ANewGameClearsTheFirstTownAndSavesIt)
 {
@@ -66,6 +67,50 @@ TEST(Replay, TheRoadGoesOnToStage01ClearedWithItsGreatGoal)
     EXPECT_EQ(save.greatTime[1], save.clearTime[1]);  // both goals met in the one run
     EXPECT_EQ(save.mapColumn, 0);
     EXPECT_EQ(save.mapRow, 1);
+}
+
+TEST(Replay, TheFirstTownsShopSellsTheWoodPieceForTheStarsOfTheRoad)
+{
+    GameFolder folder;
+    play("new_game_first_town.txt", 2000);
+    play("stage01_from_the_map.txt", 1300);
+
+    // The road goes on through stages 02 and 03 (its room 03B) as a new
+    // player clears them, without their great goals: 02 pays a star, 03B
+    // teaches the dash that the shop's ledge needs, and the clears reveal
+    // 12, 13 and 04. The cursor stays on 03, the last cell played.
+    SaveFile road;
+    ASSERT_TRUE(readSave(road));
+    road.cellState[2] = CELL_CLEARED;
+    road.clearTime[2] = 1100;
+    road.stars += 1;
+    road.cellState[3] = CELL_CLEARED;
+    road.clearTime[3] = 1700;
+    road.skills[SKILL_DASH] = 1;
+    for (int cell : {4, 12, 13}) road.cellState[cell] = CELL_OPEN;
+    road.mapRow = 3;
+    ASSERT_EQ(road.stars, 3);
+    ASSERT_TRUE(writeSave(road));
+
+    const auto summary = play("first_town_shop.txt", 1200);
+    EXPECT_EQ(summary.at("exit"), 0);
+    EXPECT_EQ(summary.at("flips"), 1150);  // ended by Escape on the map
+    EXPECT_EQ(summary.at("stage"), 0);
+    EXPECT_EQ(summary.at("clear"), 2);
+    EXPECT_EQ(summary.at("stars"), 0);
+
+    // The purchase is on file once the town's second clear is booked.
+    SaveFile save;
+    ASSERT_TRUE(readSave(save));
+    EXPECT_EQ(save.stars, 0);  // the wood piece costs exactly the three
+    for (int weapon = 0; weapon < 30; ++weapon)
+        EXPECT_EQ(save.deerWeaponsOwned[weapon], weapon == 2 ? 1 : 0) << "weapon " << weapon;
+    EXPECT_EQ(save.deerSet[0], -1);  // bought, not yet equipped
+    EXPECT_EQ(save.cellState[0], CELL_CLEARED);
+    EXPECT_EQ(save.clearTime[0], road.clearTime[0]);  // the slower second clear keeps the best time
+    EXPECT_EQ(save.skills[SKILL_DASH], 1);
+    EXPECT_EQ(save.mapColumn, 0);
+    EXPECT_EQ(save.mapRow, 0);
 }
 
 }  // namespace
