@@ -1,6 +1,6 @@
-// Replays of the roads played in another body than the deer hero's: the
-// teacher's fight against Zanasaru (cell 56), from the save of a player who
-// has just opened that cell.
+// Replays of the two roads played in another body than the deer hero's: the
+// teacher's fight against Zanasaru (cell 56) and Mari's against Siramu
+// (cell 55), each from the save of a player who has just opened that cell.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -53,6 +53,19 @@ SaveFile roadToZanasaru()
     return save;
 }
 
+// The same player after the teacher's fight: cell 56 cleared without the
+// great goal, its fifth HP raise learned, cell 55 revealed above it.
+SaveFile roadToSiramu()
+{
+    SaveFile save = roadToZanasaru();
+    save.cellState[56] = CELL_CLEARED;
+    save.clearTime[56] = 3600;
+    save.cellState[55] = CELL_OPEN;
+    save.skills[SKILL_HP_UP + 4] = 1;
+    save.mapRow = 6;
+    return save;
+}
+
 TEST(ReplayCharacters, TheTeacherBeatsZanasaruAndCell56IsBooked)
 {
     GameFolder folder;
@@ -64,6 +77,7 @@ TEST(ReplayCharacters, TheTeacherBeatsZanasaruAndCell56IsBooked)
     EXPECT_EQ(summary.at("clear"), 2);
     EXPECT_EQ(summary.at("great"), 0);  // one orb got through
     EXPECT_EQ(summary.at("kills"), 1);
+    EXPECT_EQ(summary.at("hp"), 60);     // 120 without a raise, one orb of 60
     EXPECT_EQ(summary.at("stars"), 13);  // the clear pays a skill, no star
 
     SaveFile save;
@@ -78,6 +92,35 @@ TEST(ReplayCharacters, TheTeacherBeatsZanasaruAndCell56IsBooked)
     EXPECT_EQ(save.clearTime[57], 2890);  // the road before is kept as it was
     EXPECT_EQ(save.mapColumn, 5);
     EXPECT_EQ(save.mapRow, 6);
+    EXPECT_EQ(save.stars, 13);
+}
+
+TEST(ReplayCharacters, MariBeatsSiramuAndCell55IsBooked)
+{
+    GameFolder folder;
+    ASSERT_TRUE(replay::writeSave(roadToSiramu()));
+    const auto summary = play("mari_against_siramu.txt", 4900);
+    EXPECT_EQ(summary.at("exit"), 0);
+    EXPECT_EQ(summary.at("flips"), 4760);  // ended by Escape on the map
+    EXPECT_EQ(summary.at("stage"), 55);    // Mari's cell
+    EXPECT_EQ(summary.at("clear"), 2);
+    EXPECT_EQ(summary.at("great"), 0);  // one fan of blades got through
+    EXPECT_EQ(summary.at("kills"), 1);
+    EXPECT_EQ(summary.at("hp"), 105);    // 150 with the fifth raise, one blade of 45
+    EXPECT_EQ(summary.at("stars"), 13);  // the clear pays a skill, no star
+
+    SaveFile save;
+    ASSERT_TRUE(readSave(save));
+    EXPECT_EQ(save.cellState[55], CELL_CLEARED);
+    EXPECT_GT(save.clearTime[55], 0);
+    EXPECT_LT(save.clearTime[55], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(save.greatTime[55], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(save.skills[SKILL_DIVE], 1);       // "急降下"
+    EXPECT_EQ(save.cellState[65], CELL_OPEN);    // revealed to the right
+    EXPECT_EQ(save.cellState[56], CELL_CLEARED);
+    EXPECT_EQ(save.clearTime[56], 3600);
+    EXPECT_EQ(save.mapColumn, 5);
+    EXPECT_EQ(save.mapRow, 5);
     EXPECT_EQ(save.stars, 13);
 }
 
