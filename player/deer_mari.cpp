@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int STATE_COMBO = 2;
 constexpr int STATE_CHARGE = 12;
 constexpr int STATE_CHARGED_SWING = 15;
 

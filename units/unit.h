@@ -47,7 +47,7 @@ public:
     UNIT();
     UNIT(const UNIT& other) = default;  // deep copy, shot records included
     UNIT& operator=(const UNIT& other) = default;
-    ~UNIT() = default;
+    virtual ~UNIT() = default;  // a unit may be deleted through any of its bases
 
     // Virtual operations, in this order.
     virtual void act() {}
