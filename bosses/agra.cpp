@@ -209,7 +209,7 @@ agra::agra() {
 }
 
 void agra::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case CHOOSE: choose(*this); break;
     case TELEPORT: teleport(*this, player); break;

@@ -149,7 +149,7 @@ backf::backf() {
 }
 
 void backf::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         aiA = sysRand(8) - 4;

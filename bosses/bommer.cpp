@@ -57,7 +57,7 @@ bommer::bommer() {
 }
 
 void bommer::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     int& ac = animCounter;
     switch (state) {

@@ -17,7 +17,7 @@ chaos::chaos() {
 }
 
 void chaos::think(deer&) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case STATE_AIRBORNE:
         image = unplaced::picChaos[0];

@@ -56,7 +56,7 @@ int dandy::walkStep(int v) {
 }
 
 void dandy::think(deer& /*player*/) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& ac = animCounter;
     if (!shots.empty()) {
         shots[0].x = x;

@@ -39,7 +39,7 @@ dragon::dragon() {
 }
 
 void dragon::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     int& ac = animCounter;
     const int cx = centerX();

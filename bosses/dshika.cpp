@@ -216,7 +216,7 @@ void buildHand(ENEMY& e) {
 template <class Volley>
 void handThink(ENEMY& e, const int* sheet, int cycle, Volley volley) {
     if (e.aiA > 0) e.aiA -= 1;
-    boss::dyingCheck(e);
+    e.enterDyingWhenDead();
     int& t = e.stateTimer;
     switch (e.state) {
     case 0:
@@ -276,7 +276,7 @@ dshika2::dshika2() {
 }
 
 void dshika2::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     animCounter = animCounter < 100 ? animCounter + 1 : 0;
     switch (state) {
     case DIP:

@@ -97,7 +97,7 @@ void ererere::placeSlash(int s) {
 }
 
 void ererere::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     const int d = std::abs(centreX(*this) - centreX(player));
     const bool playerAbove = player.y < y;

@@ -262,7 +262,7 @@ father::father() {
 }
 
 void father::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     hasBodyBox = 0;
     shots[0].hitActive = 0;
     switch (state) {

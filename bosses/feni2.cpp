@@ -107,7 +107,7 @@ feni2::feni2() {
 }
 
 void feni2::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         leaveStation(*this, 0, {150, 300, 400, 450, 550}, {5, 6, 7, 8, 9});

@@ -226,7 +226,7 @@ void gerere::lastPhase(const deer& player) {
 }
 
 void gerere::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     const int ahead = facing == 1 ? 7 : -7;
     switch (state) {

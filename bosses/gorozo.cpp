@@ -421,7 +421,7 @@ gorozo1::gorozo1() {
 }
 
 void gorozo1::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     sorcererFrame(*this, player, FORM1, imgGorozo01[CAST]);
 }
 
@@ -434,7 +434,7 @@ gorozo2::gorozo2() {
 // progress runs to its end first; on the frame whose bounce drew an attack,
 // the phase takes its place.
 void gorozo2::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     if (state == FINAL_PHASE) {
         catastrophe(*this);
         return;
@@ -454,7 +454,7 @@ gorozo3::gorozo3() {
 // The phase step runs in every state, dying included: a kill from above
 // 1000 in one hit still plays both cut-ins while the body vanishes.
 void gorozo3::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     phaseStep(*this);
     sorcererFrame(*this, player, FORM3, imgBlank);
 }
@@ -465,7 +465,7 @@ gorozo4::gorozo4() {
 }
 
 void gorozo4::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     height = GIANT_HEIGHT;
     switch (state) {
     case 0:

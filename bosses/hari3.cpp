@@ -6,7 +6,7 @@
 hari3::hari3() { spikeConstants(50, 50, imgHari, false); }
 
 void hari3::think(deer&) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     spikeGuard();
     if (state == STATE_GROUNDED) boss::bounceX(*this, facing, 3);
 }

@@ -6,7 +6,7 @@
 hari4::hari4() { spikeConstants(50, 50, imgHari2, true); }
 
 void hari4::think(deer&) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     spikeGuard();
     if (state != STATE_DYING) boss::bounceY(*this, facing, 4);
 }

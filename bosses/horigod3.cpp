@@ -123,7 +123,7 @@ void horigod3::think(deer& player) {
     hasBodyBox = 0;
     if (!shots.empty()) shots[0].hitActive = 0.0;
     if (state != ULTIMATE) rain(player);
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     animCounter = animCounter < RAIN_CYCLE ? animCounter + 1 : 0;
 
     int& t = stateTimer;

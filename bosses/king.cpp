@@ -372,7 +372,7 @@ ningenking::ningenking() {
 }
 
 void ningenking::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         image = imgNingenking[0];
@@ -413,7 +413,7 @@ ningenking2::ningenking2() {
 void ningenking2::think(deer& player) {
     // A hit that starts the dying skips the last orb on that frame only.
     const bool startsDying = hp < 1 && state != STATE_DYING;
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     if (!startsDying && hp <= 1000 && width == 199) {
         width = 200;
         spawnShotEx(power / 2, cx(*this) - 50, cy(*this) - 50, boss::aim(*this, player), KIND_ORB, 5);
@@ -472,7 +472,7 @@ ningenking3::ningenking3() {
 }
 
 void ningenking3::think(deer&) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
     case 1:

@@ -33,13 +33,6 @@ int bounceY(ENEMY& e, int& flag, int s, Floors floors) {
 
 void afterimage(ENEMY& e, int t) { e.record(3, t, 5, e.x, e.y, e.image, e.facing); }
 
-void dyingCheck(ENEMY& e) {
-    if (e.hp < 1 && e.state != STATE_DYING) {
-        e.state = STATE_DYING;
-        e.stateTimer = 0;
-    }
-}
-
 int blinkingOut(const int* sheet, int t) {
     if (t < 15) return sheet[t % 2];
     return t % 2 == 0 ? sheet[0] : imgBlank;

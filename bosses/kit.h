@@ -23,7 +23,7 @@
 //   the chooser after that frame's work:
 //
 //     void sensei::think(deer& player) {
-//         boss::dyingCheck(*this);
+//         enterDyingWhenDead();
 //         switch (state) {
 //         case 0:
 //             aux = sysRand(1000);
@@ -128,18 +128,20 @@ inline void endMove(ENEMY& e, int next = 0) {
     e.stateTimer = 0;
 }
 
-// The dying check that opens think: hp below 1 outside the dying state
-// starts dying with its timer at 0.
-void dyingCheck(ENEMY& e);
+// Whether the frame that frees a dying element sets its picture too. Nothing
+// draws a freed element, but it keeps the picture: an element spawned again
+// shows it until its first think picks another.
+enum class LastPicture { Kept, Set };
 
 // One frame of the dying state on stateTimer t: the sound at t 0 (none with
-// NO_SOUND), the picture picture(t) while t is below lastFrame, alive 0 when
-// t is lastFrame; then t counts up. Nothing moves and nothing is fired.
+// NO_SOUND), the picture picture(t) while t is below lastFrame (through it
+// with LastPicture::Set), alive 0 when t is lastFrame; then t counts up.
+// Nothing moves and nothing is fired.
 template <class Picture>
-void dying(ENEMY& e, int sound, int lastFrame, Picture picture) {
+void dying(ENEMY& e, int sound, int lastFrame, Picture picture, LastPicture last = LastPicture::Kept) {
     const int t = e.stateTimer;
     if (t == 0 && sound != NO_SOUND) play(sound);
-    if (t < lastFrame) e.image = picture(t);
+    if (t < lastFrame || (t == lastFrame && last == LastPicture::Set)) e.image = picture(t);
     if (t == lastFrame) e.alive = 0;
     e.stateTimer = t + 1;
 }

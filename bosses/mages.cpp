@@ -458,7 +458,7 @@ siramu::siramu() {
 }
 
 void siramu::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         floatAbout(*this);
@@ -490,7 +490,7 @@ siramu2::siramu2() {
 }
 
 void siramu2::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         floatAbout(*this);
@@ -531,7 +531,7 @@ zanasaru::zanasaru() {
 }
 
 void zanasaru::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
     case 1:
@@ -563,7 +563,7 @@ zanasaru2::zanasaru2() {
 void zanasaru2::think(deer& player) {
     // The final phase never takes a dying mage back: it is entered only from
     // the fight itself.
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     if (state != STATE_DYING && hp < maxHp * 2 / 5 && state != FINAL) toState(*this, FINAL);
     switch (state) {
     case 0:

@@ -711,7 +711,7 @@ mari1::mari1() {
 }
 
 void mari1::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     fight(*this, player, MARI1);
 }
 

@@ -115,13 +115,9 @@ void matosu::think(deer& player) {
         // No sound; the touch stops hurting at once. Killed while risen, it
         // stays floating where it was.
         if (t == 0) stopBodyBox();
-        if (t < 15) {
-            image = imgMatosu[1];
-        } else {
-            image = t % 2 == 0 ? imgMatosu[1] : imgBlank;
-        }
-        if (t == 30) alive = 0;
-        t += 1;
+        boss::dying(*this, boss::NO_SOUND, 30,
+                    [](int frame) { return frame < 15 || frame % 2 == 0 ? imgMatosu[1] : imgBlank; },
+                    boss::LastPicture::Set);
         break;
     default:
         break;

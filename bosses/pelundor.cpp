@@ -29,7 +29,7 @@ pelundor::pelundor() {
 
 void pelundor::think(deer&) {
     using unplaced::picPelundor;
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     switch (state) {
     case STATE_AIRBORNE:

@@ -25,7 +25,7 @@ porima::porima() {
 
 void porima::think(deer&) {
     using unplaced::picPorima;
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         image = picPorima[0];

@@ -239,16 +239,13 @@ void standingThink(ENEMY& e, const StandingForm& f) {
             return next(STATE_IDLE);
         }
         break;
-    case STATE_DYING:
+    case STATE_DYING: {
         // The body box is left on: it hurts where the body fell until the end.
-        if (t == 0) boss::play(sndNochi00);
-        if (t < 15) {
-            e.image = frameOf(f, t % 2);
-        } else {
-            e.image = t % 2 == 0 ? frameOf(f, 0) : imgBlank;
-        }
-        if (t == 30) e.alive = 0;
-        break;
+        const int sheet[2] = {frameOf(f, 0), frameOf(f, 1)};
+        boss::dying(e, sndNochi00, 30, [&sheet](int frame) { return boss::blinkingOut(sheet, frame); },
+                    boss::LastPicture::Set);
+        return;  // the timer is counted by the dying
+    }
     default:
         return;
     }

@@ -56,7 +56,7 @@ death::death() {
 
 void death::think(deer& player) {
     if (hp < 1) {
-        boss::dyingCheck(*this);
+        enterDyingWhenDead();
     } else {
         animCounter = animCounter < 120 ? animCounter + 1 : 0;
     }

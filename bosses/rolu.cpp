@@ -70,7 +70,7 @@ void rolu::shoot(const deer& player) {
 }
 
 void rolu::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     switch (state) {
     case AIR:

@@ -325,7 +325,7 @@ sensei::sensei() {
 }
 
 void sensei::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0: choose(*this); break;
     case 1: ringVolley(*this, player); break;
@@ -343,7 +343,7 @@ sensei2::sensei2() {
 }
 
 void sensei2::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0: choose(*this); break;
     case 1: fanVolley(*this, player); break;
@@ -361,7 +361,7 @@ sensei3::sensei3() {
 }
 
 void sensei3::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     switch (state) {
     case 0:
         state = boss::pickNoRepeat(*this, [this] {

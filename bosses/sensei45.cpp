@@ -270,7 +270,7 @@ sensei4::sensei4() {
 }
 
 void sensei4::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     const bool spiritBegun = aiA == 100 || aiA == 101 || state == CYCLE_PHASE;
     // A gate's frame only enters the phase: its first frame (and the
     // spirit phase's cut-in) follows on the next.
@@ -312,7 +312,7 @@ sensei5::sensei5() {
 
 void sensei5::think(deer& player) {
     if (hp < 1) {
-        boss::dyingCheck(*this);
+        enterDyingWhenDead();
     } else {
         animCounter = animCounter < 600 ? animCounter + 1 : 0;
     }

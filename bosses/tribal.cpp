@@ -118,10 +118,8 @@ void upeperobo::think(deer& player) {
         break;
     case STATE_DYING:
         // The body box stays on: the giant hurts by touch to its last frame.
-        if (t == 0) boss::play(sndNochi00);
-        image = boss::blinkingOut(imgUpeperobo, t);
-        if (t == 30) alive = 0;
-        t += 1;
+        boss::dying(*this, sndNochi00, 30, [](int frame) { return boss::blinkingOut(imgUpeperobo, frame); },
+                    boss::LastPicture::Set);
         break;
     default:
         break;
@@ -362,7 +360,6 @@ void noroi::onDamaged() {
 
 void noroi::think(deer&) {
     enterDyingWhenDead();
-    int& t = stateTimer;
     switch (state) {
     case STATE_AIRBORNE:
         image = imgNoroi[0];
@@ -384,10 +381,8 @@ void noroi::think(deer&) {
         if (animCounter == CLOCK_WRAP) animCounter = 0;
         break;
     case STATE_DYING:
-        if (t == 0) boss::play(sndNochi00);
-        image = boss::blinkingOut(imgNoroi, t);
-        if (t == 30) alive = 0;
-        t += 1;
+        boss::dying(*this, sndNochi00, 30, [](int frame) { return boss::blinkingOut(imgNoroi, frame); },
+                    boss::LastPicture::Set);
         break;
     default:
         break;

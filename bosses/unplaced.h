@@ -1,7 +1,7 @@
 // What the boss-class enemies that no stage places share: their picture
 // tables and their dying state. The classes themselves (porima, feni2, hari3,
 // hari4, bommer, vask, dandy, dragon, pelundor, rolu, chaos) each have their
-// own file; a class opens think with boss::dyingCheck and runs
+// own file; a class opens think with enterDyingWhenDead and runs
 // unplaced::dying(*this, unplaced::Kind::...) as its state 10.
 #pragma once
 

@@ -41,7 +41,7 @@ vask::vask() {
 }
 
 void vask::think(deer& player) {
-    boss::dyingCheck(*this);
+    enterDyingWhenDead();
     int& t = stateTimer;
     int& ac = animCounter;
     switch (state) {

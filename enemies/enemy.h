@@ -78,12 +78,13 @@ public:
     int centerX() const { return x + width / 2; }
     int centerY() const { return y + height / 2; }
 
-protected:
-    // ---- What the enemy classes share ---------------------------------------
     // The opening of every ordinary think: an enemy whose hp has run out
-    // enters the dying state with its timer at 0.
+    // enters the dying state with its timer at 0. Public for the helpers that
+    // think for a part of a boss.
     void enterDyingWhenDead();
 
+protected:
+    // ---- What the enemy classes share ---------------------------------------
     // One frame of the common 30-frame dying sequence on stateTimer t, counted
     // up at its end: at t 0 the death sound and the body box stops hurting;
     // up to t 14 frame strip[t / 5] (the last of stripFrames when the strip is

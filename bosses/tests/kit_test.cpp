@@ -154,7 +154,7 @@ TEST_F(Kit, NoRepeatDrawsAgainUntilTheMoveDiffers) {
 
 // A gate at 300 into state 5, after the dying check.
 void gatedThink(KitBoss& e, deer&) {
-    boss::dyingCheck(e);
+    e.enterDyingWhenDead();
     if (boss::hpGate(e, 300, e.state == 5)) {
         e.state = 5;
         e.stateTimer = 0;
@@ -240,10 +240,34 @@ TEST_F(Kit, DyingPlaysOnceEndsOnItsLastFrameAndItsShotsGoWithIt) {
     EXPECT_EQ(player.hp, hpAtEnd);  // and stopped with alive 0
 }
 
+// The picture of each frame of a three-frame dying, and the picture a freed
+// element keeps: the frame before the last, or the last one's with Set.
+TEST(KitDying, PicturesRunBelowTheLastFrameOrThroughIt) {
+    struct Case {
+        boss::LastPicture last;
+        int keeps;
+    };
+    for (const Case& c : {Case{boss::LastPicture::Kept, 102}, Case{boss::LastPicture::Set, 103}}) {
+        SCOPED_TRACE(c.keeps);
+        KitBoss e;
+        e.alive = 1;
+        e.state = STATE_DYING;
+        for (int t = 0; t < 3; ++t) {
+            boss::dying(e, boss::NO_SOUND, 3, [](int frame) { return 100 + frame; }, c.last);
+            EXPECT_EQ(e.image, 100 + t);
+            EXPECT_EQ(e.alive, 1);
+        }
+        boss::dying(e, boss::NO_SOUND, 3, [](int frame) { return 100 + frame; }, c.last);
+        EXPECT_EQ(e.alive, 0);
+        EXPECT_EQ(e.image, c.keeps);
+        EXPECT_EQ(e.stateTimer, 4);
+    }
+}
+
 TEST_F(Kit, StunPausesTheTimerUnlessHpIsGone) {
     place();
     KitBoss::body = [](KitBoss& e, deer&) {
-        boss::dyingCheck(e);
+        e.enterDyingWhenDead();
         if (e.state == STATE_DYING) {
             boss::dying(e, boss::NO_SOUND, 28, [](int) { return imgBlank; });
             return;

@@ -27,7 +27,7 @@ public:
         Dier::reset();
     }
     void think(deer&) override {
-        boss::dyingCheck(*this);
+        enterDyingWhenDead();
         if (state == STATE_DYING) unplaced::dying(*this, kind);
     }
 };
