@@ -75,21 +75,37 @@ TEST(Replay, TheFirstTownsShopSellsTheWoodPieceForTheStarsOfTheRoad)
     play("new_game_first_town.txt", 2000);
     play("stage01_from_the_map.txt", 1300);
 
-    // The road goes on through stages 02 and 03 (its room 03B) as a new
-    // player clears them, without their great goals: 02 pays a star, 03B
-    // teaches the dash that the shop's ledge needs, and the clears reveal
-    // 12, 13 and 04. The cursor stays on 03, the last cell played.
+    // Stage 02 and its room, played from the map: no great goal (hits
+    // taken), the clear's star, and cells 03 and 12 revealed.
+    const auto stage02 = play("stage02_from_the_map.txt", 2900);
+    EXPECT_EQ(stage02.at("exit"), 0);
+    EXPECT_EQ(stage02.at("flips"), 2800);  // ended by Escape on the map
+    EXPECT_EQ(stage02.at("stage"), 137);   // the room holds the goal
+    EXPECT_EQ(stage02.at("clear"), 2);
+    EXPECT_EQ(stage02.at("great"), 0);
+    EXPECT_EQ(stage02.at("kills"), 7);  // three in the stage, four in the room
+    EXPECT_GT(stage02.at("hp"), 0);
+    EXPECT_EQ(stage02.at("stars"), 3);
+
     SaveFile road;
     ASSERT_TRUE(readSave(road));
-    road.cellState[2] = CELL_CLEARED;
-    road.clearTime[2] = 1100;
-    road.stars += 1;
+    EXPECT_EQ(road.cellState[2], CELL_CLEARED);
+    EXPECT_GT(road.clearTime[2], 0);
+    EXPECT_LT(road.clearTime[2], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(road.greatTime[2], TIME_LIMIT_FRAMES);
+    for (int cell : {3, 12}) EXPECT_EQ(road.cellState[cell], CELL_OPEN) << "cell " << cell;
+    EXPECT_EQ(road.stars, 3);
+    EXPECT_EQ(road.mapRow, 2);
+
+    // Stage 03 and its room 03B are still booked by hand, as a new player
+    // clears them without the great goal: the room teaches the dash that the
+    // shop's ledge needs, and the clear reveals 04 and 13. The cursor stays
+    // on 03, the last cell played.
     road.cellState[3] = CELL_CLEARED;
     road.clearTime[3] = 1700;
     road.skills[SKILL_DASH] = 1;
-    for (int cell : {4, 12, 13}) road.cellState[cell] = CELL_OPEN;
+    for (int cell : {4, 13}) road.cellState[cell] = CELL_OPEN;
     road.mapRow = 3;
-    ASSERT_EQ(road.stars, 3);
     ASSERT_TRUE(writeSave(road));
 
     const auto summary = play("first_town_shop.txt", 1200);
