@@ -2,13 +2,13 @@
 # The long soak: the smoke over every stage again and again with fresh seeds
 # (the game's random numbers and the random input), on the sanitizer build
 # with leak checking, until DURATION seconds have passed. JOBS runs at a time,
-# at the lowest priority. A run that does not end by itself with exit=0, or
-# prints a sanitizer report, is kept in OUT/failed/ with the command that
-# reproduces it; the summary gives the runs, the frames played and the
-# failures.
+# at priority NICE (default 19, the lowest). A run that does not end by itself
+# with exit=0, or prints a sanitizer report, is kept in OUT/failed/ with the
+# command that reproduces it; the summary gives the runs, the frames played
+# and the failures.
 #
 #   tools/soak.sh [DURATION] [JOBS]        (default: 3600 seconds, 3 jobs)
-#   BUILD=build/asan FRAMES=3600 OUT=build/asan/soak tools/soak.sh
+#   BUILD=build/asan FRAMES=3600 NICE=19 OUT=build/asan/soak tools/soak.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
 DURATION=${1:-3600}
@@ -41,7 +41,7 @@ soak_one() {
   ln -sfn "$BUILD/game/Sound" "$dir/Sound"
   local cmd=("$runner" --workdir "$dir" --stage "$id" --seed "$seed" --random-input "$seed" --frames "$FRAMES")
   local log=$dir/log
-  nice -n 19 "${cmd[@]}" >"$log" 2>&1
+  nice -n "${NICE:-19}" "${cmd[@]}" >"$log" 2>&1
   local status=$?
   local flips
   flips=$(grep -o 'flips=[0-9]*' "$log" | tail -1 | cut -d= -f2)
