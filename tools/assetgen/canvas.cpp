@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace assetgen {
 
@@ -160,6 +161,20 @@ void Canvas::verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom)
         auto mix = [&](uint8_t a, uint8_t b) { return int(a + (int(b) - int(a)) * j / std::max(1, h - 1)); };
         fillRect(x, y + j, w, 1, rgba(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)));
     }
+}
+
+void Canvas::outline(Rgba c) {
+    auto drawn = [this](int x, int y) { return inClip(x, y) && px_[(size_t(y) * w_ + x) * 4 + 3] >= 128; };
+    std::vector<std::pair<int, int>> ring;
+    for (int y = cy0_; y < cy1_; ++y)
+        for (int x = cx0_; x < cx1_; ++x) {
+            if (px_[(size_t(y) * w_ + x) * 4 + 3] != 0) continue;
+            bool touches = false;
+            for (int dy = -1; dy <= 1 && !touches; ++dy)
+                for (int dx = -1; dx <= 1 && !touches; ++dx) touches = (dx || dy) && drawn(x + dx, y + dy);
+            if (touches) ring.emplace_back(x, y);
+        }
+    for (const auto& [x, y] : ring) set(x, y, c);
 }
 
 namespace {

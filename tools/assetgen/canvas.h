@@ -45,6 +45,11 @@ public:
     void line(double x1, double y1, double x2, double y2, double width, Rgba c);
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Rgba c);
     void verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom);
+    // Rings what is drawn inside the clip rectangle with a one-pixel line of
+    // c: every clear pixel of the clip that touches a drawn one (diagonals
+    // too) takes c. Called twice, a dark then a light colour, it gives a
+    // figure an outline that shows on any background.
+    void outline(Rgba c);
 
     // Block font: digits, upper-case letters and a few signs; scale is the
     // size of one font pixel. Returns the width drawn.

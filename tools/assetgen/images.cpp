@@ -30,6 +30,7 @@
 #include <string>
 
 #include "engine/asset_list.h"
+#include "tools/assetgen/characters.h"
 #include "tools/assetgen/encode.h"
 
 namespace assetgen {
@@ -49,11 +50,6 @@ std::string baseName(const std::string& file) { return file.substr(0, file.find(
 double hueOf(const std::string& name) { return double(hashName(name) % 360); }
 
 // ---- Frame painters ---------------------------------------------------------
-
-struct Frame {
-    int x, y, w, h;  // rectangle on the canvas
-    int index, count;
-};
 
 void frameNumber(Canvas& c, const Frame& f) {
     if (f.w < 24 || f.h < 24) return;
@@ -269,6 +265,43 @@ void paintBanner(Canvas& c, const Frame& f, const std::string& label, double hue
     c.outlinedText(x, y, label, scale, hsv(hue + 40, 0.3, 1.0), kInk);
 }
 
+// The menu arrows, each pointing the way its frame means: 0 and 1 the "next
+// page" markers (down; 1 stands on the light speech bubble), 2 left, 3 up,
+// 4 right.
+void paintArrow(Canvas& c, const Frame& f) {
+    static constexpr double kAngle[5] = {kPi / 2, kPi / 2, kPi, -kPi / 2, 0};
+    const double a = kAngle[f.index % 5];
+    const double cx = f.x + f.w / 2.0, cy = f.y + f.h / 2.0, r = f.w / 2.0 - 2;
+    auto corner = [&](double da, double k) { return std::pair{cx + std::cos(a + da) * r * k, cy + std::sin(a + da) * r * k}; };
+    const auto [x1, y1] = corner(0, 1.05);
+    const auto [x2, y2] = corner(2.2, 1);
+    const auto [x3, y3] = corner(-2.2, 1);
+    c.triangle(x1, y1, x2, y2, x3, y3, f.index == 1 ? rgba(255, 220, 80) : kWhite);
+    c.outline(kInk);
+}
+
+// A panel whose left column (50 pixels wide, full height) holds the playing
+// character and whose bottom strip (from row 33) runs under the gauge labels,
+// leaving the corner between them clear: the status bar writes the stage name
+// there, at (55, 415) with the panel at (0, 400).
+void paintLeftPanel(Canvas& c, int x0, int y0, int w, int h, Rgba fill, Character who) {
+    constexpr int kColumn = 50, kStrip = 33;
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && (x < kColumn || y >= kStrip);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!inside(x, y)) continue;
+            int edge = 3;  // distance to the shape's border, up to 2
+            for (int d = 1; d <= 2 && edge == 3; ++d)
+                if (!inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d)) edge = d;
+            c.set(x0 + x, y0 + y, edge == 1 ? kWhite : edge == 2 ? shade(fill, 0.5) : withAlpha(fill, 210));
+        }
+    c.setClip(x0 + 3, y0 + 3, kColumn - 6, h - 6);
+    paintCharacterEmblem(c, who, x0 - 4, y0 + 1, 1.5);
+    c.resetClip();
+}
+
 // ---- Sheets ------------------------------------------------------------------
 
 bool isDigitSheet(const std::string& b) {
@@ -290,6 +323,7 @@ Rgba digitColour(const std::string& b) {
 
 void paintSheetFrame(Canvas& c, const std::string& b, const Frame& f) {
     const double hue = hueOf(b);
+    if (paintCharacterFrame(c, b, f)) return;
     if (isDigitSheet(b)) {
         paintDigit(c, f, digitColour(b));
     } else if (b == "weakpoint") {
@@ -316,8 +350,7 @@ void paintSheetFrame(Canvas& c, const std::string& b, const Frame& f) {
         paintFigure(c, Frame{f.x + 10, f.y, 150, 150, f.index, f.count}, f.index * 25.0);
         c.outlinedText(f.x + 180, f.y + 60, "CUT-IN " + std::to_string(f.index), 4, kWhite, kInk);
     } else if (b == "nextmenu") {
-        const Rgba col = f.index % 2 ? rgba(255, 220, 80) : kWhite;
-        c.triangle(f.x + 2, f.y + 3, f.x + f.w - 2, f.y + 3, f.x + f.w / 2.0, f.y + f.h - 2, col);
+        paintArrow(c, f);
     } else if (b == "object") {
         if (f.index == 0) {  // money
             c.fillEllipse(f.x + 10, f.y + 10, 9, 9, rgba(140, 100, 0));
@@ -334,8 +367,15 @@ void paintSheetFrame(Canvas& c, const std::string& b, const Frame& f) {
         else
             c.frameRect(f.x, f.y, f.w, f.h, kWhite, 1);
     } else if (b == "maristatus" || b == "senseistatus") {
-        paintBox(c, f.x, f.y, f.w, f.h, hsv(hue, 0.5, 0.5), 200);
-        paintFigure(c, Frame{f.x + 10, f.y + 10, 60, 60, f.index, f.count}, hue);
+        const bool mari = b == "maristatus";
+        const Rgba fill = mari ? rgba(150, 40, 90) : rgba(70, 50, 130);
+        const Character who = mari ? Character::Mari : Character::Teacher;
+        if (f.index == 0) {  // the left panel, drawn at (0, 400) under the stage name
+            paintLeftPanel(c, f.x, f.y, f.w, f.h, fill, who);
+        } else {
+            paintBox(c, f.x, f.y, f.w, f.h, fill, 200);
+            paintCharacterEmblem(c, who, f.x + 4, f.y + 2, 2.4);
+        }
     } else if (b == "goal") {
         const Rgba col = hsv(50 + f.index * 40, 0.7, 1.0, 220);
         for (int k = 0; k < 5; ++k) {
@@ -416,6 +456,29 @@ void paintLandscape(Canvas& c, double hue, uint64_t seed, bool opaqueSky) {
     }
 }
 
+// The field map: light land a darkened cell stands out against, in four
+// kinds with their marks (meadow tufts, forest trees, sand dots, water waves).
+void paintFieldMap(Canvas& c, uint64_t seed) {
+    Random rnd(seed);
+    static const Rgba kLand[] = {rgba(150, 214, 108), rgba(96, 178, 86), rgba(228, 206, 140), rgba(110, 170, 236)};
+    for (int cy = 0; cy < 9; ++cy)
+        for (int cx = 0; cx < 9; ++cx) {
+            const int kind = rnd.range(0, 3), x = cx * 50, y = cy * 50;
+            const Rgba land = kLand[kind], mark = shade(land, 0.62);
+            c.fillRect(x, y, 50, 50, land);
+            for (int k = 0; k < 5; ++k) {
+                const double mx = x + 8 + rnd.range(0, 34), my = y + 8 + rnd.range(0, 34);
+                switch (kind) {
+                    case 0: c.line(mx - 2, my + 2, mx, my - 2, 1.2, mark), c.line(mx, my - 2, mx + 2, my + 2, 1.2, mark); break;
+                    case 1: c.fillEllipse(mx, my, 4.5, 4.5, mark), c.fillRect(int(mx), int(my) + 4, 2, 3, rgba(110, 80, 50)); break;
+                    case 2: c.fillEllipse(mx, my, 1.5, 1.5, mark); break;
+                    default: c.line(mx - 4, my, mx, my - 2, 1.2, shade(land, 1.35)), c.line(mx, my - 2, mx + 4, my, 1.2, shade(land, 1.35)); break;
+                }
+            }
+            c.frameRect(x, y, 50, 50, withAlpha(kInk, 70), 1);
+        }
+}
+
 void paintHari(Canvas& c, int x, int y, int w, int h) {
     const int teeth = std::max(1, w / 10);
     for (int i = 0; i < teeth; ++i) {
@@ -427,7 +490,7 @@ void paintHari(Canvas& c, int x, int y, int w, int h) {
 
 // The pieces that the game cuts from the status-bar sheet.
 void paintStetus(Canvas& c) {
-    paintBox(c, 0, 0, 80, 54, rgba(40, 60, 120), 210);      // left panel
+    paintLeftPanel(c, 0, 0, 80, 54, rgba(40, 60, 120), Character::Deer);
     paintBox(c, 80, 0, 80, 54, rgba(40, 60, 120), 210);     // right panel
     c.outlinedText(205, 2, "HP", 2, rgba(255, 230, 90), kInk);   // (203, 0, 26, 16)
     c.outlinedText(205, 20, "MP", 2, rgba(120, 255, 140), kInk);  // (203, 19, 26, 15)
@@ -497,20 +560,18 @@ Canvas makePicture(const std::string& file) {
     }
     if (b == "fieldmap") {
         Canvas c = sized(450, 450);
-        Random rnd(hashName(b));
-        for (int cy = 0; cy < 9; ++cy)
-            for (int cx = 0; cx < 9; ++cx) {
-                const int kind = rnd.range(0, 3);
-                static const Rgba land[] = {rgba(90, 170, 80), rgba(70, 130, 60), rgba(150, 130, 90), rgba(60, 110, 190)};
-                c.fillRect(cx * 50, cy * 50, 50, 50, land[kind]);
-                c.frameRect(cx * 50, cy * 50, 50, 50, withAlpha(kInk, 90), 1);
-                c.fillEllipse(cx * 50 + 25, cy * 50 + 25, 6, 6, shade(land[kind], 0.6));
-            }
+        paintFieldMap(c, hashName(b));
         return c;
     }
     if (b == "fieldblack") {
+        // The cover of a cell: drawn at 150 of 255 over a hidden cell and
+        // at 50 over an open one, so the hatching shows only where the way
+        // is still closed.
         Canvas c = sized(50, 50);
-        c.fill(rgba(10, 10, 20));
+        c.fill(rgba(8, 8, 20));
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                if ((x + y) % 10 < 3) c.set(x, y, rgba(86, 86, 112));
         return c;
     }
     if (b == "stalker" || b == "canon" || b == "ningenking3") {
