@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
@@ -216,6 +217,56 @@ TEST(Resources, CutinEntriesShowTheirFrames) {
     EXPECT_EQ(imgCutin[5], imgCutin[13]);
     std::set<int> distinct(std::begin(imgCutin), std::end(imgCutin));
     EXPECT_EQ(distinct.size(), 13u);  // frame 7 is never used
+}
+
+// The menu arrows of the stand-in pack: frames 0 and 1 mark the next page
+// (down), 2 left, 3 up and 4 right, as the menus place them. An arrow's base
+// is its widest part, so the half it points into holds fewer drawn pixels.
+TEST(StandInPack, MenuArrowsPointTheWayTheirFramesMean) {
+    PlatformIn platform(kGameDir);
+    ASSERT_TRUE(platform.ok());
+    loadImages();
+    struct Case {
+        int frame, dx, dy;
+        const char* way;
+    };
+    const Case cases[] = {{0, 0, 1, "down"}, {1, 0, 1, "down"}, {2, -1, 0, "left"}, {3, 0, -1, "up"}, {4, 1, 0, "right"}};
+    for (const Case& c : cases) {
+        gfxClear();
+        gfxDrawImage(0, 0, imgNextmenu[c.frame], 1);
+        const std::vector<uint32_t> px = headless::backPixels();
+        int ahead = 0, behind = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 15; ++x) {
+                if (px[size_t(y) * 640 + size_t(x)] == 0) continue;
+                const int along = (x - 7) * c.dx + (y - 7) * c.dy;
+                if (along > 0) ++ahead;
+                if (along < 0) ++behind;
+            }
+        EXPECT_GT(behind, 0) << "frame " << c.frame << " draws nothing";
+        EXPECT_LT(ahead, behind) << "frame " << c.frame << " should point " << c.way;
+    }
+}
+
+// The status bar writes the stage name at (55, 415) and then lays the
+// playing character's left panel over (0, 400): each stand-in panel keeps
+// the name's rows clear from x 55 on, and still fills its left column.
+TEST(StandInPack, LeftPanelsLeaveTheStageNameClear) {
+    PlatformIn platform(kGameDir);
+    ASSERT_TRUE(platform.ok());
+    loadImages();
+    const std::pair<const char*, int> panels[] = {
+        {"deer", imgStetusPanelLeft}, {"Mari", imgMaristatus[0]}, {"teacher", imgSenseistatus[0]}};
+    for (const auto& [who, image] : panels) {
+        gfxClear();
+        gfxDrawImage(0, 400, image, 1);
+        const std::vector<uint32_t> px = headless::backPixels();
+        EXPECT_NE(px[size_t(410) * 640 + 10], 0u) << who << ": the panel draws nothing";
+        int covered = 0;
+        for (int y = 413; y < 433; ++y)
+            for (int x = 55; x < 80; ++x) covered += px[size_t(y) * 640 + size_t(x)] != 0;
+        EXPECT_EQ(covered, 0) << who << "'s panel covers the stage name";
+    }
 }
 
 TEST(Resources, ReloadFreesTheOldImagesAndFonts) {
