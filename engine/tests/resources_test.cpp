@@ -230,7 +230,9 @@ TEST(StandInPack, MenuArrowsPointTheWayTheirFramesMean) {
         int frame, dx, dy;
         const char* way;
     };
-    const Case cases[] = {{0, 0, 1, "down"}, {1, 0, 1, "down"}, {2, -1, 0, "left"}, {3, 0, -1, "up"}, {4, 1, 0, "right"}};
+    const Case cases[] = {
+        {0, 0, 1, "down"}, {1, 0, 1, "down"}, {2, -1, 0, "left"}, {3, 0, -1, "up"}, {4, 1, 0, "right"},
+    };
     for (const Case& c : cases) {
         gfxClear();
         gfxDrawImage(0, 0, imgNextmenu[c.frame], 1);

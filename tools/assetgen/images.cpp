@@ -272,7 +272,9 @@ void paintArrow(Canvas& c, const Frame& f) {
     static constexpr double kAngle[5] = {kPi / 2, kPi / 2, kPi, -kPi / 2, 0};
     const double a = kAngle[f.index % 5];
     const double cx = f.x + f.w / 2.0, cy = f.y + f.h / 2.0, r = f.w / 2.0 - 2;
-    auto corner = [&](double da, double k) { return std::pair{cx + std::cos(a + da) * r * k, cy + std::sin(a + da) * r * k}; };
+    auto corner = [&](double da, double k) {
+        return std::pair{cx + std::cos(a + da) * r * k, cy + std::sin(a + da) * r * k};
+    };
     const auto [x1, y1] = corner(0, 1.05);
     const auto [x2, y2] = corner(2.2, 1);
     const auto [x3, y3] = corner(-2.2, 1);
@@ -469,10 +471,21 @@ void paintFieldMap(Canvas& c, uint64_t seed) {
             for (int k = 0; k < 5; ++k) {
                 const double mx = x + 8 + rnd.range(0, 34), my = y + 8 + rnd.range(0, 34);
                 switch (kind) {
-                    case 0: c.line(mx - 2, my + 2, mx, my - 2, 1.2, mark), c.line(mx, my - 2, mx + 2, my + 2, 1.2, mark); break;
-                    case 1: c.fillEllipse(mx, my, 4.5, 4.5, mark), c.fillRect(int(mx), int(my) + 4, 2, 3, rgba(110, 80, 50)); break;
-                    case 2: c.fillEllipse(mx, my, 1.5, 1.5, mark); break;
-                    default: c.line(mx - 4, my, mx, my - 2, 1.2, shade(land, 1.35)), c.line(mx, my - 2, mx + 4, my, 1.2, shade(land, 1.35)); break;
+                    case 0:  // a tuft of grass
+                        c.line(mx - 2, my + 2, mx, my - 2, 1.2, mark);
+                        c.line(mx, my - 2, mx + 2, my + 2, 1.2, mark);
+                        break;
+                    case 1:  // a tree
+                        c.fillEllipse(mx, my, 4.5, 4.5, mark);
+                        c.fillRect(int(mx), int(my) + 4, 2, 3, rgba(110, 80, 50));
+                        break;
+                    case 2:  // a pebble
+                        c.fillEllipse(mx, my, 1.5, 1.5, mark);
+                        break;
+                    default:  // a wave
+                        c.line(mx - 4, my, mx, my - 2, 1.2, shade(land, 1.35));
+                        c.line(mx, my - 2, mx + 4, my, 1.2, shade(land, 1.35));
+                        break;
                 }
             }
             c.frameRect(x, y, 50, 50, withAlpha(kInk, 70), 1);
