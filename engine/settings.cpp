@@ -1,15 +1,16 @@
 #include "engine/settings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/config_line.h"
+#include "platform/files.h"
 
 Settings settings;
 
 namespace {
 
 constexpr const char* SETTINGS_FILE = "setting.dat";
-constexpr const char* SETTINGS_TEMP = "setting.dat.tmp";
 
 struct Entry {
     const char* key;
@@ -39,16 +40,9 @@ void loadSettings()
     std::fclose(file);
 }
 
-void saveSettings()
+bool saveSettings()
 {
-    // Written beside the old file and renamed over it, so a failed write never
-    // leaves a truncated settings file behind.
-    std::FILE* file = std::fopen(SETTINGS_TEMP, "w");
-    if (!file) return;
-    bool ok = true;
-    for (const Entry& e : ENTRIES)
-        if (std::fprintf(file, "%s:%d\n", e.key, settings.*e.field) < 0) ok = false;
-    if (std::fflush(file) != 0) ok = false;
-    if (std::fclose(file) != 0) ok = false;
-    if (!ok || std::rename(SETTINGS_TEMP, SETTINGS_FILE) != 0) std::remove(SETTINGS_TEMP);
+    std::string text;
+    for (const Entry& e : ENTRIES) text += std::string(e.key) + ":" + std::to_string(settings.*e.field) + "\n";
+    return platform::writeFileReplacing(SETTINGS_FILE, text.data(), text.size());
 }

@@ -15,4 +15,6 @@ extern Settings settings;
 
 void setDefaultSettings();
 void loadSettings();   // "setting.dat" over the current values; missing file keeps them
-void saveSettings();   // "setting.dat", six lines in fixed order
+// "setting.dat", six lines in fixed order; false when it could not be written
+// (the old file stays as it was, and standard error says why).
+bool saveSettings();

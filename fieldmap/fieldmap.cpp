@@ -245,10 +245,17 @@ void FieldMap::revealStep(deer& player)
     autosave(player);
 }
 
-void FieldMap::autosave(deer& player) const
+void FieldMap::autosave(deer& player)
 {
-    // A save that cannot be written is skipped silently.
-    if (settings.autoSave == 1) player.save();
+    if (settings.autoSave != 1 || player.save() == 0) return;
+    // Play goes on; the player hears and reads that the progress is not kept.
+    sndPlay(sndError, 1, 1);
+    saveNoticeFrames = FM_SAVE_NOTICE_FRAMES;
+}
+
+void FieldMap::countDownSaveNotice()
+{
+    if (saveNoticeFrames > 0) --saveNoticeFrames;
 }
 
 void FieldMap::showRefusal(deer& player)

@@ -37,6 +37,7 @@ enum : int {
     FM_BLINK_WRAP = 64,
     FM_REFUSAL_LINES = 4,
     FM_TEXT_ROWS = 35,
+    FM_SAVE_NOTICE_FRAMES = 120,  // how long a failed autosave is shown
 };
 
 // Where the map stands: 8 x 8 cells at (15, 45), or 9 x 9 at (5, 25) once
@@ -81,6 +82,7 @@ public:
     int blinkCounter = 0;
     int stateTimer = 0;
     int mode = FM_MODE_MAP;
+    int saveNoticeFrames = 0;  // frames left of the line that an autosave failed
     Messenger refusalBox;  // the refusal texts, shown modally off-screen
     // The texts of the cell under the cursor, refreshed every frame.
     std::string panelTitle;
@@ -109,6 +111,12 @@ public:
     // One frame of the map; always 1.
     int update(deer& player);
     void draw(deer& player);
+
+    // The line that an autosave could not be written. It outlives the map:
+    // the save before a stage is followed by the zoom and the stage, so the
+    // main loop counts its frames and draws it over whatever is shown.
+    void countDownSaveNotice();
+    void drawSaveNotice() const;
 
     // 1 when the stage of cell (column, row) may be entered.
     int canEnter(int column, int row, const deer& player) const;
@@ -145,7 +153,7 @@ private:
     void startZoom(int stageId);
     // Sets the hidden neighbours of the cursor cell to 3; true when any was.
     bool revealNeighbours(deer& player) const;
-    void autosave(deer& player) const;
+    void autosave(deer& player);
 };
 
 extern FieldMap fieldMap;

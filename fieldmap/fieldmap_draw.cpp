@@ -3,6 +3,7 @@
 // weapon column, the stars, the panel of the cursor cell and the wipe after a
 // return. Reads the map and the player record, changes nothing.
 #include <cmath>
+#include <cstring>
 
 #include "engine/draw.h"
 #include "engine/frame_counter.h"
@@ -10,6 +11,7 @@
 #include "fieldmap/fieldmap.h"
 #include "platform/platform.h"
 #include "player/deer.h"
+#include "player/savefile.h"
 
 FieldMapLayout fieldMapLayout(const deer& player)
 {
@@ -152,4 +154,13 @@ void FieldMap::draw(deer& player)
             gfxSetBlendMode(0, 0);
         }
     }
+}
+
+void FieldMap::drawSaveNotice() const
+{
+    if (saveNoticeFrames <= 0) return;
+    // In the style of the map's panel, in the middle of the screen.
+    const int w = fntTextWidthDefault(SAVE_FAILED_TEXT, static_cast<int>(std::strlen(SAVE_FAILED_TEXT)));
+    drawWindowBox(308 - w / 2, 222, 332 + w / 2, 258, gfxGetColor(0, 100, 0), 190);
+    fntDrawFormatted(320 - w / 2, 232, white(), "%s", SAVE_FAILED_TEXT);
 }

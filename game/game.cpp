@@ -211,6 +211,7 @@ bool Game::mainLoopStep()
     running = true;
     ++mainLoopUpdates;
     input.update();
+    fieldMap.countDownSaveNotice();
 
     if (!paused && input.pressed[KEY_PAUSE] && pauseMenuCanOpen()) {
         pausedFrameCounter = frameCounter;
@@ -265,6 +266,7 @@ bool Game::mainLoopStep()
             if (drawMode == FM_MODE_IN_STAGE) currentStage->draw(*player, hud);
             else fieldMap.draw(*player);
         }
+        fieldMap.drawSaveNotice();
         if (paused) pauseMenu->draw();
         if (irisStep > 0) drawIris();
     });

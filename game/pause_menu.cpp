@@ -1,11 +1,14 @@
 #include "game/pause_menu.h"
 
+#include <cstring>
+
 #include "platform/platform.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "player/deer.h"
+#include "player/savefile.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ constexpr TextAt MAP_ENTRIES[] = {
     {"ゲームにもどる", 280, 135}, {"セーブする", 295, 205}, {"オプション", 295, 275}, {"現実に帰る", 295, 345},
 };
 constexpr TextAt STAGE_ENTRIES[] = {{"ゲームにもどる", 280, 135}, {"命を投げ捨てる", 280, 205}};
+
+// Below the list, and below the options page's last item.
+constexpr int SAVE_FAILED_Y = 415;
+constexpr const char* SETTINGS_FAILED_TEXT = "設定を保存できませんでした";
+constexpr int SETTINGS_FAILED_Y = 445;
 
 struct Toggle {
     const char* on;
@@ -57,6 +65,11 @@ unsigned white()
 int nextAnimationPhase(int counter)
 {
     return counter >= ANIMATION_WRAP ? 0 : counter + 1;
+}
+
+void drawCentred(int y, const char* text)
+{
+    fntDrawFormatted(320 - fntTextWidthDefault(text, static_cast<int>(std::strlen(text))) / 2, y, white(), "%s", text);
 }
 
 // Two chains of 20 dots running round the cursor rectangle at (x, y).
@@ -101,6 +114,7 @@ int PauseMenu::update(int where, deer& player)
         if (counter == 0) {
             mode = where;
             cursor = 0;
+            saveFailed = false;
             if (mode == PAUSE_IN_STAGE) {
                 // The stage is not drawn while the menu is open: keep the last
                 // shown frame to draw under the veil.
@@ -150,13 +164,23 @@ void PauseMenu::updateList(deer& player)
         if (cursor > 0) {
             --cursor;
             play(sndCursor);
+            saveFailed = false;
         }
     } else if (input.pressed[KEY_DOWN]) {
         if (cursor < last) {
             ++cursor;
             play(sndCursor);
+            saveFailed = false;
         }
     } else if (input.pressed[KEY_ATTACK]) {
+        if (mode == PAUSE_ON_MAP && cursor == PAUSE_SAVED && player.save() != 0) {
+            // Nothing was written: the menu stays open and says so, so that
+            // the player does not quit believing the progress is kept.
+            play(sndError);
+            saveFailed = true;
+            return;
+        }
+        saveFailed = false;
         counter = 0;
         state = PAUSE_CLOSING;
         if (mode == PAUSE_IN_STAGE) {
@@ -169,7 +193,6 @@ void PauseMenu::updateList(deer& player)
             break;
         case PAUSE_SAVED:
             play(sndEnter);
-            player.save();
             break;
         case PAUSE_OPTIONS:
             openOptions();
@@ -179,6 +202,7 @@ void PauseMenu::updateList(deer& player)
         }
     } else if (input.pressed[KEY_PAUSE]) {
         play(sndCancel);
+        saveFailed = false;
         cursor = PAUSE_BACK;
         counter = 0;
         state = PAUSE_CLOSING;
@@ -202,12 +226,14 @@ void PauseMenu::updateOptions()
         if (cursor > 0) {
             --cursor;
             play(sndCursor);
+            saveFailed = false;
         }
     } else if (input.pressed[KEY_DOWN]) {
         leftHeld = rightHeld = 0;
         if (cursor < LAST_OPTION) {
             ++cursor;
             play(sndCursor);
+            saveFailed = false;
         }
     } else if (input.pressed[KEY_PAUSE]) {
         leftHeld = rightHeld = 0;
@@ -266,10 +292,17 @@ void PauseMenu::stepVolume(int& value, bool effects)
 
 void PauseMenu::saveOptions()
 {
+    if (!saveSettings()) {
+        // The page stays as it is, the settings as edited: the player may
+        // try again or cancel. The window mode changes only with a save.
+        play(sndError);
+        saveFailed = true;
+        return;
+    }
+    saveFailed = false;
     state = PAUSE_LIST;
     counter = 0;
     cursor = PAUSE_OPTIONS;
-    saveSettings();
     play(sndEnter);
     setSoundVolume(settings.soundVol);
     if (settings.screen != savedSettings[SAVED_SCREEN]) {
@@ -282,6 +315,7 @@ void PauseMenu::saveOptions()
 void PauseMenu::cancelOptions()
 {
     state = PAUSE_LIST;
+    saveFailed = false;
     for (int i = 0; i < 6; ++i) settings.*SAVED_FIELDS[i] = savedSettings[i];
     counter = 0;
     cursor = PAUSE_OPTIONS;
@@ -304,6 +338,7 @@ void PauseMenu::draw() const
             for (const TextAt& e : STAGE_ENTRIES) fntDrawFormatted(e.x, e.y, white(), "%s", e.text);
         else
             for (const TextAt& e : MAP_ENTRIES) fntDrawFormatted(e.x, e.y, white(), "%s", e.text);
+        if (saveFailed) drawCentred(SAVE_FAILED_Y, SAVE_FAILED_TEXT);
     } else if (state == PAUSE_OPTIONS_PAGE) {
         fntDrawFormatted(260, 50, white(), "ＢＧＭ音量　%d", settings.bgmVol);
         fntDrawFormatted(260, 100, white(), "効果音音量　%d", settings.soundVol);
@@ -311,6 +346,7 @@ void PauseMenu::draw() const
             fntDrawFormatted(t.x, t.y, white(), "%s", settings.*t.field != 0 ? t.on : t.off);
         fntDrawFormatted(280, 350, white(), "%s", "設定を保存");
         fntDrawFormatted(280, 400, white(), "%s", "キャンセル");
+        if (saveFailed) drawCentred(SETTINGS_FAILED_Y, SETTINGS_FAILED_TEXT);
         if (cursor >= OPTION_SAVE) {
             drawDotChains(242, 40 + 50 * cursor, counter);
         } else if (counter % 40 < 20) {

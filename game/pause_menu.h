@@ -44,6 +44,10 @@ public:
     int leftHeld = 0;
     int rightHeld = 0;
     int savedSettings[6] = {};  // BGMVol, SoundVol, Screen, AutoSave, FrameSkip, TimeView
+    // The last save (of the game in the list, of the settings on the options
+    // page) could not be written: a line says so until the cursor moves or
+    // the page closes.
+    bool saveFailed = false;
 
     PauseMenu() = default;
     PauseMenu(const PauseMenu&) = delete;

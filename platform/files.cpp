@@ -1,7 +1,15 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
+
+#include "platform/report.h"
 
 namespace platform {
 
@@ -49,5 +57,51 @@ void setAssetReader(AssetReader reader) { g_reader = reader; }
 const ArchiveSettings& archiveSettings() { return g_archive; }
 
 ArchiveSettings& mutableArchiveSettings() { return g_archive; }
+
+bool assetFolderPresent(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    return g_archive.enabled && std::filesystem::is_regular_file(folder + "." + g_archive.extension, error);
+}
+
+namespace {
+
+// The whole buffer, or false with errno set.
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const std::string& path, const void* data, size_t size) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        reportProblem("cannot write " + path + ": " + temp + ": " + std::strerror(errno));
+        return false;
+    }
+    // Flushed to the disk before the rename, so that a crash just after it
+    // cannot leave an empty file where the old one was.
+    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (ok) reason = errno;
+    std::remove(temp.c_str());
+    reportProblem("cannot write " + path + ": " + std::strerror(reason));
+    return false;
+}
 
 }  // namespace platform

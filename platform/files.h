@@ -1,7 +1,9 @@
-// The one function through which every image, sound and music file is read.
-// The archive layer installs itself underneath it.
+// The one function through which every image, sound and music file is read
+// (the archive layer installs itself underneath it), and the one through
+// which the game's own files are written.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,5 +31,17 @@ struct ArchiveSettings {
     std::string keyString;
 };
 const ArchiveSettings& archiveSettings();
+
+// Whether anything of an asset folder ("Image", "Sound") can be read: the
+// folder is there, or its archive (the folder, a dot and the extension)
+// while archive lookup is on.
+bool assetFolderPresent(const std::string& folder);
+
+// Writes `size` bytes to `path` in the working folder through a temporary
+// file beside it (the path and ".tmp") that is renamed over it once fully
+// written, so a failed write never damages the old file. False on any
+// failure, after one line on standard error naming the file and the
+// system's reason.
+bool writeFileReplacing(const std::string& path, const void* data, size_t size);
 
 }  // namespace platform

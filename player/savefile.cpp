@@ -1,13 +1,11 @@
 #include "player/savefile.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "stage/stage.h"
+#include "platform/files.h"
 #include "player/deer.h"
+#include "stage/stage.h"
 
 const char SAVE_SIGNATURE[SaveFile::SIGNATURE_SIZE] = {'m', 'o', 'r', 'v', 'e', 'l', 'a', 'n', 't', '2', '\0'};
 
@@ -202,18 +200,7 @@ bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& out) {
 }
 
 bool writeSaveBytes(const char* path, const SaveBytes& bytes) {
-    // Written beside the old save and renamed over it only when complete, so
-    // a failed or interrupted write never costs the player the old save.
-    std::string temp = std::string(path) + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path) == 0) return true;
-    std::remove(temp.c_str());
-    return false;
+    return platform::writeFileReplacing(path, bytes.data(), bytes.size());
 }
 
 int deer::save() const { return writeSaveBytes(SAVE_PATH, encodeSaveFile(saveFileFrom(*this))) ? 0 : 1; }

@@ -68,6 +68,9 @@ using SaveBytes = std::array<uint8_t, SaveFile::SIZE>;
 
 extern const char SAVE_SIGNATURE[SaveFile::SIGNATURE_SIZE];  // "morvelant2" and its NUL
 
+// What the player is shown when the progress could not be written.
+inline constexpr const char* SAVE_FAILED_TEXT = "セーブできませんでした";
+
 // The saved fields of the player; a cell still revealing is saved as open.
 SaveFile saveFileFrom(const deer& player);
 // Copies the saved fields into the player; the rest stays as it is.
@@ -92,6 +95,6 @@ SaveFile saveFileFields(const uint8_t* bytes);
 bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& file);
 
 // Writes the image to `path` through a temporary file beside it that is
-// renamed over it once fully written; false (the old file untouched) on any
-// failure.
+// renamed over it once fully written; false (the old file untouched, one
+// line on standard error) on any failure.
 bool writeSaveBytes(const char* path, const SaveBytes& bytes);

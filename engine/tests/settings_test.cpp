@@ -68,7 +68,7 @@ TEST_F(SettingsTest, SaveWritesExactlySixLinesInOrderAndReadsBack)
 {
     ScopedWorkdir::write("setting.dat", "Screen:0\nJunk that goes away\n");
     settings = Settings{1, 128, 300, 0, 0, 1};
-    saveSettings();
+    EXPECT_TRUE(saveSettings());
     EXPECT_EQ(ScopedWorkdir::read("setting.dat"),
               "Screen:1\nSoundVol:128\nBGMVol:300\nFrameSkip:0\nAutoSave:0\nTimeView:1\n");
     EXPECT_FALSE(std::filesystem::exists("setting.dat.tmp"));
@@ -78,12 +78,15 @@ TEST_F(SettingsTest, SaveWritesExactlySixLinesInOrderAndReadsBack)
     EXPECT_EQ(settings, (Settings{1, 128, 300, 0, 0, 1}));
 }
 
-TEST_F(SettingsTest, SaveThatCannotWriteLeavesTheOldFile)
+TEST_F(SettingsTest, SaveThatCannotWriteLeavesTheOldFileAndSaysWhy)
 {
     ScopedWorkdir::write("setting.dat", "Screen:1\n");
     std::filesystem::create_directory("setting.dat.tmp");  // the temporary file cannot be created
     settings = Settings{0, 1, 1, 1, 1, 1};
-    saveSettings();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveSettings());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvela: cannot write setting.dat: setting.dat.tmp: Is a directory\n");
     EXPECT_EQ(ScopedWorkdir::read("setting.dat"), "Screen:1\n");
 }
 

@@ -2,9 +2,12 @@
 // chosen with the cursor and Attack, played, cleared and booked on return.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/frame_counter.h"
 #include "engine/input.h"
@@ -42,6 +45,15 @@ StageMaker goalStage(int goalFrame, int great)
         };
         return stage;
     };
+}
+
+// Whether the shown frame carries the line that an autosave failed: the top
+// edge of its box, a white line across the middle of the screen.
+bool saveNoticeShown()
+{
+    for (int x = 260; x < 380; ++x)
+        if ((headless::frontPixel(x, 222) & 0xffffff) != 0xffffff) return false;
+    return true;
 }
 
 class MapPlayTest : public ::testing::Test {
@@ -152,6 +164,52 @@ TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
     EXPECT_EQ(p.cellState[33], CELL_GREAT);
     EXPECT_EQ(p.getStars(), 2);
     EXPECT_EQ(fieldMap.state, FM_CURSOR);  // nothing left to reveal
+}
+
+TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoesOn)
+{
+    ScopedStageMaker maker(33, goalStage(400, 0));
+    std::filesystem::create_directory("save.dat.tmp");  // the temporary file cannot be created
+    const std::string line = "morvela: cannot write save.dat: save.dat.tmp: Is a directory\n";
+
+    // The save before the zoom: told over the zoom and the stage that follows.
+    testing::internal::CaptureStderr();
+    step(ATTACK);
+    std::vector<bool> shown = {saveNoticeShown()};
+    for (int i = 0; i < 150; ++i) {
+        step();
+        shown.push_back(saveNoticeShown());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+    EXPECT_EQ(soundsPlayedSince(0, "error.wav"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.begin() + FM_SAVE_NOTICE_FRAMES, true), FM_SAVE_NOTICE_FRAMES);
+    EXPECT_EQ(std::count(shown.begin() + FM_SAVE_NOTICE_FRAMES, shown.end(), true), 0);
+    EXPECT_EQ(fieldMap.getMode(), FM_MODE_IN_STAGE);
+
+    // The save at the end of the clear's reveal fails too: told again, once.
+    stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+    for (int i = 0; i < FM_BOOKING_DELAY; ++i) step();
+    testing::internal::CaptureStderr();
+    bookWithRewardBoxes();
+    ASSERT_EQ(fieldMap.state, FM_REVEAL);
+    stepUntil([] { return fieldMap.state == FM_CURSOR; });
+    EXPECT_TRUE(saveNoticeShown());
+    for (int i = 0; i < 150; ++i) step();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+    EXPECT_EQ(soundsPlayedSince(0, "error.wav"), 2);
+    EXPECT_FALSE(saveNoticeShown());
+    EXPECT_EQ(game.player->cellState[23], CELL_OPEN);
+
+    // With the obstacle gone the next autosave is written without a word.
+    std::filesystem::remove("save.dat.tmp");
+    testing::internal::CaptureStderr();
+    step(ATTACK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(soundsPlayedSince(0, "error.wav"), 2);
+    EXPECT_FALSE(saveNoticeShown());
+    deer saved;
+    ASSERT_EQ(saved.load(), 0);
+    EXPECT_EQ(saved.cellState[33], CELL_CLEARED);
 }
 
 TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "player/deer.h"
+#include "player/savefile.h"
 
 namespace {
 
@@ -85,6 +87,20 @@ protected:
     {
         while (menu->cursor < item) tap(DOWN);
     }
+    // Lit pixels of the shown frame in the rows y1..y2 - 1.
+    static int litRows(int y1, int y2)
+    {
+        const std::vector<uint32_t> pixels = headless::frontPixels();
+        return int(std::count_if(pixels.begin() + 640 * y1, pixels.begin() + 640 * y2,
+                                 [](uint32_t p) { return (p & 0xffffff) != 0; }));
+    }
+    // One frame with Attack pressed; what it printed on standard error.
+    std::string attackPrinting()
+    {
+        testing::internal::CaptureStderr();
+        frame(ATTACK);
+        return testing::internal::GetCapturedStderr();
+    }
 
     GameFolder folder;
     std::unique_ptr<PauseMenu> menu = std::make_unique<PauseMenu>();
@@ -149,6 +165,88 @@ TEST_F(PauseMenuTest, EntriesGiveTheirResultsAndSounds)
         EXPECT_EQ(std::filesystem::exists("save.dat"), c.saves);
         EXPECT_EQ(closeOut(), c.result);
     }
+}
+
+// The line under the list (rows 410-440), where nothing else is drawn.
+TEST_F(PauseMenuTest, ASaveThatCannotBeWrittenKeepsTheMenuOpenAndSaysSoUntilTheCursorMoves)
+{
+    ASSERT_EQ(player->save(), 0);
+    const std::string old = ScopedWorkdir::read("save.dat");
+    player->stars = 5;  // progress the failed save would have kept
+    std::filesystem::create_directory("save.dat.tmp");  // the temporary file cannot be created
+    openList();
+    tap(DOWN);
+    size_t mark = headless::soundLog().size();
+    EXPECT_EQ(attackPrinting(), "morvela: cannot write save.dat: save.dat.tmp: Is a directory\n");
+    EXPECT_EQ(soundsPlayedSince(mark, "error.wav"), 1);
+    EXPECT_EQ(soundsPlayedSince(mark, "enter.wav"), 0);
+    EXPECT_EQ(ScopedWorkdir::read("save.dat"), old);
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(frame(0), PAUSE_OPEN);
+    EXPECT_EQ(menu->state, PAUSE_LIST);
+    EXPECT_GT(litRows(410, 440), 0);
+
+    tap(UP);
+    EXPECT_EQ(litRows(410, 440), 0);
+    tap(DOWN);
+    EXPECT_EQ(litRows(410, 440), 0);
+
+    // A second failure says so again; closing the menu takes the line away.
+    EXPECT_NE(attackPrinting(), "");
+    frame(0);
+    EXPECT_GT(litRows(410, 440), 0);
+    frame(PAUSE);
+    frame(0);
+    EXPECT_EQ(litRows(410, 440), 0);
+    EXPECT_EQ(closeOut(), PAUSE_BACK);
+    openList();
+    tap(DOWN);
+    EXPECT_EQ(litRows(410, 440), 0);
+
+    // With the obstacle gone the save is written and the menu closes as ever.
+    std::filesystem::remove("save.dat.tmp");
+    mark = headless::soundLog().size();
+    EXPECT_EQ(attackPrinting(), "");
+    EXPECT_EQ(soundsPlayedSince(mark, "enter.wav"), 1);
+    EXPECT_EQ(soundsPlayedSince(mark, "error.wav"), 0);
+    EXPECT_EQ(menu->state, PAUSE_CLOSING);
+    EXPECT_EQ(closeOut(), PAUSE_SAVED);
+    deer saved;
+    ASSERT_EQ(saved.load(), 0);
+    EXPECT_EQ(saved.stars, 5);
+}
+
+// The line under the options page (rows 440-470).
+TEST_F(PauseMenuTest, ASettingsSaveThatCannotBeWrittenKeepsThePageOpenAndSaysSo)
+{
+    ScopedWorkdir::write("setting.dat", "Screen:0\n");
+    std::filesystem::create_directory("setting.dat.tmp");
+    openOptions();
+    moveTo(OPTION_WINDOW_MODE);
+    tap(RIGHT);  // Screen 1: a save would switch the window
+    moveTo(OPTION_SAVE);
+    size_t mark = headless::soundLog().size();
+    EXPECT_EQ(attackPrinting(), "morvela: cannot write setting.dat: setting.dat.tmp: Is a directory\n");
+    frame(0);
+    EXPECT_EQ(soundsPlayedSince(mark, "error.wav"), 1);
+    EXPECT_EQ(soundsPlayedSince(mark, "enter.wav"), 0);
+    EXPECT_EQ(menu->state, PAUSE_OPTIONS_PAGE);
+    EXPECT_EQ(menu->cursor, OPTION_SAVE);
+    EXPECT_EQ(ScopedWorkdir::read("setting.dat"), "Screen:0\n");
+    EXPECT_TRUE(headless::windowModeLog().empty());
+    EXPECT_EQ(settings.screen, 1);  // as edited, for another try or a cancel
+    EXPECT_GT(litRows(440, 470), 0);
+    tap(UP);
+    EXPECT_EQ(litRows(440, 470), 0);
+
+    std::filesystem::remove("setting.dat.tmp");
+    tap(DOWN);
+    mark = headless::soundLog().size();
+    EXPECT_EQ(attackPrinting(), "");
+    EXPECT_EQ(soundsPlayedSince(mark, "enter.wav"), 1);
+    EXPECT_EQ(menu->state, PAUSE_LIST);
+    EXPECT_EQ(ScopedWorkdir::read("setting.dat"),
+              "Screen:1\nSoundVol:255\nBGMVol:255\nFrameSkip:1\nAutoSave:1\nTimeView:0\n");
+    EXPECT_EQ(headless::windowModeLog(), std::vector<int>{1});
 }
 
 TEST_F(PauseMenuTest, UpStopsAtTheFirstEntryWithoutSound)

@@ -344,21 +344,31 @@ TEST_F(SaveFileTest, GreatGoalOfStage57GivesSkill23ToSavesThatLackIt) {
     EXPECT_EQ(d.skills[23], 0);
 }
 
-TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveIntact) {
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveIntactAndSaysWhy) {
     deer older = progressedPlayer();
     const std::string old = savedBytes(older);
     deer newer;
     newer.stars = 1;
+    // The result of a save, and what it printed on standard error.
+    auto save = [&newer](std::string& printed) {
+        testing::internal::CaptureStderr();
+        const int result = newer.save();
+        printed = testing::internal::GetCapturedStderr();
+        return result;
+    };
+    std::string printed;
 
     // The disk fills up while writing.
     fs::create_symlink("/dev/full", "save.dat.tmp");
-    EXPECT_EQ(newer.save(), 1);
+    EXPECT_EQ(save(printed), 1);
+    EXPECT_EQ(printed, "morvela: cannot write save.dat: No space left on device\n");
     EXPECT_EQ(ScopedWorkdir::read("save.dat"), old);
     EXPECT_FALSE(fs::exists(fs::symlink_status("save.dat.tmp")));
 
     // The temporary file cannot be created.
     fs::create_directories("save.dat.tmp/busy");
-    EXPECT_EQ(newer.save(), 1);
+    EXPECT_EQ(save(printed), 1);
+    EXPECT_EQ(printed, "morvela: cannot write save.dat: save.dat.tmp: Is a directory\n");
     EXPECT_EQ(ScopedWorkdir::read("save.dat"), old);
     fs::remove_all("save.dat.tmp");
 
@@ -370,7 +380,15 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveIntact) {
     // A file that cannot be replaced: nothing is left behind.
     fs::remove("save.dat");
     fs::create_directories("save.dat/busy");
-    EXPECT_EQ(newer.save(), 1);
+    EXPECT_EQ(save(printed), 1);
+    EXPECT_EQ(printed, "morvela: cannot write save.dat: Is a directory\n");
     EXPECT_TRUE(fs::is_directory("save.dat"));
     EXPECT_FALSE(fs::exists("save.dat.tmp"));
+
+    // Once the obstacle is gone the save is written, without a word.
+    fs::remove_all("save.dat");
+    EXPECT_EQ(save(printed), 0);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(loaded.load(), 0);
+    EXPECT_EQ(loaded.stars, 1);
 }
