@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "engine/asset_list.h"
 #include "engine/settings.h"
 
@@ -539,6 +543,15 @@ std::vector<int> liveImages;
 std::string imagePath(const char* file) { return std::string(assets::kImageFolder) + "\\" + file; }
 std::string soundPath(const char* file) { return std::string(assets::kSoundFolder) + "\\" + file; }
 
+// Named once a run: pictures are loaded again after a change of window mode,
+// a piece of music at every start of its stage. A pack that is missing
+// altogether is told once at start-up, not file by file.
+void reportUnloaded(const std::string& path, bool packPresent) {
+    static std::set<std::string> reported;
+    if (!packPresent || !reported.insert(path).second) return;
+    platform::reportProblem("cannot load " + platform::normalizePath(path.c_str()));
+}
+
 int keep(int image) {
     if (image != -1) liveImages.push_back(image);
     return image;
@@ -566,11 +579,18 @@ void freeImages() {
     clearImageTables();
 }
 
-void loadSheet(const assets::SheetFile& sheet, int* handles) {
+void loadSheet(const assets::SheetFile& sheet, int* handles, bool packPresent) {
     std::fill_n(handles, sheet.count, -1);
-    gfxLoadImageDivided(imagePath(sheet.file).c_str(), sheet.count, sheet.across, sheet.down, sheet.w,
-                        sheet.h, handles);
+    const std::string path = imagePath(sheet.file);
+    if (gfxLoadImageDivided(path.c_str(), sheet.count, sheet.across, sheet.down, sheet.w, sheet.h, handles) != 0)
+        reportUnloaded(path, packPresent);
     for (int i = 0; i < sheet.count; ++i) keep(handles[i]);
+}
+
+int loadPicture(const std::string& path, bool packPresent) {
+    const int image = gfxLoadImage(path.c_str());
+    if (image == -1) reportUnloaded(path, packPresent);
+    return keep(image);
 }
 
 // The sheet holds frames 0-13 in entries 0-13; lay them out by cut-in number
@@ -592,21 +612,37 @@ void deleteFont(int& font) {
 
 }  // namespace
 
+std::string missingAssetFolders() {
+    std::string what, names;
+    for (const auto& [folder, kind] : {std::pair{assets::kImageFolder, "pictures"}, {assets::kSoundFolder, "sounds"}}) {
+        if (platform::assetFolderPresent(folder)) continue;
+        const platform::ArchiveSettings& archive = platform::archiveSettings();
+        what += std::string(what.empty() ? "" : " and the ") + kind;
+        names += std::string(names.empty() ? "" : " and for ") + folder + "/" +
+                 (archive.enabled ? " or " + std::string(folder) + "." + archive.extension : "");
+    }
+    if (what.empty()) return {};
+    std::error_code error;
+    return "cannot find the " + what + ": looked in " + std::filesystem::current_path(error).string() + " for " +
+           names;
+}
+
 void loadImages() {
     (void)tablesCleared;
     freeImages();
+    const bool packPresent = platform::assetFolderPresent(assets::kImageFolder);
     for (std::size_t i = 0; i < std::size(kSheetSlots); ++i) {
-        loadSheet(assets::kSheetFiles[i], kSheetSlots[i].handles);
+        loadSheet(assets::kSheetFiles[i], kSheetSlots[i].handles, packPresent);
         if (kSheetSlots[i].handles == imgCutin) spreadCutinFrames();
     }
     for (const HandleSlot& p : kPictureSlots) {
-        *p.handle = keep(gfxLoadImage(imagePath(p.file).c_str()));
+        *p.handle = loadPicture(imagePath(p.file), packPresent);
         if (p.handle == &imgStetus) cutStetusPieces();
     }
     imgBlank = keep(gfxMakeImage(1, 1));
     for (int r = 0; r < assets::kEndingRows; ++r)
         for (int c = 0; c < assets::kEndingColumns; ++c)
-            imgEnding[r][c] = keep(gfxLoadImage(imagePath(assets::endingFile(r, c).c_str()).c_str()));
+            imgEnding[r][c] = loadPicture(imagePath(assets::endingFile(r, c).c_str()), packPresent);
 }
 
 void createFonts() {
@@ -619,9 +655,12 @@ void createFonts() {
 }
 
 void loadSounds() {
+    const bool packPresent = platform::assetFolderPresent(assets::kSoundFolder);
     for (const HandleSlot& s : kSoundSlots) {
         if (*s.handle != -1) sndDelete(*s.handle);
-        *s.handle = sndLoad(soundPath(s.file).c_str(), 3, -1);
+        const std::string path = soundPath(s.file);
+        *s.handle = sndLoad(path.c_str(), 3, -1);
+        if (*s.handle == -1) reportUnloaded(path, packPresent);
     }
 }
 
@@ -634,8 +673,13 @@ void setSoundVolume(int volume) {
 }
 
 void playBgm(int number) {
-    sndStopMusic();
-    if (assets::isMusicNumber(number))
-        sndPlayMusic(soundPath(assets::musicFile(number).c_str()).c_str(), 3);
+    // Only a running platform can tell a missing file from a platform that
+    // plays nothing at all.
+    const bool live = sndStopMusic() == 0;
+    if (assets::isMusicNumber(number)) {
+        const std::string path = soundPath(assets::musicFile(number).c_str());
+        if (sndPlayMusic(path.c_str(), 3) != 0 && live)
+            reportUnloaded(path, platform::assetFolderPresent(assets::kSoundFolder));
+    }
     sndSetMusicVolume(settings.bgmVol);
 }

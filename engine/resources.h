@@ -5,8 +5,11 @@
 // ("unify_shika.png" -> imgUnifyShika, "e_cutin.wav" -> sndECutin). A divided
 // sheet is an array of its frames, row by row (across first); a sheet of one
 // frame is a plain int like a whole picture. A handle is -1 when its file could
-// not be loaded; drawing or playing -1 does nothing.
+// not be loaded; drawing or playing -1 does nothing. Such a file of a pack
+// that is there is named on standard error, once a run.
 #pragma once
+
+#include <string>
 
 // ---- Divided sheets (folder Image) ---------------------------------------
 extern int imgSenseimapchara[4], imgMarimapchara[4], imgMapchara[4], imgMesse[18], imgNextmenu[5],
@@ -92,6 +95,11 @@ extern int sndMenuopen, sndStageenter, sndStageopen, sndEquip, sndPage, sndCurso
     sndEFathersoad, sndELaser, sndENekko, sndEAirr, sndETumuji, sndELeava, sndECutin, sndEWarp,
     sndEBom2, sndEBomtime, sndEBan2, sndEErere, sndEMari, sndEBommer, sndEDark, sndEBorn,
     sndEKingasi, sndERenkaze, sndEClash, sndEFinalbom;
+
+// Empty when the pictures and the sounds can be found (each folder, or its
+// archive while archive lookup is on); else one line saying which are
+// missing, where they were looked for and under what names.
+std::string missingAssetFolders();
 
 // Loads every image into the tables above. Called at start-up and again after
 // the window mode changes: the images of the previous call are freed first.

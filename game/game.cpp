@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "fieldmap/fieldmap.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "game/pause_menu.h"
@@ -90,6 +92,13 @@ int Game::startUp()
     arcSetEnabled(1);
     arcSetExtension("hal");
     arcSetKeyString(arcConfiguredKeyString());
+    // Without its pictures or its sounds the game would be a black, silent
+    // screen, as if broken: it says what it looked for, and where, and stops.
+    if (const std::string missing = missingAssetFolders(); !missing.empty()) {
+        sysEnd();
+        platform::reportFatal(missing);
+        return MISSING_FILES_STATUS;
+    }
     gfxSetDrawTarget(GFX_SCREEN_BACK);
 
     loadImages();
@@ -283,7 +292,7 @@ void Game::shutdown()
 
 int Game::run()
 {
-    if (startUp() == -1) return -1;
+    if (const int status = startUp(); status != 0) return status;
     if (gameHooks.skipTitle || (titleLoop() && irisClose())) {
         frameCounter = 0;
         if (gameHooks.beforeMainLoop) gameHooks.beforeMainLoop(*this);

@@ -26,6 +26,8 @@ inline constexpr int IRIS_STEPS = 30;
 inline constexpr int TITLE_MUSIC = 6;
 inline constexpr int MUSIC_OFF = 16;
 inline constexpr int SCAN_ESCAPE = 1;
+// The program's exit status when its pictures or sounds cannot be found.
+inline constexpr int MISSING_FILES_STATUS = 1;
 
 // The frame timing shared by the title, iris and main loops. Every update
 // owns a slot of 1/60 s; the accumulator says how far the clock has run past
@@ -66,11 +68,14 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The whole run: 0 after a normal end, -1 when the platform cannot start.
+    // The whole run: 0 after a normal end, -1 when the platform cannot start,
+    // MISSING_FILES_STATUS when the pictures or sounds cannot be found.
     int run();
 
-    // Settings, window, resources, player, menu and controller; -1 when the
-    // platform cannot start.
+    // Settings, window, resources, player, menu and controller; 0, or -1 when
+    // the platform cannot start, or MISSING_FILES_STATUS (after saying so on
+    // standard error, and in a message box in the windowed game) when the
+    // pictures or sounds cannot be found: the platform is ended then.
     int startUp();
     // False when Escape ended the program; a closed window ends the loop too,
     // and the following loops then end at their first check.

@@ -1,7 +1,8 @@
 # The smoke over every stage: the runner starts each stage id of the factory's
 # table and plays seeded random input (movement, attacks, jumps, weapons, the
 # pause menu opened and closed, Escape at the end). It must end by itself with
-# exit 0 and no sanitizer report. One test per id, so they run side by side.
+# exit 0, no sanitizer report and nothing the game reports (a file it could
+# not load or write). One test per id, so they run side by side.
 #
 # MORVELA_SMOKE_FRAMES: flips each stage is played. The sanitizer build (CI)
 # plays a minute of game time; the everyday Debug build a few seconds, so the
@@ -48,5 +49,5 @@ foreach(id ${smoke_ids})
                        LABELS smoke
                        TIMEOUT 600
                        PASS_REGULAR_EXPRESSION " exit=0 "
-                       FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+                       FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error|morvela: ")
 endforeach()

@@ -1,14 +1,17 @@
 #include "platform/fonts.h"
 
 #include "platform/files.h"
+#include "platform/report.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #ifdef MORVELA_HAVE_FONTCONFIG
@@ -46,6 +49,23 @@ std::string fontconfigMatch(const char* pattern) {
     (void)pattern;
     return {};
 #endif
+}
+
+// Why a file that could not be taken could not be read.
+std::string unreadableReason(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (st.st_size == 0) return "an empty file";
+    return "cannot be read";
+}
+
+// The platform may start more than once in a run; a problem is told once.
+void reportOnce(const std::string& text) {
+    static std::string told;
+    if (text == told) return;
+    told = text;
+    reportProblem(text);
 }
 
 }  // namespace
@@ -87,21 +107,52 @@ bool FontFace::map(const std::string& file) {
     return true;
 }
 
-bool FontFace::load() {
-    if (size() > 0) return true;
-    std::vector<std::string> candidates;
-    if (const char* env = std::getenv("MORVELA_FONT"); env && *env) candidates.push_back(env);
-    candidates.push_back(fontconfigMatch("IPAGothic"));
-    candidates.push_back("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
-    candidates.push_back("/usr/share/fonts/truetype/fonts-japanese-gothic.ttf");
-    for (const std::string& c : candidates) {
-        if (c.empty()) continue;
-        if (map(c) || (readPlainFile(c, bytes_) && !bytes_.empty())) {
-            path_ = c;
+bool FontFace::take(const std::string& file, std::string& why) {
+    if (map(file) || (readPlainFile(file, bytes_) && !bytes_.empty())) {
+        // Opened once here, so that a file that is no face is passed over
+        // like a missing one instead of leaving every text undrawn.
+        TTF_Font* probe = TTF_WasInit() ? open(16) : nullptr;
+        if (probe || !TTF_WasInit()) {
+            if (probe) TTF_CloseFont(probe);
+            path_ = file;
             return true;
         }
+        why = "not a type face";
+    } else {
+        why = unreadableReason(file);
     }
+    unmap();
     bytes_.clear();
+    return false;
+}
+
+bool FontFace::load() {
+    if (size() > 0) return true;
+    struct Candidate {
+        std::string file;
+        std::string name;  // how the file was found, for the message
+    };
+    std::vector<Candidate> candidates;
+    const char* env = std::getenv("MORVELA_FONT");
+    const bool named = env && *env;
+    if (named) candidates.push_back({env, "MORVELA_FONT " + std::string(env)});
+    candidates.push_back({fontconfigMatch("IPAGothic"), "IPAGothic through fontconfig"});
+    for (const char* file :
+         {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"})
+        candidates.push_back({file, file});
+
+    std::string tried, namedProblem;
+    for (const Candidate& c : candidates) {
+        std::string why = "not found";
+        if (!c.file.empty() && take(c.file, why)) {
+            if (!namedProblem.empty()) reportOnce(namedProblem + "; using " + path_);
+            return true;
+        }
+        if (named && &c == &candidates.front())
+            namedProblem = "cannot open the type face " + c.file + " named by MORVELA_FONT (" + why + ")";
+        tried += (tried.empty() ? "" : ", ") + c.name + " (" + why + ")";
+    }
+    reportOnce("no type face could be opened, texts are not drawn: tried " + tried);
     return false;
 }
 

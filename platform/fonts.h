@@ -16,7 +16,9 @@ public:
     FontFace(FontFace&& other) noexcept;
     FontFace& operator=(FontFace&& other) noexcept;
 
-    // Finds the face: MORVELA_FONT, else the system's IPA Gothic.
+    // Finds the face: MORVELA_FONT, else the system's IPA Gothic. A face named
+    // by MORVELA_FONT that cannot be opened, or no face at all, is told in
+    // one line on standard error naming what was tried.
     bool load();
     TTF_Font* open(int pixelHeight) const;
     const std::string& path() const { return path_; }
@@ -32,6 +34,9 @@ private:
     size_t size() const { return mapped_ ? mappedSize_ : bytes_.size(); }
     bool map(const std::string& file);
     void unmap();
+    // Takes the file as the face; false, with the reason, when it cannot be
+    // read or is no type face.
+    bool take(const std::string& file, std::string& why);
 };
 
 }  // namespace platform

@@ -121,7 +121,9 @@ int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& ex
     std::fflush(stdout);
     headless::setFlipHook(nullptr);
     sysEnd();
-    return 0;
+    // An entry that failed (its files missing, the platform not starting)
+    // fails the process too, as the windowed program's would.
+    return result == 0 ? 0 : 1;
 }
 
 }  // namespace platform

@@ -28,7 +28,8 @@ struct RunnerExtension {
 
 // Parses the command line, sets up the headless platform, changes to the work
 // folder, calls the entry and prints the summary line. Returns the exit status
-// of the process (2 for a bad command line).
+// of the process: 0 when the entry returned 0, 1 when it returned anything
+// else, 2 for a bad command line.
 int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& extension = {});
 
 }  // namespace platform

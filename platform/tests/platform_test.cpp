@@ -561,7 +561,7 @@ TEST_F(PlatformTest, RunnerRunsTheEntryAndWritesFrames) {
     ::testing::internal::CaptureStdout();
     int status = platform::runHeadless(11, const_cast<char**>(argv), demoEntry);
     std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 1);  // an entry's result other than 0 fails the process
     EXPECT_EQ(out, "flips=4 exit=7 bgm=-1 sounds=0\n");
     EXPECT_TRUE(fs::exists(dir_ / "shots/new/frame-000002.png"));
     EXPECT_TRUE(fs::exists(dir_ / "shots/new/frame-000004.png"));

@@ -152,7 +152,7 @@ protected:
 TEST_F(RandomInputRunner, PlaysTheScriptUpToItsEscape)
 {
     std::string out;
-    EXPECT_EQ(run({"--frames", "100", "--random-input", "9"}, &out), 0);
+    EXPECT_EQ(run({"--frames", "100", "--random-input", "9"}, &out), 1);  // the entry's 3
     EXPECT_EQ(out, "flips=70 exit=3 bgm=-1 sounds=0\n");
 }
 
