@@ -168,7 +168,7 @@ TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
 
 TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoesOn)
 {
-    ScopedStageMaker maker(33, goalStage(400, 0));
+    ScopedStageMaker maker(33, goalStage(150, 0));  // met after the line has gone
     std::filesystem::create_directory("save.dat.tmp");  // the temporary file cannot be created
     const std::string line = "morvela: cannot write save.dat: save.dat.tmp: Is a directory\n";
 
@@ -176,7 +176,7 @@ TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoes
     testing::internal::CaptureStderr();
     step(ATTACK);
     std::vector<bool> shown = {saveNoticeShown()};
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < FM_SAVE_NOTICE_FRAMES + 10; ++i) {
         step();
         shown.push_back(saveNoticeShown());
     }
@@ -194,7 +194,7 @@ TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoes
     ASSERT_EQ(fieldMap.state, FM_REVEAL);
     stepUntil([] { return fieldMap.state == FM_CURSOR; });
     EXPECT_TRUE(saveNoticeShown());
-    for (int i = 0; i < 150; ++i) step();
+    for (int i = 0; i < FM_SAVE_NOTICE_FRAMES; ++i) step();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
     EXPECT_EQ(soundsPlayedSince(0, "error.wav"), 2);
     EXPECT_FALSE(saveNoticeShown());
