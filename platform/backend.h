@@ -33,6 +33,9 @@ public:
 
     // Shows the front image. Called after the back screen was copied into it.
     virtual void present(SDL_Texture* front) = 0;
+    // Whether drawing may be kept as commands and rasterized only when a
+    // screen is read (nothing is shown, so nothing else needs the pixels).
+    virtual bool drawsLazily() const { return false; }
     virtual void afterFlip() {}
 
     virtual void setWindowMode(bool windowed) = 0;

@@ -1,6 +1,7 @@
 // The headless platform: the same software renderer as a window would use, an
 // off-screen surface, a virtual clock, scripted input and logs of what was
-// played. Every test of the game runs on it.
+// played. Every test of the game runs on it. Nothing is shown, so a frame is
+// rasterized only when something reads it (see platform/core.cpp).
 #include "platform/headless.h"
 
 #include "platform/backend.h"
@@ -16,6 +17,7 @@
 
 namespace platform {
 int textRenderCount();
+int imageDecodeCount();
 int flipCountInternal();
 }  // namespace platform
 
@@ -130,6 +132,7 @@ public:
     }
 
     void present(SDL_Texture*) override {}
+    bool drawsLazily() const override { return !st().config.eagerDrawing; }
 
     void afterFlip() override {
         if (st().flipHook) st().flipHook(platform::flipCountInternal());
@@ -387,5 +390,6 @@ void clearLogs() {
 }
 
 int textRenderCount() { return platform::textRenderCount(); }
+int imageDecodeCount() { return platform::imageDecodeCount(); }
 
 }  // namespace headless

@@ -39,6 +39,10 @@ struct Texture {
     bool target = false;
     uint64_t serial = 0;    // identifies the pixels in the modulation cache
     bool readable = false;  // a software renderer's streaming texture: its pixels can be read
+    // A picture loaded lazily: its file, kept until it is first drawn and
+    // decoded (headless only; the size came from the file's header).
+    std::shared_ptr<const std::vector<uint8_t>> encoded;
+    uint64_t lastRecorded = 0;  // the command serial that last drew it into a screen's log
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -83,9 +87,17 @@ struct Image {
     SDL_Rect src{};  // the view inside the texture
 };
 
+// An open size of the face. Shared with the drawing commands that still have
+// to be rasterized, so a font closed in between still draws them.
 struct Font {
     TTF_Font* font = nullptr;
     int size = 0;
+    Font(TTF_Font* f, int s) : font(f), size(s) {}
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font() {
+        if (font) TTF_CloseFont(font);
+    }
 };
 
 struct CachedText {
@@ -97,6 +109,51 @@ struct CachedText {
 struct SoundInfo {
     std::string path;
 };
+
+// ---- Deferred drawing (headless) --------------------------------------------
+// On the headless platform a screen's drawing is kept as a list of commands and
+// rasterized only when something reads the screen (a test, a screenshot, the
+// game capturing it). Each command carries the draw state it was issued with,
+// so replaying it gives the pixels an immediate draw would have given.
+
+struct DrawState {
+    int alpha = 255;
+    int r = 255, g = 255, b = 255;
+};
+
+enum class Op : uint8_t { Clear, Picture, Quad, Text, Box, Line, Polygon, Circle };
+
+struct Command {
+    Op op = Op::Clear;
+    DrawState state;
+    int t = 0;                 // Picture, Quad: honour the picture's alpha
+    int flip = SDL_FLIP_NONE;  // Picture
+    int filled = 0;            // Box, Circle
+    unsigned colour = 0;       // Text and shapes
+    SDL_Rect rect{};           // Picture: the source; Box: the box; Line: x1, y1, x2, y2; Circle: x, y, r
+    SDL_FRect dst{};           // Picture
+    double degrees = 0;        // Picture
+    bool centred = true;       // Picture: turns about the middle, or about `pivot`
+    SDL_FPoint pivot{};
+    SDL_Vertex vertices[4]{};  // Quad, Polygon
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Font> font;  // Text
+    int fontHandle = -1;
+    std::string text;
+};
+
+// The commands drawn on a screen since its pixels were last made. A log that
+// begins with a clear stands alone; any other log draws over the back screen's
+// pixels as they are (its base).
+struct Log {
+    std::vector<Command> commands;
+    bool standsAlone = false;
+    uint64_t firstSerial = 0;  // the serial of its oldest command
+};
+
+// A log that never clears (a scene drawn over itself) is rasterized once it
+// holds this many commands, so memory stays bounded.
+constexpr size_t kLogLimit = 20000;
 
 // splitmix64: small, fast and the same on every compiler and library.
 struct Rng {
@@ -126,7 +183,7 @@ struct Core {
     int drawTarget = GFX_SCREEN_BACK;
 
     std::unordered_map<int, Image> images;
-    std::unordered_map<int, Font> fonts;
+    std::unordered_map<int, std::shared_ptr<Font>> fonts;
     std::unordered_map<int, SoundInfo> sounds;
 
     int blendMode = 0;
@@ -147,6 +204,15 @@ struct Core {
 
     double lastFlipMicros = -1e18;
     int flips = 0;
+
+    // Deferred drawing: a screen whose log is set has not been rasterized.
+    bool lazy = false;
+    // The back screen draws its whole log; the front screen the first
+    // `frontCount` commands of its own, which is the back screen's log while
+    // the back screen goes on drawing after a flip without clearing.
+    std::shared_ptr<Log> backLog, frontLog, spareLog;
+    size_t frontCount = 0;
+    uint64_t commandSerial = 0;
 
     Rng rng;
 };
@@ -236,24 +302,27 @@ int currentAlpha() {
     return c.blendMode == 1 ? c.blendValue : 255;
 }
 
-// Prepares the texture's colour, alpha and blending for one draw.
-void prepareTexture(SDL_Texture* tex, int t) {
+DrawState currentState() {
     Core& c = core();
-    int alpha = currentAlpha();
-    SDL_SetTextureColorMod(tex, Uint8(c.brightR), Uint8(c.brightG), Uint8(c.brightB));
-    SDL_SetTextureAlphaMod(tex, Uint8(alpha));
-    SDL_SetTextureBlendMode(tex, (t || alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return DrawState{currentAlpha(), c.brightR, c.brightG, c.brightB};
 }
 
-// The view of a picture with the current alpha and brightness applied to its
+// Prepares the texture's colour, alpha and blending for one draw.
+void prepareTexture(SDL_Texture* tex, int t, const DrawState& state) {
+    SDL_SetTextureColorMod(tex, Uint8(state.r), Uint8(state.g), Uint8(state.b));
+    SDL_SetTextureAlphaMod(tex, Uint8(state.alpha));
+    SDL_SetTextureBlendMode(tex, (t || state.alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+// The view of a picture with the given alpha and brightness applied to its
 // pixels, or nullptr when there is nothing to apply or no pixels to apply it to.
-SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
+SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src, const DrawState& state) {
     Core& c = core();
     if (!c.software || !texture.readable) return nullptr;
-    int alpha = currentAlpha();
-    if (alpha == 255 && c.brightR == 255 && c.brightG == 255 && c.brightB == 255) return nullptr;
+    const int alpha = state.alpha;
+    if (alpha == 255 && state.r == 255 && state.g == 255 && state.b == 255) return nullptr;
     ModKey key{texture.serial, src.x, src.y, src.w, src.h,
-               uint32_t(alpha) << 24 | uint32_t(c.brightR) << 16 | uint32_t(c.brightG) << 8 | uint32_t(c.brightB)};
+               uint32_t(alpha) << 24 | uint32_t(state.r) << 16 | uint32_t(state.g) << 8 | uint32_t(state.b)};
     if (auto it = c.modCache.find(key); it != c.modCache.end()) {
         it->second.lastUse = c.flips;
         return it->second.tex;
@@ -289,9 +358,9 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
         for (int x = 0; x < src.w; ++x) {
             uint32_t p = from[x];
             uint32_t a = ((p >> 24) * uint32_t(alpha)) / 255;
-            uint32_t r = (((p >> 16) & 0xFF) * uint32_t(c.brightR)) / 255;
-            uint32_t g = (((p >> 8) & 0xFF) * uint32_t(c.brightG)) / 255;
-            uint32_t b = ((p & 0xFF) * uint32_t(c.brightB)) / 255;
+            uint32_t r = (((p >> 16) & 0xFF) * uint32_t(state.r)) / 255;
+            uint32_t g = (((p >> 8) & 0xFF) * uint32_t(state.g)) / 255;
+            uint32_t b = ((p & 0xFF) * uint32_t(state.b)) / 255;
             to[x] = a << 24 | r << 16 | g << 8 | b;
         }
     }
@@ -302,24 +371,6 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src) {
     c.modCache[key] = ModEntry{tex, c.flips, bytes};
     c.modCacheBytes += bytes;
     return tex;
-}
-
-int drawView(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, double angleRad, const SDL_FPoint* center,
-             int flip, int t) {
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return 0;
-    if (currentAlpha() <= 0) return 0;
-    SDL_Texture* tex = img.texture->tex;
-    SDL_Rect from = src;
-    if (SDL_Texture* modulated = modulatedTexture(*img.texture, src)) {
-        tex = modulated;
-        from = SDL_Rect{0, 0, src.w, src.h};
-        SDL_SetTextureBlendMode(tex, t || currentAlpha() < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    } else {
-        prepareTexture(tex, t);
-    }
-    double degrees = angleRad * (180.0 / M_PI);
-    SDL_RenderCopyExF(core().renderer, tex, &from, &dst, degrees, center, SDL_RendererFlip(flip));
-    return 0;
 }
 
 // The part of a view given by a source rectangle in view coordinates.
@@ -338,7 +389,7 @@ Font* findFont(int handle) {
     Core& c = core();
     if (handle == -1) handle = c.defaultFont;
     auto it = c.fonts.find(handle);
-    return it == c.fonts.end() ? nullptr : &it->second;
+    return it == c.fonts.end() ? nullptr : it->second.get();
 }
 
 int openFont(int size) {
@@ -347,7 +398,7 @@ int openFont(int size) {
     TTF_Font* f = c.face.open(size);
     if (!f) return -1;
     int handle = g_nextFont++;
-    c.fonts[handle] = Font{f, size};
+    c.fonts[handle] = std::make_shared<Font>(f, size);
     return handle;
 }
 
@@ -355,7 +406,6 @@ void closeFont(int handle) {
     Core& c = core();
     auto it = c.fonts.find(handle);
     if (it == c.fonts.end()) return;
-    TTF_CloseFont(it->second.font);
     c.fonts.erase(it);
     std::string prefix = std::to_string(handle) + '\x1f';
     for (auto t = c.textCache.begin(); t != c.textCache.end();) {
@@ -378,19 +428,17 @@ std::string utf8Prefix(const char* text, int length) {
     return std::string(text, n);
 }
 
-const CachedText* renderText(int fontHandle, const std::string& text) {
+const CachedText* renderText(Font& font, int fontHandle, const std::string& text) {
     Core& c = core();
-    Font* font = findFont(fontHandle);
-    if (!font || text.empty()) return nullptr;
-    int realHandle = fontHandle == -1 ? c.defaultFont : fontHandle;
-    std::string key = std::to_string(realHandle) + '\x1f' + text;
+    if (text.empty()) return nullptr;
+    std::string key = std::to_string(fontHandle) + '\x1f' + text;
     auto it = c.textCache.find(key);
     if (it != c.textCache.end()) {
         it->second.lastUse = c.flips;
         return &it->second;
     }
     // Rendered white; the colour is applied as a colour modulation when drawn.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font.font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, s);
     CachedText entry{tex, s->w, s->h, c.flips};
@@ -411,17 +459,24 @@ const CachedText* renderText(int fontHandle, const std::string& text) {
     return &(c.textCache[key] = entry);
 }
 
+void submit(Command&& command);
+
 int drawText(int x, int y, const std::string& text, unsigned colour, int font) {
     if (!live()) return -1;
-    const CachedText* t = renderText(font, text);
-    if (!t) return text.empty() ? 0 : -1;
-    int alpha = currentAlpha();
-    if (alpha <= 0) return 0;
-    SDL_SetTextureColorMod(t->tex, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
-    SDL_SetTextureAlphaMod(t->tex, Uint8(alpha));
-    SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
-    SDL_Rect dst{x, y, t->w, t->h};
-    SDL_RenderCopy(core().renderer, t->tex, nullptr, &dst);
+    Core& c = core();
+    const int handle = font == -1 ? c.defaultFont : font;
+    auto it = c.fonts.find(handle);
+    if (it == c.fonts.end() || text.empty()) return text.empty() ? 0 : -1;
+    Command command;
+    command.op = Op::Text;
+    command.state = currentState();
+    if (command.state.alpha <= 0) return 0;
+    command.font = it->second;
+    command.fontHandle = handle;
+    command.text = text;
+    command.colour = colour;
+    command.rect = SDL_Rect{x, y, 0, 0};
+    submit(std::move(command));
     return 0;
 }
 
@@ -439,21 +494,367 @@ std::string vformat(const char* format, va_list args) {
 
 // ---- Shapes ---------------------------------------------------------------
 
-void setShapeColour(unsigned colour) {
+void setShapeColour(unsigned colour, int alpha) {
     Core& c = core();
-    int alpha = currentAlpha();
     SDL_SetRenderDrawColor(c.renderer, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), Uint8(alpha));
     SDL_SetRenderDrawBlendMode(c.renderer, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
+void drawCircle(int x, int y, int r, int filled) {
+    Core& c = core();
+    if (filled) {
+        std::vector<SDL_Rect> rows;
+        rows.reserve(size_t(2 * r + 1));
+        for (int dy = -r; dy <= r; ++dy) {
+            int dx = int(std::sqrt(double(r) * r - double(dy) * dy));
+            rows.push_back(SDL_Rect{x - dx, y + dy, 2 * dx + 1, 1});
+        }
+        SDL_RenderFillRects(c.renderer, rows.data(), int(rows.size()));
+        return;
+    }
+    // Midpoint circle, each point once.
+    std::vector<SDL_Point> points;
+    int px = r, py = 0, err = 1 - r;
+    while (px >= py) {
+        const SDL_Point octants[8] = {{x + px, y + py}, {x + py, y + px}, {x - py, y + px}, {x - px, y + py},
+                                      {x - px, y - py}, {x - py, y - px}, {x + py, y - px}, {x + px, y - py}};
+        for (const SDL_Point& p : octants) {
+            bool seen = false;
+            for (size_t i = points.size() >= 8 ? points.size() - 8 : 0; i < points.size(); ++i)
+                if (points[i].x == p.x && points[i].y == p.y) seen = true;
+            if (!seen) points.push_back(p);
+        }
+        ++py;
+        if (err < 0) {
+            err += 2 * py + 1;
+        } else {
+            --px;
+            err += 2 * (py - px) + 1;
+        }
+    }
+    SDL_RenderDrawPoints(c.renderer, points.data(), int(points.size()));
+}
+
+// ---- Pictures decoded on first use --------------------------------------------
+
+// The width and height a PNG file declares, when the file is a whole PNG
+// (every chunk within the file, up to its end chunk).
+bool pngSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto word = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), signature, 8) != 0) return false;
+    if (word(8) != 13 || std::memcmp(&bytes[12], "IHDR", 4) != 0) return false;
+    const uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint64_t length = word(at);
+        if (at + 12 + length > bytes.size()) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) {
+            w = int(width);
+            h = int(height);
+            return true;
+        }
+        at += 12 + size_t(length);
+    }
+    return false;
+}
+
+// Pictures decoded in this process, by their file's bytes: a test program
+// starts the platform once per test and draws the same few pictures again.
+struct DecodedPicture {
+    std::vector<uint8_t> bytes;
+    SDL_Surface* surface = nullptr;  // ARGB8888, colour key applied
+};
+std::vector<DecodedPicture>& decodedPictures() {
+    static std::vector<DecodedPicture> pictures;
+    return pictures;
+}
+std::unordered_multimap<uint64_t, size_t>& decodedIndex() {
+    static std::unordered_multimap<uint64_t, size_t> index;
+    return index;
+}
+int g_decodes = 0;
+
+uint64_t hashBytes(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    return h ^ bytes.size();
+}
+
+SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes);
+
+const SDL_Surface* decodedPicture(const std::vector<uint8_t>& bytes) {
+    const uint64_t h = hashBytes(bytes);
+    auto [from, to] = decodedIndex().equal_range(h);
+    for (auto it = from; it != to; ++it)
+        if (decodedPictures()[it->second].bytes == bytes) return decodedPictures()[it->second].surface;
+    ++g_decodes;
+    SDL_Surface* s = decodeBytes(bytes);
+    if (s && SDL_HasColorKey(s)) {
+        SDL_Surface* keyed = SDL_ConvertSurface(s, s->format, 0);
+        SDL_FreeSurface(s);
+        s = keyed;
+    }
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    decodedIndex().emplace(h, decodedPictures().size());
+    decodedPictures().push_back(DecodedPicture{bytes, s});
+    return s;
+}
+
+// Gives a lazily loaded picture its pixels; false when it has none.
+bool ensureDecoded(Texture& texture) {
+    if (texture.tex) return true;
+    if (!texture.encoded) return false;
+    auto encoded = std::move(texture.encoded);
+    const SDL_Surface* s = decodedPicture(*encoded);
+    if (!s || s->w != texture.w || s->h != texture.h) return false;
+    texture.tex = SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (texture.tex && SDL_UpdateTexture(texture.tex, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(texture.tex);
+        texture.tex = nullptr;
+    }
+    if (!texture.tex) return false;
+    SDL_SetTextureBlendMode(texture.tex, SDL_BLENDMODE_BLEND);
+    texture.readable = true;
+    return true;
+}
+
+// ---- Commands -------------------------------------------------------------
+
+// Draws one command on the renderer's current target.
+void execute(const Command& command) {
+    Core& c = core();
+    const DrawState& state = command.state;
+    switch (command.op) {
+    case Op::Clear:
+        SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(c.renderer, nullptr);
+        break;
+    case Op::Picture: {
+        Texture& texture = *command.texture;
+        if (!ensureDecoded(texture)) break;
+        SDL_Texture* tex = texture.tex;
+        SDL_Rect from = command.rect;
+        if (SDL_Texture* modulated = modulatedTexture(texture, command.rect, state)) {
+            tex = modulated;
+            from = SDL_Rect{0, 0, command.rect.w, command.rect.h};
+            SDL_SetTextureBlendMode(tex, command.t || state.alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        } else {
+            prepareTexture(tex, command.t, state);
+        }
+        SDL_RenderCopyExF(c.renderer, tex, &from, &command.dst, command.degrees,
+                          command.centred ? nullptr : &command.pivot, SDL_RendererFlip(command.flip));
+        break;
+    }
+    case Op::Quad: {
+        Texture& texture = *command.texture;
+        if (!ensureDecoded(texture)) break;
+        SDL_SetTextureColorMod(texture.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.tex, 255);
+        SDL_SetTextureBlendMode(texture.tex, (command.t || state.alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(c.renderer, texture.tex, command.vertices, 4, indices, 6);
+        break;
+    }
+    case Op::Text: {
+        const CachedText* t = renderText(*command.font, command.fontHandle, command.text);
+        if (!t) break;
+        const unsigned colour = command.colour;
+        SDL_SetTextureColorMod(t->tex, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
+        SDL_SetTextureAlphaMod(t->tex, Uint8(state.alpha));
+        SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
+        SDL_Rect dst{command.rect.x, command.rect.y, t->w, t->h};
+        SDL_RenderCopy(c.renderer, t->tex, nullptr, &dst);
+        break;
+    }
+    case Op::Box:
+        setShapeColour(command.colour, state.alpha);
+        if (command.filled)
+            SDL_RenderFillRect(c.renderer, &command.rect);
+        else
+            SDL_RenderDrawRect(c.renderer, &command.rect);
+        break;
+    case Op::Line:
+        setShapeColour(command.colour, state.alpha);
+        SDL_RenderDrawLine(c.renderer, command.rect.x, command.rect.y, command.rect.w, command.rect.h);
+        break;
+    case Op::Polygon: {
+        setShapeColour(command.colour, state.alpha);
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(c.renderer, nullptr, command.vertices, 4, indices, 6);
+        break;
+    }
+    case Op::Circle:
+        setShapeColour(command.colour, state.alpha);
+        drawCircle(command.rect.x, command.rect.y, command.rect.w, command.filled);
+        break;
+    }
+}
+
+// Rasterizes the first `count` commands of a log onto a screen texture.
+void replay(const Log& log, size_t count, SDL_Texture* target) {
+    Core& c = core();
+    SDL_SetRenderTarget(c.renderer, target);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    for (size_t i = 0; i < count && i < log.commands.size(); ++i) execute(log.commands[i]);
+    bindDrawTarget();
+    applyTargetClip();
+}
+
+// Copies the back screen's pixels over the front screen's.
+void copyBackToFront() {
+    Core& c = core();
+    SDL_SetRenderTarget(c.renderer, c.front->tex);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    SDL_SetTextureBlendMode(c.back->tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(c.back->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.back->tex, 255);
+    SDL_RenderCopy(c.renderer, c.back->tex, nullptr, nullptr);
+    bindDrawTarget();
+    applyTargetClip();
+}
+
+std::shared_ptr<Log> freshLog(bool standsAlone) {
+    Core& c = core();
+    std::shared_ptr<Log> log;
+    if (c.spareLog && c.spareLog.use_count() == 1) {
+        log = std::move(c.spareLog);
+        log->commands.clear();
+    } else {
+        log = std::make_shared<Log>();
+    }
+    log->standsAlone = standsAlone;
+    log->firstSerial = c.commandSerial + 1;
+    return log;
+}
+
+// The front screen's pixels made: its commands drawn over its base (the back
+// screen's pixels, when the log does not stand alone).
+void materializeFront() {
+    Core& c = core();
+    if (!c.frontLog) return;
+    auto log = std::move(c.frontLog);
+    const size_t count = c.frontCount;
+    if (log->standsAlone) {
+        replay(*log, count, c.front->tex);
+        return;
+    }
+    if (log == c.backLog) {
+        // A scene drawn over itself: the back screen's pixels move on to the
+        // front's picture and keep only the commands drawn since, so a
+        // screen read every frame never replays the whole scene again.
+        replay(*log, count, c.back->tex);
+        copyBackToFront();
+        auto rest = freshLog(false);
+        rest->firstSerial = log->firstSerial;
+        rest->commands.assign(std::make_move_iterator(log->commands.begin() + std::ptrdiff_t(count)),
+                              std::make_move_iterator(log->commands.end()));
+        c.backLog = std::move(rest);
+        return;
+    }
+    copyBackToFront();
+    replay(*log, count, c.front->tex);
+}
+
+void materializeBack() {
+    Core& c = core();
+    if (!c.backLog) return;
+    // A front log drawn over the back screen's pixels needs them as they are.
+    if (c.frontLog && !c.frontLog->standsAlone) materializeFront();
+    if (!c.backLog) return;
+    auto log = std::move(c.backLog);
+    replay(*log, log->commands.size(), c.back->tex);
+}
+
+void materializeScreens() {
+    materializeBack();
+    materializeFront();
+}
+
+// Whether a screen's log still draws the texture (so its pixels must not change).
+bool drawnByLogs(const Texture& texture) {
+    Core& c = core();
+    if (texture.lastRecorded == 0) return false;
+    for (const auto* log : {c.backLog.get(), c.frontLog.get()})
+        if (log && texture.lastRecorded >= log->firstSerial) return true;
+    return false;
+}
+
+// Whether a command paints every pixel of the screen over whatever was there
+// (a clear, or an opaque box or picture over the whole screen): what the
+// screen's log drew before it can no longer be seen.
+bool coversScreen(const Command& command) {
+    const DrawState& state = command.state;
+    switch (command.op) {
+    case Op::Clear:
+        return true;
+    case Op::Box:
+        return command.filled && state.alpha == 255 && command.rect.x <= 0 && command.rect.y <= 0 &&
+               command.rect.x + command.rect.w >= kScreenW && command.rect.y + command.rect.h >= kScreenH;
+    case Op::Picture:
+        // Drawn without blending, so even the picture's transparent pixels
+        // replace what was there. A picture that cannot be decoded draws
+        // nothing: only a decoded one, or one whose file looked whole, counts.
+        return command.t == 0 && state.alpha == 255 && command.degrees == 0 &&
+               (command.texture->tex || command.texture->encoded) && command.dst.x == 0 && command.dst.y == 0 &&
+               command.dst.w == float(kScreenW) && command.dst.h == float(kScreenH);
+    default:
+        return false;
+    }
+}
+
+// Draws a command now, or keeps it in the back screen's log.
+void submit(Command&& command) {
+    Core& c = core();
+    if (!c.lazy) {
+        execute(command);
+        return;
+    }
+    if (c.drawTarget == GFX_SCREEN_FRONT) {
+        materializeFront();
+        execute(command);
+        return;
+    }
+    if (c.drawTarget != GFX_SCREEN_BACK) {
+        // An image target: drawn at once, after any log that still shows it.
+        auto it = c.images.find(c.drawTarget);
+        if (it != c.images.end() && drawnByLogs(*it->second.texture)) materializeScreens();
+        execute(command);
+        return;
+    }
+    if (coversScreen(command)) {
+        if (c.backLog && c.backLog != c.frontLog) {
+            c.backLog->commands.clear();
+            c.backLog->standsAlone = true;
+            c.backLog->firstSerial = c.commandSerial + 1;
+        } else {
+            c.backLog = freshLog(true);
+        }
+    } else if (!c.backLog) {
+        c.backLog = freshLog(false);
+    }
+    ++c.commandSerial;
+    if (command.texture) command.texture->lastRecorded = c.commandSerial;
+    c.backLog->commands.push_back(std::move(command));
+    if (c.backLog->commands.size() >= kLogLimit) materializeBack();
+}
+
 void destroyAll() {
     Core& c = core();
+    c.backLog.reset();
+    c.frontLog.reset();
+    c.spareLog.reset();
     for (auto& [key, entry] : c.textCache) SDL_DestroyTexture(entry.tex);
     c.textCache.clear();
     for (auto& [key, entry] : c.modCache) SDL_DestroyTexture(entry.tex);
     c.modCache.clear();
     c.modCacheBytes = 0;
-    for (auto& [handle, font] : c.fonts) TTF_CloseFont(font.font);
     c.fonts.clear();
     c.images.clear();
     c.back.reset();
@@ -476,6 +877,8 @@ std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
     std::vector<uint32_t> pixels;
     if (!live() || !texture) return pixels;
     Core& c = core();
+    if (c.back && texture == c.back->tex) materializeBack();
+    if (c.front && texture == c.front->tex) materializeFront();
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     pixels.assign(size_t(w) * size_t(h), 0);
@@ -488,7 +891,12 @@ std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
     return pixels;
 }
 
-int textRenderCount() { return core().textRenders; }
+int textRenderCount() {
+    // Texts are rendered when their screen is rasterized: count them all.
+    if (live()) materializeScreens();
+    return core().textRenders;
+}
+int imageDecodeCount() { return g_decodes; }
 int flipCountInternal() { return core().flips; }
 void resetFlipPacing() {
     core().lastFlipMicros = -1e18;
@@ -521,6 +929,7 @@ int sysInit() {
         return -1;
     }
     c.renderer = c.backend->renderer();
+    c.lazy = c.backend->drawsLazily();
     SDL_RendererInfo info;
     c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_WasInit() == 0) TTF_Init();
@@ -601,9 +1010,10 @@ void arcSetKeyString(const char* key) { platform::mutableArchiveSettings().keySt
 
 // ==== Images =================================================================
 
-static SDL_Surface* decodeImage(const char* path) {
-    std::vector<uint8_t> bytes;
-    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return nullptr;
+namespace {
+
+SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_Load_RW(rw, 1);
@@ -617,7 +1027,7 @@ static SDL_Surface* decodeImage(const char* path) {
 // whose pixels the modulation cache reads in place: the decoded picture is
 // kept once, in the texture. Its pixels are those SDL_CreateTextureFromSurface
 // would give (a colour key becomes transparency the same way).
-static std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
+std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
     auto t = std::make_shared<Texture>();
     t->serial = g_nextTextureSerial++;
     t->w = s->w;
@@ -641,11 +1051,31 @@ static std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
     return t;
 }
 
+// A picture file made a texture: decoded now, or, where drawing is deferred
+// and the file is a whole PNG, only sized from its header and decoded when
+// first drawn.
+std::shared_ptr<Texture> loadTexture(const char* path) {
+    std::vector<uint8_t> bytes;
+    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return nullptr;
+    int w = 0, h = 0;
+    if (core().lazy && core().software && pngSize(bytes, w, h)) {
+        auto t = std::make_shared<Texture>();
+        t->serial = g_nextTextureSerial++;
+        t->w = w;
+        t->h = h;
+        t->encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+        return t;
+    }
+    SDL_Surface* s = decodeBytes(bytes);
+    if (!s) return nullptr;
+    return textureFromSurface(s);
+}
+
+}  // namespace
+
 int gfxLoadImage(const char* path) {
     if (!live()) return -1;
-    SDL_Surface* s = decodeImage(path);
-    if (!s) return -1;
-    auto t = textureFromSurface(s);
+    auto t = loadTexture(path);
     if (!t) return -1;
     SDL_Rect src{0, 0, t->w, t->h};
     return addImage(std::move(t), src);
@@ -655,15 +1085,9 @@ int gfxLoadImageDivided(const char* path, int count, int across, int down, int w
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (!live() || across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
-    SDL_Surface* s = decodeImage(path);
-    if (!s) return -1;
-    bool fits = s->w >= across * w && s->h >= down * h;
-    if (!fits) {
-        SDL_FreeSurface(s);
-        return -1;
-    }
-    std::shared_ptr<Texture> t = textureFromSurface(s);
+    std::shared_ptr<Texture> t = loadTexture(path);
     if (!t) return -1;
+    if (t->w < across * w || t->h < down * h) return -1;
     for (int i = 0; i < count; ++i) {
         SDL_Rect src{(i % across) * w, (i / across) * h, w, h};
         handles[i] = addImage(t, src);
@@ -723,22 +1147,23 @@ int gfxSetDrawTarget(int target) {
 
 int gfxClear() {
     if (!live()) return -1;
-    Core& c = core();
-    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(c.renderer, nullptr);
+    submit(Command{});
     return 0;
 }
 
 int gfxFlip() {
     if (!live()) return -1;
     Core& c = core();
-    SDL_SetRenderTarget(c.renderer, c.front->tex);
-    SDL_RenderSetClipRect(c.renderer, nullptr);
-    SDL_SetTextureBlendMode(c.back->tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(c.back->tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(c.back->tex, 255);
-    SDL_RenderCopy(c.renderer, c.back->tex, nullptr, nullptr);
+    if (c.lazy) {
+        // The front screen becomes what the back screen's log draws; the
+        // front's old log is let go unread (and kept for reuse).
+        if (!c.backLog) c.backLog = freshLog(false);
+        if (c.frontLog && c.frontLog != c.backLog) c.spareLog = std::move(c.frontLog);
+        c.frontLog = c.backLog;
+        c.frontCount = c.backLog->commands.size();
+    } else {
+        copyBackToFront();
+    }
 
     // One flip lasts one 60 Hz frame, whatever the display's rate. The wait
     // comes after presenting, so that on a 60 Hz display the vertical blank
@@ -767,6 +1192,10 @@ int gfxCaptureScreen(int x1, int y1, int x2, int y2, int image, int /*useAlpha*/
     if (it == c.images.end() || !it->second.texture->target) return -1;
     SDL_Texture* source = targetTexture(c.drawTarget == GFX_SCREEN_FRONT ? GFX_SCREEN_FRONT : GFX_SCREEN_BACK);
     if (!source) return -1;
+    if (c.lazy) {
+        // Reads a screen and changes an image that a log may still draw.
+        materializeScreens();
+    }
     SDL_Rect src{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
     SDL_Rect screen{0, 0, kScreenW, kScreenH};
     SDL_Rect clipped;
@@ -785,6 +1214,29 @@ int gfxCaptureScreen(int x1, int y1, int x2, int y2, int image, int /*useAlpha*/
 }
 
 // ==== Drawing ================================================================
+
+namespace {
+
+int drawView(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, double angleRad, const SDL_FPoint* center,
+             int flip, int t) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return 0;
+    Command command;
+    command.op = Op::Picture;
+    command.state = currentState();
+    if (command.state.alpha <= 0) return 0;
+    command.texture = img.texture;
+    command.rect = src;
+    command.dst = dst;
+    command.degrees = angleRad * (180.0 / M_PI);
+    command.centred = center == nullptr;
+    if (center) command.pivot = *center;
+    command.flip = flip;
+    command.t = t;
+    submit(std::move(command));
+    return 0;
+}
+
+}  // namespace
 
 int gfxDrawImage(int x, int y, int image, int t) {
     const Image* img = findImage(image);
@@ -863,25 +1315,22 @@ int gfxDrawImageRotatedAt(int x, int y, int ox, int oy, double scale, double ang
 int gfxDrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int t) {
     const Image* img = findImage(image);
     if (!img) return -1;
-    Core& c = core();
-    int alpha = currentAlpha();
-    if (alpha <= 0) return 0;
-    SDL_Texture* tex = img->texture->tex;
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, (t || alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    Command command;
+    command.op = Op::Quad;
+    command.state = currentState();
+    if (command.state.alpha <= 0) return 0;
+    const DrawState& state = command.state;
     float tw = float(img->texture->w), th = float(img->texture->h);
     float u1 = img->src.x / tw, v1 = img->src.y / th;
     float u2 = (img->src.x + img->src.w) / tw, v2 = (img->src.y + img->src.h) / th;
-    SDL_Color colour{Uint8(c.brightR), Uint8(c.brightG), Uint8(c.brightB), Uint8(alpha)};
-    SDL_Vertex v[4] = {
-        {{float(x1), float(y1)}, colour, {u1, v1}},
-        {{float(x2), float(y2)}, colour, {u2, v1}},
-        {{float(x3), float(y3)}, colour, {u2, v2}},
-        {{float(x4), float(y4)}, colour, {u1, v2}},
-    };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(c.renderer, tex, v, 4, indices, 6);
+    SDL_Color colour{Uint8(state.r), Uint8(state.g), Uint8(state.b), Uint8(state.alpha)};
+    command.vertices[0] = {{float(x1), float(y1)}, colour, {u1, v1}};
+    command.vertices[1] = {{float(x2), float(y2)}, colour, {u2, v1}};
+    command.vertices[2] = {{float(x3), float(y3)}, colour, {u2, v2}};
+    command.vertices[3] = {{float(x4), float(y4)}, colour, {u1, v2}};
+    command.texture = img->texture;
+    command.t = t;
+    submit(std::move(command));
     return 0;
 }
 
@@ -891,78 +1340,52 @@ int gfxDrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return 0;
-    setShapeColour(colour);
-    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (filled)
-        SDL_RenderFillRect(core().renderer, &r);
-    else
-        SDL_RenderDrawRect(core().renderer, &r);
+    Command command;
+    command.op = Op::Box;
+    command.state = currentState();
+    command.colour = colour;
+    command.filled = filled;
+    command.rect = SDL_Rect{x1, y1, x2 - x1, y2 - y1};
+    submit(std::move(command));
     return 0;
 }
 
 int gfxDrawLine(int x1, int y1, int x2, int y2, unsigned colour, int width) {
     if (!live()) return -1;
     if (currentAlpha() <= 0) return 0;
-    setShapeColour(colour);
-    Core& c = core();
+    Command command;
+    command.state = currentState();
+    command.colour = colour;
     if (width <= 1) {
-        SDL_RenderDrawLine(c.renderer, x1, y1, x2, y2);
+        command.op = Op::Line;
+        command.rect = SDL_Rect{x1, y1, x2, y2};
+        submit(std::move(command));
         return 0;
     }
     double dx = x2 - x1, dy = y2 - y1;
     double len = std::sqrt(dx * dx + dy * dy);
     if (len == 0) return 0;
     float nx = float(-dy / len * width / 2), ny = float(dx / len * width / 2);
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(c.renderer, &r, &g, &b, &a);
-    SDL_Color col{r, g, b, a};
-    SDL_Vertex v[4] = {
-        {{x1 + nx, y1 + ny}, col, {0, 0}},
-        {{x2 + nx, y2 + ny}, col, {0, 0}},
-        {{x2 - nx, y2 - ny}, col, {0, 0}},
-        {{x1 - nx, y1 - ny}, col, {0, 0}},
-    };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(c.renderer, nullptr, v, 4, indices, 6);
+    SDL_Color col{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), Uint8(command.state.alpha)};
+    command.op = Op::Polygon;
+    command.vertices[0] = {{x1 + nx, y1 + ny}, col, {0, 0}};
+    command.vertices[1] = {{x2 + nx, y2 + ny}, col, {0, 0}};
+    command.vertices[2] = {{x2 - nx, y2 - ny}, col, {0, 0}};
+    command.vertices[3] = {{x1 - nx, y1 - ny}, col, {0, 0}};
+    submit(std::move(command));
     return 0;
 }
 
 int gfxDrawCircle(int x, int y, int r, unsigned colour, int filled) {
     if (!live()) return -1;
     if (r < 0 || currentAlpha() <= 0) return 0;
-    setShapeColour(colour);
-    Core& c = core();
-    if (filled) {
-        std::vector<SDL_Rect> rows;
-        rows.reserve(size_t(2 * r + 1));
-        for (int dy = -r; dy <= r; ++dy) {
-            int dx = int(std::sqrt(double(r) * r - double(dy) * dy));
-            rows.push_back(SDL_Rect{x - dx, y + dy, 2 * dx + 1, 1});
-        }
-        SDL_RenderFillRects(c.renderer, rows.data(), int(rows.size()));
-        return 0;
-    }
-    // Midpoint circle, each point once.
-    std::vector<SDL_Point> points;
-    int px = r, py = 0, err = 1 - r;
-    while (px >= py) {
-        const SDL_Point octants[8] = {{x + px, y + py}, {x + py, y + px}, {x - py, y + px}, {x - px, y + py},
-                                      {x - px, y - py}, {x - py, y - px}, {x + py, y - px}, {x + px, y - py}};
-        for (const SDL_Point& p : octants) {
-            bool seen = false;
-            for (size_t i = points.size() >= 8 ? points.size() - 8 : 0; i < points.size(); ++i)
-                if (points[i].x == p.x && points[i].y == p.y) seen = true;
-            if (!seen) points.push_back(p);
-        }
-        ++py;
-        if (err < 0) {
-            err += 2 * py + 1;
-        } else {
-            --px;
-            err += 2 * (py - px) + 1;
-        }
-    }
-    SDL_RenderDrawPoints(c.renderer, points.data(), int(points.size()));
+    Command command;
+    command.op = Op::Circle;
+    command.state = currentState();
+    command.colour = colour;
+    command.filled = filled;
+    command.rect = SDL_Rect{x, y, r, 0};
+    submit(std::move(command));
     return 0;
 }
 

@@ -13,6 +13,9 @@ namespace headless {
 struct Config {
     uint64_t seed = 1;        // sysRand seed
     int flipLimit = -1;       // after this many flips the window counts as closed (-1: none)
+    // Rasterize every frame as it is drawn, instead of only the frames that
+    // are read. For comparing the two; the pixels read are the same.
+    bool eagerDrawing = false;
 };
 
 // Chooses the headless platform for the next sysInit (and resets its state).
@@ -83,7 +86,9 @@ int soundVolume(int handle);       // -1 for an unknown handle
 const std::vector<int>& windowModeLog();
 void clearLogs();
 
-// Counters for tests of the text cache.
+// Counters for tests of the text cache and of deferred drawing. Reading the
+// text count rasterizes the screens first (texts are rendered then).
 int textRenderCount();
+int imageDecodeCount();  // pictures decoded in this process
 
 }  // namespace headless
