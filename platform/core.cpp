@@ -565,7 +565,7 @@ bool pngSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
 // starts the platform once per test and draws the same few pictures again.
 struct DecodedPicture {
     std::vector<uint8_t> bytes;
-    SDL_Surface* surface = nullptr;  // ARGB8888, colour key applied
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};  // ARGB8888, keyed
 };
 std::vector<DecodedPicture>& decodedPictures() {
     static std::vector<DecodedPicture> pictures;
@@ -589,7 +589,7 @@ const SDL_Surface* decodedPicture(const std::vector<uint8_t>& bytes) {
     const uint64_t h = hashBytes(bytes);
     auto [from, to] = decodedIndex().equal_range(h);
     for (auto it = from; it != to; ++it)
-        if (decodedPictures()[it->second].bytes == bytes) return decodedPictures()[it->second].surface;
+        if (decodedPictures()[it->second].bytes == bytes) return decodedPictures()[it->second].surface.get();
     ++g_decodes;
     SDL_Surface* s = decodeBytes(bytes);
     if (s && SDL_HasColorKey(s)) {
@@ -602,7 +602,7 @@ const SDL_Surface* decodedPicture(const std::vector<uint8_t>& bytes) {
         s = nullptr;
     }
     decodedIndex().emplace(h, decodedPictures().size());
-    decodedPictures().push_back(DecodedPicture{bytes, s});
+    decodedPictures().push_back(DecodedPicture{bytes, {s, SDL_FreeSurface}});
     return s;
 }
 
