@@ -7,4 +7,4 @@ cd "$(dirname "$0")"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELA_SANITIZE=ON -DMORVELA_BENCH=OFF
 cmake --build build/asan -j "$(nproc)"
 cd build/asan
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "$(nproc)" --timeout 120

@@ -25,10 +25,14 @@ std::filesystem::path packFolder() {
 #endif
 }
 
+// Argument 1: every picture decoded at load, as the windowed game loads them;
+// 0: the headless platform's way, pictures sized from their headers.
 void BM_LoadAllAssets(benchmark::State& state) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(packFolder());
-    headless::use();
+    headless::Config config;
+    config.eagerDrawing = state.range(0) != 0;
+    headless::use(config);
     sysInit();
     std::vector<uint8_t> bytes;
     for (auto _ : state) {
@@ -44,7 +48,7 @@ void BM_LoadAllAssets(benchmark::State& state) {
     sysEnd();
     std::filesystem::current_path(previous);
 }
-BENCHMARK(BM_LoadAllAssets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllAssets)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,7 +29,9 @@ void BM_RepresentativeFrame(benchmark::State& state) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "morvela-bench";
     fs::create_directories(dir);
-    headless::use();
+    headless::Config config;
+    config.eagerDrawing = true;  // every frame rasterized, as a window draws it
+    headless::use(config);
     sysInit();
     writeDisc((dir / "back.png").string(), 640, 480, 0x336699);
     int background = gfxLoadImage((dir / "back.png").c_str());

@@ -53,7 +53,9 @@ public:
     explicit Fight(int id) : flow_(player_) {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(packFolder());
-        headless::use(headless::Config{});
+        headless::Config config;
+        config.eagerDrawing = true;  // every frame rasterized, as a window draws it
+        headless::use(config);
         ok_ = sysInit() == 0;
         gfxSetDrawTarget(GFX_SCREEN_BACK);
         loadImages();

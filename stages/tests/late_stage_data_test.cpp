@@ -405,6 +405,10 @@ TEST_P(LateStageTalks, OpeningTalkTiming) {
     }
 }
 
+// ctest lists each row by its stage id, not as a dump of its bytes.
+void PrintTo(const DataRow& row, std::ostream* out) { *out << "stage " << row.id; }
+void PrintTo(const TalkTiming& row, std::ostream* out) { *out << "stage " << row.id; }
+
 template <class Row>
 std::string rowName(const testing::TestParamInfo<Row>& info) {
     return "id" + std::to_string(info.param.id) + "_" + std::to_string(info.index);
