@@ -21,33 +21,40 @@ constexpr int count(const T (&)[N]) {
     return static_cast<int>(N);
 }
 
-// Calls f(offset, value) for every number of the file, in the order of the
-// file. File and value are const or not together.
+// Calls f(number, value) for every number of the file, in the order of the
+// file, with where it lies and the values the loader takes. File and value
+// are const or not together.
 template <class File, class F>
 void forEachField(File& file, F&& f) {
-    auto run = [&](int offset, auto& array) {
-        for (int i = 0; i < count(array); ++i) f(offset + 4 * i, array[i]);
+    auto run = [&](const char* name, int offset, auto& array, int32_t low, int32_t high) {
+        const int n = count(array);
+        for (int i = 0; i < n; ++i) f(SaveNumber{name, i, n, offset + 4 * i, low, high}, array[i]);
     };
-    run(SaveFile::OFFSET_PROGRESS, file.progressFlags);
-    run(SaveFile::OFFSET_SKILLS, file.skills);
-    run(SaveFile::OFFSET_DEER_OWNED, file.deerWeaponsOwned);
-    run(SaveFile::OFFSET_MARI_OWNED, file.mariWeaponsOwned);
-    run(SaveFile::OFFSET_SENSEI_OWNED, file.senseiWeaponsOwned);
+    auto one = [&](const char* name, int offset, auto& value, int32_t low, int32_t high) {
+        f(SaveNumber{name, 0, 1, offset, low, high}, value);
+    };
+    run("progressFlags", SaveFile::OFFSET_PROGRESS, file.progressFlags, 0, 1);
+    run("skills", SaveFile::OFFSET_SKILLS, file.skills, 0, 2);
+    run("deerWeaponsOwned", SaveFile::OFFSET_DEER_OWNED, file.deerWeaponsOwned, 0, 1);
+    run("mariWeaponsOwned", SaveFile::OFFSET_MARI_OWNED, file.mariWeaponsOwned, 0, 1);
+    run("senseiWeaponsOwned", SaveFile::OFFSET_SENSEI_OWNED, file.senseiWeaponsOwned, 0, 1);
     // Column c: its ten cell states, then the ten clear and ten great times.
     for (int c = 0; c < 10; ++c) {
-        int block = SaveFile::OFFSET_COLUMNS + SaveFile::COLUMN_BLOCK * c;
-        for (int r = 0; r < 10; ++r) {
-            f(block + 4 * r, file.cellState[10 * c + r]);
-            f(block + 40 + 4 * r, file.clearTime[10 * c + r]);
-            f(block + 80 + 4 * r, file.greatTime[10 * c + r]);
-        }
+        const int block = SaveFile::OFFSET_COLUMNS + SaveFile::COLUMN_BLOCK * c;
+        auto cells = [&](const char* name, int offset, auto& array, int32_t low, int32_t high) {
+            for (int r = 0; r < 10; ++r)
+                f(SaveNumber{name, 10 * c + r, count(array), offset + 4 * r, low, high}, array[10 * c + r]);
+        };
+        cells("cellState", block, file.cellState, CELL_HIDDEN, CELL_GREAT);
+        cells("clearTime", block + 40, file.clearTime, 0, TIME_LIMIT_FRAMES);
+        cells("greatTime", block + 80, file.greatTime, 0, TIME_LIMIT_FRAMES);
     }
-    run(SaveFile::OFFSET_DEER_SET, file.deerSet);
-    run(SaveFile::OFFSET_MARI_SET, file.mariSet);
-    run(SaveFile::OFFSET_SENSEI_SET, file.senseiSet);
-    f(SaveFile::OFFSET_STARS, file.stars);
-    f(SaveFile::OFFSET_MAP_COLUMN, file.mapColumn);
-    f(SaveFile::OFFSET_MAP_ROW, file.mapRow);
+    run("deerSet", SaveFile::OFFSET_DEER_SET, file.deerSet, -1, deer::DEER_WEAPONS - 1);
+    run("mariSet", SaveFile::OFFSET_MARI_SET, file.mariSet, -1, deer::MARI_WEAPONS - 1);
+    run("senseiSet", SaveFile::OFFSET_SENSEI_SET, file.senseiSet, -1, deer::SENSEI_WEAPONS - 1);
+    one("stars", SaveFile::OFFSET_STARS, file.stars, 0, deer::STARS_MAX);
+    one("mapColumn", SaveFile::OFFSET_MAP_COLUMN, file.mapColumn, 0, 8);
+    one("mapRow", SaveFile::OFFSET_MAP_ROW, file.mapRow, 0, 8);
 }
 
 void putInt(uint8_t* at, int32_t value) {
@@ -81,14 +88,6 @@ private:
     uint32_t sum_;
     uint32_t index_ = 0;
 };
-
-template <class T, size_t N>
-bool allWithin(const T (&values)[N], int low, int high) {
-    for (const T& v : values) {
-        if (v < low || v > high) return false;
-    }
-    return true;
-}
 
 template <class T, size_t N, class U>
 void copyArray(T (&to)[N], const U (&from)[N]) {
@@ -162,20 +161,20 @@ uint32_t saveCheckValue2(const SaveFile& file) {
     return sum.value();
 }
 
-bool saveFileInRange(const SaveFile& f) {
-    return allWithin(f.progressFlags, 0, 1) && allWithin(f.skills, 0, 2) && allWithin(f.deerWeaponsOwned, 0, 1) &&
-           allWithin(f.mariWeaponsOwned, 0, 1) && allWithin(f.senseiWeaponsOwned, 0, 1) &&
-           allWithin(f.cellState, CELL_HIDDEN, CELL_GREAT) && allWithin(f.clearTime, 0, TIME_LIMIT_FRAMES) &&
-           allWithin(f.greatTime, 0, TIME_LIMIT_FRAMES) && allWithin(f.deerSet, -1, deer::DEER_WEAPONS - 1) &&
-           allWithin(f.mariSet, -1, deer::MARI_WEAPONS - 1) && allWithin(f.senseiSet, -1, deer::SENSEI_WEAPONS - 1) &&
-           f.stars >= 0 && f.stars <= deer::STARS_MAX && f.mapColumn >= 0 && f.mapColumn <= 8 && f.mapRow >= 0 &&
-           f.mapRow <= 8;
+bool saveFileInRange(const SaveFile& file) {
+    bool within = true;
+    forEachField(file, [&](const SaveNumber& n, int32_t value) { within = within && value >= n.low && value <= n.high; });
+    return within;
+}
+
+void forEachSaveNumber(SaveFile& file, const std::function<void(const SaveNumber&, int32_t&)>& f) {
+    forEachField(file, f);
 }
 
 SaveBytes encodeSaveFile(const SaveFile& file) {
     SaveBytes bytes{};
     std::memcpy(bytes.data(), SAVE_SIGNATURE, SaveFile::SIGNATURE_SIZE);
-    forEachField(file, [&](int offset, int32_t value) { putInt(bytes.data() + offset, value); });
+    forEachField(file, [&](const SaveNumber& n, int32_t value) { putInt(bytes.data() + n.offset, value); });
     putInt(bytes.data() + SaveFile::OFFSET_CHECK1, static_cast<int32_t>(~saveCheckValue1(file)));
     putInt(bytes.data() + SaveFile::OFFSET_CHECK2, static_cast<int32_t>(~saveCheckValue2(file)));
     return bytes;
@@ -183,7 +182,7 @@ SaveBytes encodeSaveFile(const SaveFile& file) {
 
 SaveFile saveFileFields(const uint8_t* bytes) {
     SaveFile file;
-    forEachField(file, [&](int offset, int32_t& value) { value = getInt(bytes + offset); });
+    forEachField(file, [&](const SaveNumber& n, int32_t& value) { value = getInt(bytes + n.offset); });
     return file;
 }
 

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class deer;
 
@@ -81,6 +82,20 @@ void applySaveFile(const SaveFile& file, deer& player);
 // first progress flags; the second the cells, times and all progress flags.
 uint32_t saveCheckValue1(const SaveFile& file);
 uint32_t saveCheckValue2(const SaveFile& file);
+
+// One number of the file: the field of the record it belongs to, its index
+// there (a stage id for the per-cell fields), the field's length, its offset
+// and the values the loader takes.
+struct SaveNumber {
+    const char* field;  // "skills", "cellState", "stars" ...
+    int index;
+    int count;  // 1 for a single number
+    int offset;
+    int32_t low, high;
+};
+
+// Calls f for every number of the file, in the order of the file.
+void forEachSaveNumber(SaveFile& file, const std::function<void(const SaveNumber&, int32_t&)>& f);
 
 // Whether every field lies in the range the game can produce, so no value of
 // a crafted file reaches an array index.
