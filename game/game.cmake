@@ -9,8 +9,9 @@ target_link_libraries(morvela-headless PRIVATE morvela_game morvela_archive)
 # The runner end to end: scripted sessions that must end by themselves.
 if(MORVELA_TESTS)
   set(scripts ${CMAKE_SOURCE_DIR}/game/tests/scripts)
-  # The replays in the game's tests run the runner itself.
-  add_dependencies(morvela_game_tests morvela-headless)
+  # The replays in the game's tests run the runner itself, from saves that
+  # morvela-save writes.
+  add_dependencies(morvela_game_tests morvela-headless morvela-save)
   # A working folder of its own (no settings, key or save files) that sees the pack.
   set(workdir ${CMAKE_BINARY_DIR}/runner-workdir)
   file(MAKE_DIRECTORY ${workdir})
@@ -65,6 +66,18 @@ if(MORVELA_TESTS)
   add_test(NAME morvela_headless.enemy_room_ends_with_the_players_death
            COMMAND morvela-headless --workdir ${workdir} --enemy hari --at 100,425 --frames 2000)
   set_tests_properties(morvela_headless.enemy_room_ends_with_the_players_death PROPERTIES PASS_REGULAR_EXPRESSION "flips=161 exit=0 .* hp=0 .*enemy=100,425,1,1,9999")
+  # --refill: a walker placed on the player hits him on the first frame; the
+  # summary gives the hit points that frame left, not the refill after it,
+  # and the next frame starts full. A spike kills outright all the same.
+  add_test(NAME morvela_headless.refill_reports_the_last_frames_hit
+           COMMAND morvela-headless --workdir ${workdir} --enemy nochi1 --at 100,420 --frames 1 --refill)
+  set_tests_properties(morvela_headless.refill_reports_the_last_frames_hit PROPERTIES PASS_REGULAR_EXPRESSION "flips=1 exit=0 .* hp=100 stars=0 refill=1 ")
+  add_test(NAME morvela_headless.refill_fills_after_each_frame
+           COMMAND morvela-headless --workdir ${workdir} --enemy nochi1 --at 100,420 --frames 2 --refill)
+  set_tests_properties(morvela_headless.refill_fills_after_each_frame PROPERTIES PASS_REGULAR_EXPRESSION "flips=2 exit=0 .* hp=120 stars=0 refill=1 ")
+  add_test(NAME morvela_headless.refill_does_not_stop_a_killing_hazard
+           COMMAND morvela-headless --workdir ${workdir} --enemy hari --at 100,425 --frames 2000 --refill)
+  set_tests_properties(morvela_headless.refill_does_not_stop_a_killing_hazard PROPERTIES PASS_REGULAR_EXPRESSION "flips=161 exit=0 .* hp=0 stars=0 refill=1 ")
   # --ending: Mari's epilogue (1060 flips) and the credits (1080), then the end.
   add_test(NAME morvela_headless.ending_of_mari COMMAND morvela-headless --workdir ${workdir} --ending 1)
   set_tests_properties(morvela_headless.ending_of_mari PROPERTIES PASS_REGULAR_EXPRESSION "flips=2140 exit=0 ")

@@ -296,7 +296,9 @@ int Game::run()
     if (gameHooks.skipTitle || (titleLoop() && irisClose())) {
         frameCounter = 0;
         if (gameHooks.beforeMainLoop) gameHooks.beforeMainLoop(*this);
-        while (mainLoopStep() && !(gameHooks.runEnds && gameHooks.runEnds(*this))) {
+        while (mainLoopStep()) {
+            if (gameHooks.frameEnded) gameHooks.frameEnded(*this);
+            if (gameHooks.runEnds && gameHooks.runEnds(*this)) break;
         }
     }
     if (gameHooks.loopsEnded) gameHooks.loopsEnded(*this);

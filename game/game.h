@@ -105,6 +105,7 @@ struct GameHooks {
     std::function<void(Game&)> beforeMainLoop;  // the iris has closed; the main loop is about to start
     std::function<void(Game&)> loopsEnded;      // the loops have ended (from the title too), before shutdown
     bool skipTitle = false;                     // straight from start-up into the main loop
+    std::function<void(Game&)> frameEnded;      // after each main-loop step that goes on, before runEnds
     std::function<bool(Game&)> runEnds;         // after each main-loop step: true ends the loop
 };
 extern GameHooks gameHooks;

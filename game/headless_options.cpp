@@ -21,6 +21,15 @@ struct RunSummary {
 };
 RunSummary summary;
 
+// --refill: the hit points the player had at the end of the last refilled
+// main-loop iteration, before they were filled again.
+struct Refill {
+    bool on = false;
+    long long update = -1;  // the main-loop iteration last refilled
+    int hpBefore = 0;
+};
+Refill refill;
+
 bool parseInt(const std::string& text, int& out)
 {
     const char* end = text.data() + text.size();
@@ -33,7 +42,10 @@ void readSummary(Game& game)
     summary.updates = game.mainLoopUpdates;
     if (game.player) {
         summary.stage = game.player->getStageId();
-        summary.hp = game.player->hp;
+        // A refilled run reports the hit points the last frame left, not
+        // the refill that followed it.
+        const bool refilled = refill.on && refill.update == game.mainLoopUpdates;
+        summary.hp = refilled ? refill.hpBefore : game.player->hp;
         summary.stars = game.player->getStars();
     }
     if (currentStage) {
@@ -48,7 +60,7 @@ std::string summaryFields()
     return " updates=" + std::to_string(summary.updates) + " stage=" + std::to_string(summary.stage) +
            " clear=" + std::to_string(summary.clear) + " great=" + std::to_string(summary.great) +
            " kills=" + std::to_string(summary.kills) + " hp=" + std::to_string(summary.hp) +
-           " stars=" + std::to_string(summary.stars);
+           " stars=" + std::to_string(summary.stars) + (refill.on ? " refill=1" : "");
 }
 
 platform::RunnerOption stageOption()
@@ -85,6 +97,27 @@ platform::RunnerOption endingOption()
             }};
 }
 
+// The player's hit points and mana filled at the end of every main-loop
+// iteration while he lives, so that a scripted attack runs a fight to its
+// end. A hit that takes the last hit point within a frame still kills: the
+// dying player is not brought back.
+platform::RunnerOption refillOption()
+{
+    return {"--refill", "", [](const std::string&, std::string&) {
+                refill.on = true;
+                gameHooks.frameEnded = [](Game& game) {
+                    deer& player = *game.player;
+                    refill.update = game.mainLoopUpdates;
+                    refill.hpBefore = player.hp;
+                    if (player.hp > 0) {
+                        player.hp = player.maxHp;
+                        player.mp = player.maxMp;
+                    }
+                };
+                return true;
+            }};
+}
+
 }  // namespace
 
 bool isStartableStageId(int id)
@@ -113,6 +146,7 @@ void chooseStage(deer& player, int id)
 platform::RunnerExtension gameRunnerExtension()
 {
     summary = RunSummary();
+    refill = Refill();
     gameHooks = GameHooks();
     gameHooks.loopsEnded = readSummary;
 
@@ -121,5 +155,6 @@ platform::RunnerExtension gameRunnerExtension()
     extension.summary = summaryFields;
     addEnemyRoomOptions(extension);
     extension.options.push_back(endingOption());
+    extension.options.push_back(refillOption());
     return extension;
 }

@@ -11,6 +11,12 @@
 //                deer's, any other the main story's), then the end as after
 //                Escape.
 //
+//   --refill     the player's hit points and mana filled at the end of every
+//                main-loop iteration while he lives (a hit that takes the
+//                last hit point still kills); the summary's hp is the one the
+//                last iteration left, before its refill, and `refill=1` is
+//                added so the run is not taken for play.
+//
 //   updates=N    main-loop iterations run (title and iris not counted)
 //   stage=ID clear=C great=G kills=K hp=H stars=S
 //                read when the loops end, before shutdown: the player's stage

@@ -20,7 +20,7 @@ int printUsage(const std::string& message, const RunnerExtension& extension) {
     std::string line = "usage: morvela-headless --workdir DIR [--frames N] [--input FILE | --random-input SEED] [--shots DIR --every K] "
         "[--seed S]";
     for (const RunnerOption& option : extension.options)
-        line += " [" + option.name + " " + option.valueName + "]";
+        line += " [" + option.name + (option.valueName.empty() ? "" : " " + option.valueName) + "]";
     std::fprintf(stderr, "morvela-headless: %s\n%s\n", message.c_str(), line.c_str());
     return 2;
 }
@@ -66,9 +66,10 @@ int runHeadless(int argc, char** argv, int (*entry)(), const RunnerExtension& ex
                 return usage("--random-input takes a seed (a number from 0)");
         } else if (arg == "--seed" && (v = value("--seed"))) {
             if (!parseNumber(v, seed)) return usage("--seed takes a number");
-        } else if (const RunnerOption* option = findOption(extension, arg); option && (v = value(arg.c_str()))) {
+        } else if (const RunnerOption* option = findOption(extension, arg);
+                   option && (option->valueName.empty() || (v = value(arg.c_str())))) {
             std::string error;
-            if (!option->parse(v, error)) return usage(arg + ": " + error);
+            if (!option->parse(v ? v : "", error)) return usage(arg + ": " + error);
         } else {
             return usage(("unknown or incomplete option " + arg).c_str());
         }

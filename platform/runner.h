@@ -10,10 +10,11 @@
 
 namespace platform {
 
-// An option the program adds to the runner's own, taking one value.
+// An option the program adds to the runner's own, taking one value, or none
+// when it has no value name (a switch: `parse` gets an empty value).
 struct RunnerOption {
     std::string name;       // "--stage"
-    std::string valueName;  // "ID", for the usage line
+    std::string valueName;  // "ID", for the usage line; empty for a switch
     // Takes the value; false refuses the command line, with `error` saying why.
     std::function<bool(const std::string& value, std::string& error)> parse;
 };

@@ -577,4 +577,32 @@ TEST_F(PlatformTest, RunnerRunsTheEntryAndWritesFrames) {
     EXPECT_EQ(platform::runHeadless(3, const_cast<char**>(bad), demoEntry), 2);
 }
 
+TEST_F(PlatformTest, RunnerTakesSwitchesWithoutAValue) {
+    sysEnd();
+    std::string seen;
+    platform::RunnerExtension extension;
+    extension.options = {
+        {"--flag", "", [&](const std::string& value, std::string&) {
+             seen += "flag[" + value + "]";
+             return true;
+         }},
+        {"--count", "N", [&](const std::string& value, std::string&) {
+             seen += "count[" + value + "]";
+             return true;
+         }},
+    };
+    std::string work = dir_.string();
+    const char* argv[] = {"morvela-headless", "--flag", "--count", "3", "--workdir", work.c_str(), "--frames", "2"};
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(platform::runHeadless(8, const_cast<char**>(argv), demoEntry, extension), 0);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(seen, "flag[]count[3]");
+
+    // A valued option still needs its value.
+    const char* missing[] = {"morvela-headless", "--workdir", work.c_str(), "--count"};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::runHeadless(4, const_cast<char**>(missing), demoEntry, extension), 2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("[--flag] [--count N]"), std::string::npos);
+}
+
 }  // namespace
