@@ -119,4 +119,33 @@ TEST(ReplayBoss, TheSecondSorcererIsBeatenFromTheMapAndBooked)
     }
 }
 
+// The same fight with --refill, from a save morvela-save writes from a few
+// lines: the hero needs no dodging, he keeps at the sorcerer's side with
+// Attack held and jumps at him when he floats above.
+TEST(ReplayBoss, TheSecondSorcererFallsToAttacksHeldWithRefillAndTheClearIsBooked)
+{
+    GameFolder folder;
+    ASSERT_TRUE(replay::encodeSave({"second_sorcerer_opened.txt"}));
+
+    const auto summary = play("sorcerer_refilled.txt", 3200, "--refill");
+    EXPECT_EQ(summary.at("exit"), 0);
+    EXPECT_EQ(summary.at("refill"), 1);
+    EXPECT_EQ(summary.at("flips"), 3050);  // ended by Escape on the map
+    EXPECT_EQ(summary.at("stage"), SORCERER);
+    EXPECT_EQ(summary.at("clear"), 2);
+    EXPECT_EQ(summary.at("kills"), 1);
+    EXPECT_EQ(summary.at("stars"), 5);
+
+    SaveFile after;
+    ASSERT_TRUE(readSave(after));
+    EXPECT_EQ(after.cellState[SORCERER], CELL_CLEARED);
+    EXPECT_GT(after.clearTime[SORCERER], 0);
+    EXPECT_LT(after.clearTime[SORCERER], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(after.skills[MP_UP2], 1);
+    EXPECT_EQ(after.cellState[6], CELL_OPEN);
+    EXPECT_EQ(after.cellState[15], CELL_OPEN);
+    EXPECT_EQ(after.mapColumn, 0);
+    EXPECT_EQ(after.mapRow, 5);
+}
+
 }  // namespace

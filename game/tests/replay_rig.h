@@ -1,7 +1,8 @@
 // Replays: roads a player takes, recorded as input files under
 // game/tests/replays/ and played by the headless runner as a player would
 // start it, in the test's own working folder (GameFolder). A replay may start
-// from the save.dat an earlier replay left, or from one a test writes.
+// from the save.dat an earlier replay left, or from one a test writes, itself
+// or with morvela-save.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -21,7 +23,10 @@
 namespace replay {
 
 inline const std::string RUNNER = std::string(MORVELA_BINARY_DIR) + "/morvela-headless";
+inline const std::string SAVE_TOOL = std::string(MORVELA_BINARY_DIR) + "/morvela-save";
 inline const std::string REPLAYS = std::string(MORVELA_SOURCE_DIR) + "/game/tests/replays/";
+// Saves as morvela-save's key:value lines, some of them parts to be joined.
+inline const std::string SAVES = REPLAYS + "saves/";
 
 // Plays `replay` for `frames` frames (with any further runner options) and
 // gives the runner's summary line as name -> value.
@@ -44,12 +49,35 @@ inline std::map<std::string, int> play(const std::string& replay, int frames, co
     return fields;
 }
 
-// The save.dat of the working folder, decoded and checked.
+inline std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The save.dat of the working folder, decoded and checked. On the way
+// morvela-save reads it into its lines and writes those back: the same bytes
+// again, for every save a replay leaves.
 inline bool readSave(SaveFile& file)
 {
-    std::ifstream in("save.dat", std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeSaveFile(bytes.data(), bytes.size(), file);
+    const std::string bytes = fileBytes("save.dat");
+    const std::string command = "\"" + SAVE_TOOL + "\" decode save.dat > save-lines.txt && \"" + SAVE_TOOL +
+                                "\" encode save-lines.txt save-again.dat";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_TRUE(fileBytes("save-again.dat") == bytes) << "morvela-save did not give back the bytes of save.dat";
+    return decodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), file);
+}
+
+// Writes the working folder's save.dat with morvela-save from the lines of
+// the given files of saves/, one after the other.
+inline bool encodeSave(std::initializer_list<std::string> parts)
+{
+    {
+        std::ofstream text("save-lines.txt", std::ios::binary);
+        for (const std::string& part : parts) text << fileBytes(SAVES + part);
+    }
+    const std::string command = "\"" + SAVE_TOOL + "\" encode save-lines.txt save.dat";
+    return std::system(command.c_str()) == 0;
 }
 
 // Writes `file` as the working folder's save.dat, check words included.
