@@ -32,9 +32,11 @@ void Tintara::chargerThink(int turnsAtLedges) {
             facing = 1 - facing;
             t = 0;
             state = STATE_REST;
-        } else if (turnsAtLedges == 1) {
-            turnAtLedge(v);  // back onto the floor, turned, still dashing
         }
+        // The careful one feels for the floor after every step, a wall-stopped
+        // one too: a wall just past a gap must not drop it in. Off the floor
+        // it steps back, turned; a dash goes on dashing.
+        if (turnsAtLedges == 1) turnAtLedge(v);
         image = sheetFrame(imgTintara01, (a / 10) % 2);
         a = a <= 19 ? a + 1 : 0;
         t += 1;

@@ -17,6 +17,7 @@ protected:
     ChargerField()
         : EnemyField({"1...............", "1...............", "1...............", "1...............",
                       "1...............", "111111111111...."}) {}
+    explicit ChargerField(std::initializer_list<const char*> rows) : EnemyField(rows) {}
 
     template <class E, std::size_t N>
     E& standing(E (&pool)[N], int x, int y, int facing) {
@@ -25,6 +26,15 @@ protected:
         EXPECT_EQ(e.state, STATE_GROUNDED);
         return e;
     }
+};
+
+// The floor ends at x 600; a one-cell gap, then a wall from x 650 that
+// stops a dash with the whole body over the gap.
+class ChargerAtAWallPastAGap : public ChargerField {
+protected:
+    ChargerAtAWallPastAGap()
+        : ChargerField({"1...............", "1...............", "1............1..", "1............1..",
+                        "1............1..", "111111111111...."}) {}
 };
 
 }  // namespace
@@ -77,6 +87,28 @@ TEST_F(ChargerField, Tintara2TurnsAtALedgeAndKeepsDashing) {
     EXPECT_EQ(c.x, 591);
     EXPECT_EQ(c.state, 1);
     EXPECT_EQ(c.y, 150);
+}
+
+// Steps from x 500: ... 591, 598, then the wall stops the next at 600, the
+// body wholly over the gap. The careful charger feels for the floor after
+// that step as after any other and steps back onto it; the plain one falls.
+TEST_F(ChargerAtAWallPastAGap, OnlyTheCarefulOneStaysOnTheFloor) {
+    tintara2 careful[1];
+    tintara2& c = standing(careful, 500, 150, 1);
+    frames(15);
+    EXPECT_EQ(c.x, 593);
+    EXPECT_EQ(c.facing, 0);
+    EXPECT_EQ(c.state, 2);  // the wall's rest
+    frames(30);
+    EXPECT_EQ(c.y, 150);
+    EXPECT_EQ(c.state, 2);
+
+    tintara1 plain[1];
+    tintara1& p = standing(plain, 500, 150, 1);
+    frames(15);
+    EXPECT_EQ(p.x, 600);
+    frames(30);
+    EXPECT_GT(p.y, 150);
 }
 
 TEST_F(ChargerField, Tintara1RunsOffALedge) {
