@@ -33,6 +33,13 @@ void constructGlobal(T& global)
     std::construct_at(&global);
 }
 
+// The counter's step outside the stage's play: it runs and wraps, and no
+// wrap counts a block of stage time.
+void advanceCounter()
+{
+    frameCounter = frameCounter >= GAME_COUNTER_WRAP ? 0 : frameCounter + 1;
+}
+
 bool anyButtonPressed()
 {
     for (int key : {KEY_ATTACK, KEY_JUMP, KEY_ACTION, KEY_MANA_WEAPON_CHANGE, KEY_MANA_WEAPON_USE, KEY_PAUSE})
@@ -229,7 +236,7 @@ bool Game::mainLoopStep()
 
     const int mode = fieldMap.getMode();
     if (mode == FM_MODE_MAP) {
-        frameCounter = frameCounter >= GAME_COUNTER_WRAP ? 0 : frameCounter + 1;
+        advanceCounter();
         if (paused) {
             const int r = pauseMenu->update(PAUSE_ON_MAP, *player);
             if (r != PAUSE_OPEN) {
@@ -240,7 +247,11 @@ bool Game::mainLoopStep()
             fieldMap.update(*player);
         }
     } else {
-        countStageFrame();
+        // Time in the pause menu is not play: the counter is set back when the
+        // menu closes, so a wrap while it is open must not book a block of
+        // stage time on top.
+        if (paused) advanceCounter();
+        else countStageFrame();
         if (mode == FM_MODE_STAGE_CHOSEN) {
             fieldMap.setMode(FM_MODE_IN_STAGE);
             gameFlow->startStage(*player, fieldMap.stageToStart);

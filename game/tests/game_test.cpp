@@ -538,6 +538,42 @@ TEST_F(MainLoopTest, FrameCounterWrapsAt60000)
     EXPECT_EQ(currentStage->elapsedBlocks, wraps + 1);
 }
 
+// Time in the pause menu is not play. A stand-in stage is walked to its goal
+// with a pause on the way, Right held throughout so the stage reads the same
+// input whatever the pause's length; a pause longer than the counter's
+// 60,000-frame block books the time of a short one. The paused frames run
+// late, so none of them is drawn.
+TEST_F(MainLoopTest, APauseLongerThanACounterBlockBooksOnlyThePlay)
+{
+    ScopedStageMaker standIn(75, [] { return new PlaceholderStage("stage75"); });
+    deer& player = *game.player;
+    constexpr int64_t LATE = 20000;
+    auto bookedAfterPausing = [&](int pausedFrames) {
+        player.clearTime[75] = TIME_LIMIT_FRAMES;
+        player.cellState[75] = CELL_GREAT;  // both rewards had: no reward box waits for a key
+        chooseStage(player, 75);
+        step(PAD_RIGHT);
+        for (int i = 0; i < 20; ++i) step(PAD_RIGHT);
+        allowSkipping();
+        step(PAD_RIGHT | PAUSE, LATE);
+        EXPECT_TRUE(game.paused);
+        for (int i = 0; i < pausedFrames; ++i) step(PAD_RIGHT, LATE);
+        EXPECT_EQ(game.pauseMenu->state, PAUSE_LIST);
+        step(PAD_RIGHT | ATTACK, LATE);
+        int frames = 0;
+        while (game.paused && frames < 100) step(PAD_RIGHT, LATE), ++frames;
+        EXPECT_FALSE(game.paused);
+        frames = 0;
+        while (currentStage->clearState == 0 && frames < 600) step(PAD_RIGHT), ++frames;
+        while (player.clearTime[75] == TIME_LIMIT_FRAMES && frames < 2000) step(), ++frames;
+        return player.clearTime[75];
+    };
+    const int shortPause = bookedAfterPausing(100);
+    EXPECT_GT(shortPause, 20);
+    EXPECT_LT(shortPause, 600);
+    EXPECT_EQ(bookedAfterPausing(GAME_COUNTER_WRAP + 100), shortPause);
+}
+
 TEST_F(MainLoopTest, EscapeOrAClosedWindowEndsTheLoop)
 {
     EXPECT_TRUE(step());
