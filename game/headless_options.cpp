@@ -9,7 +9,9 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "player/deer.h"
+#include "stages/kit.h"
 #include "stage/stage.h"
+#include "stage/stage_factory.h"
 #include "stage/stage_info.h"
 
 namespace {
@@ -71,7 +73,10 @@ platform::RunnerOption stageOption()
                     error = "takes a stage id (a cell 0-88 with digits 0-8, a room 100-143 or 200)";
                     return false;
                 }
-                gameHooks.beforeMainLoop = [id](Game& game) { chooseStage(*game.player, id); };
+                gameHooks.beforeMainLoop = [id](Game& game) {
+                    startRoomAtItsEntrance(id);
+                    chooseStage(*game.player, id);
+                };
                 return true;
             }};
 }
@@ -141,6 +146,20 @@ void chooseStage(deer& player, int id)
     player.selectFirstEquippedSlot();
     fieldMap.stageToStart = id;
     fieldMap.setMode(FM_MODE_STAGE_CHOSEN);
+}
+
+void startRoomAtItsEntrance(int id)
+{
+    int x = 0, y = 0;
+    if (!kit::entranceInto(id, x, y)) return;
+    // A room's own start point is never used in play, and in some rooms it
+    // lies inside the ceiling.
+    installStageMaker(id, [id, x, y] {
+        STAGE* room = makeTableStage(id);
+        room->startX = x;
+        room->startY = y;
+        return room;
+    });
 }
 
 platform::RunnerExtension gameRunnerExtension()

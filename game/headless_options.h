@@ -4,7 +4,8 @@
 //   --stage ID   after the title, the first main-loop frame starts stage ID
 //                (a cell 00..88, a room 100..143 or the opening 200) as the
 //                field map would: the map's character for the stage, its
-//                first equipped weapon slot, then the main loop's stage start.
+//                first equipped weapon slot, then the main loop's stage start;
+//                a room puts the player where the gate into it does.
 //
 //   --ending TYPE  after start-up, without the title, one ending on a fresh
 //                Ending given setText(TYPE) (0 the teacher's, 1 Mari's, 2 the
@@ -44,3 +45,8 @@ bool isStartableStageId(int id);
 // the character of the stage's cell, the first equipped slot, and the stage
 // handed to the main loop (mode 0).
 void chooseStage(deer& player, int id);
+
+// From now on room `id` is built with its start point where the gate that
+// leads into it puts the player (kit::entranceInto); a cell, the opening and
+// a room no gate leads into keep their own.
+void startRoomAtItsEntrance(int id);

@@ -49,7 +49,7 @@ bool board(Messenger& box, const Board& board, deer& player)
 bool leadingTalk(STAGE& stage, Messenger& box, deer& player, const Room& room)
 {
     if (box.update(player) != OBJECT_WINDOW) return false;
-    kit::scriptedGate(stage, room.destId, room.arriveX, room.arriveY);
+    kit::scriptedGate(stage, room);
     return true;
 }
 

@@ -70,10 +70,7 @@ bool board(Messenger& box, const Board& board, deer& player);
 
 // Where the leading talk sends the player: room `destId`, arriving at
 // (arriveX, arriveY).
-struct Room {
-    int destId;
-    int arriveX, arriveY;
-};
+using Room = kit::Warp;
 
 // The talk that leads into the side fight: read like a talk box; when it has
 // just run, the scripted gate to the room (the next frame moves the player

@@ -1,10 +1,13 @@
 #include "stages/kit.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/frame_counter.h"
 #include "engine/resources.h"
 #include "player/deer.h"
+#include "stage/stage_factory.h"
+#include "stage/stage_info.h"
 
 namespace kit {
 
@@ -211,6 +214,11 @@ void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far)
     stage.gates[0].trigger = GATE_WARP_FADE;
 }
 
+void scriptedGate(STAGE& stage, const Warp& warp, int far)
+{
+    scriptedGate(stage, warp.destId, warp.arriveX, warp.arriveY, far);
+}
+
 bool addDoor(STAGE& stage, const Door& door, int slot)
 {
     if (slot < 0 || slot >= STAGE_GATES || stage.gateCount != slot) return false;
@@ -223,6 +231,66 @@ void switchMusic(STAGE& stage, int n)
 {
     stage.bgmNumber = n;
     playBgm(n);
+}
+
+// ---- Entrances -------------------------------------------------------------------
+
+namespace {
+
+std::vector<const ListedEntrance*>& entranceList()
+{
+    static std::vector<const ListedEntrance*> list;
+    return list;
+}
+
+// The first door into `id` that `holder` writes at build.
+const StageGate* doorInto(const STAGE& holder, int id)
+{
+    for (int g = 0; g < std::min(holder.gateCount, static_cast<int>(STAGE_GATES)); ++g)
+        if (holder.gates[g].destId == id) return &holder.gates[g];
+    return nullptr;
+}
+
+}  // namespace
+
+ListedEntrance::ListedEntrance(const Door& door) : warp{door.destId, door.arriveX, door.arriveY}
+{
+    entranceList().push_back(this);
+}
+
+ListedEntrance::ListedEntrance(const Warp& listedWarp) : warp(listedWarp)
+{
+    entranceList().push_back(this);
+}
+
+const std::vector<const ListedEntrance*>& listedEntrances()
+{
+    return entranceList();
+}
+
+bool entranceInto(int id, int& arriveX, int& arriveY)
+{
+    if (id < FIRST_ROOM_ID || id > LAST_ROOM_ID) return false;
+    const int cell = cellOfStage(id);
+    std::vector<int> holders = {cell};
+    for (int room = FIRST_ROOM_ID; room <= LAST_ROOM_ID; ++room)
+        if (room != id && cellOfStage(room) == cell) holders.push_back(room);
+    for (int holderId : holders) {
+        // Built aside with new: the current stage stays as it is.
+        const std::unique_ptr<STAGE> holder(makeTableStage(holderId));
+        if (const StageGate* door = doorInto(*holder, id)) {
+            arriveX = door->arriveX;
+            arriveY = door->arriveY;
+            return true;
+        }
+    }
+    for (const ListedEntrance* listed : entranceList()) {
+        if (listed->warp.destId != id) continue;
+        arriveX = listed->warp.arriveX;
+        arriveY = listed->warp.arriveY;
+        return true;
+    }
+    return false;
 }
 
 void rewardBox(STAGE& stage, deer& player, const char* line1, const char* line2, const char* line3,

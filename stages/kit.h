@@ -130,6 +130,13 @@ struct Door {
     int x, y, arriveX, arriveY, destId;
 };
 
+// Where a scripted gate leads: room destId, the player arriving at
+// (arriveX, arriveY).
+struct Warp {
+    int destId;
+    int arriveX, arriveY;
+};
+
 // What every build writes. gateCount becomes the number of doors; the enemy
 // list gets unitCount entries pointed at listPool's first members.
 struct BuildValues {
@@ -296,6 +303,7 @@ bool closeFight(STAGE& stage, Messenger& closing, deer& player, int kills, Great
 // Gate 0 parked far outside the map with trigger 1: the next frame's gate
 // step takes the player to (arriveX, arriveY) of destId, with the fade.
 void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far = StageGate::OUTSIDE);
+void scriptedGate(STAGE& stage, const Warp& warp, int far = StageGate::OUTSIDE);
 
 // A door added by the script: when gateCount is `slot`, the gate is written
 // as a door and counted. True when it was added (so once).
@@ -303,6 +311,26 @@ bool addDoor(STAGE& stage, const Door& door, int slot = 0);
 
 // bgmNumber = n, then playBgm(n): the next gate compares with n.
 void switchMusic(STAGE& stage, int n);
+
+// ---- Entrances -------------------------------------------------------------------
+
+// Lists a gate into a room that only the script makes (a warp, or a door
+// that appears later), so the room can be entered where that gate puts the
+// player without playing up to it: each stage file lists the values its
+// script passes. Doors written at build need no listing: building the stage
+// shows them.
+struct ListedEntrance {
+    ListedEntrance(const Door& door);
+    ListedEntrance(const Warp& warp);
+    Warp warp;
+};
+const std::vector<const ListedEntrance*>& listedEntrances();
+
+// Where the gate that leads into room `id` puts the player: the first door
+// into it that the stages of its cell write at build (the cell, then its
+// rooms by id), else the first listed entrance. False, leaving x and y, when
+// no gate leads there (a cell, the opening).
+bool entranceInto(int id, int& arriveX, int& arriveY);
 
 // The reward notice: rewardMessenger at (-10000, -10000), picture 1, one
 // page of up to four lines, run modally. The caller applies the reward after.

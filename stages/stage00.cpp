@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int ROOM_00B = 102;
+// The side fight's room, where the leading talk sends the player.
+constexpr hub::Room SIDE_FIGHT = {ROOM_00B, 0, 400};
+const kit::ListedEntrance sideFightEntrance{SIDE_FIGHT};
 constexpr int WIDTH = 650;
 constexpr int HEIGHT = 1000;
 // The ground at y 450; the lower ledges of row 6 carry the shop, the board
@@ -152,7 +155,7 @@ void stage00::placeEnemies()
 
 void stage00::script(deer& player)
 {
-    hub::leadingTalk(*this, teacherTalk, player, {ROOM_00B, 0, 400});
+    hub::leadingTalk(*this, teacherTalk, player, SIDE_FIGHT);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
     hub::board(timeBoard, BOARD, player);
 }

@@ -60,6 +60,7 @@ static_assert(kit::gridFits(MAP_02B, WIDTH, HEIGHT, kit::LOAD20));
 
 // The door at the right end of stage 02's ground.
 constexpr kit::Door DOOR_TO_02B = {950, 400, 0, 420, ROOM_02B};
+const kit::ListedEntrance entrance{DOOR_TO_02B};
 
 constexpr int KILLS_FOR_DOOR = 3;
 constexpr int SPAWNS_BEFORE_LAST_BIRD = 3;

@@ -11,6 +11,9 @@ constexpr int ROOM_B = 111;
 constexpr int ROOM_C = 112;
 constexpr int WARP_FAR = 100000;  // the scripted gate waits far off the map
 constexpr int ARRIVE_X = 300;
+constexpr kit::Warp DOWN_THE_HOLE = {ROOM_B, ARRIVE_X, 0};
+constexpr kit::Warp DOWN_THE_SHAFT = {ROOM_C, ARRIVE_X, 0};
+const kit::ListedEntrance entrances[] = {DOWN_THE_HOLE, DOWN_THE_SHAFT};
 
 // ---- Stage 27 -----------------------------------------------------------------
 
@@ -136,7 +139,7 @@ void stage27::placeEnemies()
 // the fall lasts; a dead player stays where he fell.
 void stage27::script(deer& player)
 {
-    if (player.y >= HOLE_DEPTH_27 && player.hp > 0) kit::scriptedGate(*this, ROOM_B, ARRIVE_X, 0, WARP_FAR);
+    if (player.y >= HOLE_DEPTH_27 && player.hp > 0) kit::scriptedGate(*this, DOWN_THE_HOLE, WARP_FAR);
 }
 
 // ---- Room 27B -----------------------------------------------------------------
@@ -176,7 +179,7 @@ void stage27B::placeEnemies()
 
 void stage27B::script(deer& player)
 {
-    if (player.y >= SHAFT_BOTTOM && player.hp > 0) kit::scriptedGate(*this, ROOM_C, ARRIVE_X, 0, WARP_FAR);
+    if (player.y >= SHAFT_BOTTOM && player.hp > 0) kit::scriptedGate(*this, DOWN_THE_SHAFT, WARP_FAR);
 }
 
 // ---- Room 27C -----------------------------------------------------------------

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int ROOM_33B = 103;
+// The side fight's room, where the leading talk sends the player.
+constexpr hub::Room SIDE_FIGHT = {ROOM_33B, 0, 400};
+const kit::ListedEntrance sideFightEntrance{SIDE_FIGHT};
 
 constexpr int TOWN_WIDTH = 650;
 constexpr int ROOM_WIDTH = 700;
@@ -162,7 +165,7 @@ void stage33::placeEnemies()
 
 void stage33::script(deer& player)
 {
-    hub::leadingTalk(*this, teacherMessenger, player, {ROOM_33B, 0, 400});
+    hub::leadingTalk(*this, teacherMessenger, player, SIDE_FIGHT);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
     // A constructed box is inactive until filled: the board is written once,
     // on the first update, from the times stored on entry.

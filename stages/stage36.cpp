@@ -10,6 +10,8 @@ constexpr int ROOM_36B = 140;
 constexpr int ROOM_36C = 141;
 constexpr int ROOM_36D = 142;
 constexpr int ROOM_36E = 143;
+constexpr kit::Warp AFTER_GOROZO = {ROOM_36C, 0, 420};
+const kit::ListedEntrance entrance{AFTER_GOROZO};
 
 constexpr int HEIGHT = 1000;
 constexpr int WIDTH_36 = 1000;
@@ -169,7 +171,7 @@ void stage36B::placeEnemies()
 // throws the hero into the other world.
 void stage36B::script(deer& player)
 {
-    if (gorozoMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, ROOM_36C, 0, 420);
+    if (gorozoMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, AFTER_GOROZO);
 }
 
 void stage36B::drawExtras()

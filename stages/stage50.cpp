@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int ROOM_50B = 107;
+// The side fight's room, where the leading talk sends the player.
+constexpr hub::Room SIDE_FIGHT = {ROOM_50B, 50, 400};
+const kit::ListedEntrance sideFightEntrance{SIDE_FIGHT};
 constexpr int HEIGHT = 1000;
 constexpr int WIDTH_50 = 650;
 constexpr int WIDTH_50B = 700;
@@ -159,7 +162,7 @@ void stage50::placeEnemies()
 
 void stage50::script(deer& player)
 {
-    hub::leadingTalk(*this, trainerTalk, player, {ROOM_50B, 50, 400});
+    hub::leadingTalk(*this, trainerTalk, player, SIDE_FIGHT);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
     hub::board(timeBoard, BOARD, player);
 }

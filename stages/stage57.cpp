@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int ROOM_57B = 117;
+// The side fight's room, where the leading talk sends the player.
+constexpr hub::Room SIDE_FIGHT = {ROOM_57B, 50, 400};
+const kit::ListedEntrance sideFightEntrance{SIDE_FIGHT};
 constexpr int HEIGHT = 1000;
 constexpr int WIDTH_57 = 2000;
 constexpr int WIDTH_57B = 700;
@@ -161,7 +164,7 @@ void stage57::placeEnemies()
 
 void stage57::script(deer& player)
 {
-    hub::leadingTalk(*this, trainerTalk, player, {ROOM_57B, 50, 400});
+    hub::leadingTalk(*this, trainerTalk, player, SIDE_FIGHT);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
     hub::board(timeBoard, BOARD, player);
 }

@@ -71,6 +71,7 @@ constexpr int KILLED_BY_65C = KILLED_BY_65B + 5;
 
 constexpr kit::Door DOOR_TO_65B = {1950, 350, 0, 400, ROOM_65B};
 constexpr kit::Door DOOR_TO_65C = {1950, 650, 0, 400, ROOM_65C};
+const kit::ListedEntrance entrances[] = {DOOR_TO_65B, DOOR_TO_65C};
 
 }  // namespace
 

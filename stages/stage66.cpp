@@ -143,6 +143,8 @@ constexpr kit::Door DOOR_TO_66B = {900, 350, 0, 400, ROOM_66B};
 constexpr kit::Door DOOR_TO_66C = {950, 800, 0, 400, ROOM_66C};
 constexpr kit::Door DOOR_TO_66D = {950, 800, 0, 800, ROOM_66D};
 constexpr kit::Door DOOR_TO_66E = {1950, 200, 0, 800, ROOM_66E};
+// The doors that appear when their fights are won.
+const kit::ListedEntrance entrances[] = {DOOR_TO_66B, DOOR_TO_66D};
 
 // Every enemy the five rooms place: 4 + 6 + 8 + 8 + 1.
 constexpr int ALL_KILLED = 27;

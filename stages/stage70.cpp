@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int ROOM_70B = 109;
+// The side fight's room, where the leading talk sends the player.
+constexpr hub::Room SIDE_FIGHT = {ROOM_70B, 0, 400};
+const kit::ListedEntrance sideFightEntrance{SIDE_FIGHT};
 constexpr int WIDTH = 1000;
 constexpr int HEIGHT = 1000;
 // The floor of row 12; the raised ground of columns 10-19 (top row 10) with
@@ -120,7 +123,7 @@ void stage70::placeEnemies()
 
 void stage70::script(deer& player)
 {
-    hub::leadingTalk(*this, motherTalk, player, {ROOM_70B, 0, 400});
+    hub::leadingTalk(*this, motherTalk, player, SIDE_FIGHT);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
     hub::board(timeBoard, BOARD, player);
 }

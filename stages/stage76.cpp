@@ -12,6 +12,8 @@ constexpr int BACKGROUND = 16;
 constexpr int FACE_HERO = 1;
 constexpr int FACE_GOROZO = 4;
 constexpr int ROOM_76B = 120;
+constexpr kit::Warp INTO_76B = {ROOM_76B, 50, 350};
+const kit::ListedEntrance entrance{INTO_76B};
 constexpr int SKILL_MP_UP3 = SKILL_MP_UP + 2;
 
 // ---- Stage 76 ----
@@ -169,7 +171,7 @@ void stage76::script(deer& player)
     // The gate moves the player on the next frame, so this runs once.
     if (gorozo.alive == 0 && spawnCount > 0) {
         outroMessenger.activate(player);
-        kit::scriptedGate(*this, ROOM_76B, 50, 350);
+        kit::scriptedGate(*this, INTO_76B);
     }
 }
 

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int ROOM_81B = 127;
+constexpr kit::Warp AFTER_AI = {ROOM_81B, 0, 400};
+const kit::ListedEntrance entrance{AFTER_AI};
 constexpr int HEIGHT = 1000;
 constexpr int WIDTH_81 = 1000;
 constexpr int WIDTH_ARENA = 700;
@@ -151,7 +153,7 @@ void stage81::placeEnemies()
 
 void stage81::script(deer& player)
 {
-    if (aiMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, ROOM_81B, 0, 400);
+    if (aiMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, AFTER_AI);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
 }
 

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int ROOM_83B = 131;
+constexpr kit::Warp INTO_THE_MEMORY = {ROOM_83B, 0, 500};
+const kit::ListedEntrance entrance{INTO_THE_MEMORY};
 constexpr int WIDTH = 1000;
 constexpr int HEIGHT = 1000;
 
@@ -91,7 +93,7 @@ void stage83::build()
 // Reading the sign is remembering: the memory follows at once.
 void stage83::script(deer& player)
 {
-    if (sign.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, ROOM_83B, 0, 500);
+    if (sign.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, INTO_THE_MEMORY);
 }
 
 void stage83::drawExtras()

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int ROOM_85B = 139;
+constexpr kit::Warp AFTER_AI = {ROOM_85B, 0, 400};
+const kit::ListedEntrance entrance{AFTER_AI};
 constexpr int WIDTH = 1000;
 constexpr int HEIGHT = 1000;
 
@@ -136,7 +138,7 @@ void stage85::placeEnemies()
 
 void stage85::script(deer& player)
 {
-    if (aiMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, ROOM_85B, 0, 400);
+    if (aiMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, AFTER_AI);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
 }
 

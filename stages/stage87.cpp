@@ -174,6 +174,7 @@ const kit::ListedTalk listed[] = {{"stage87 opening", OPENING}};
 
 // The guard's door, written by room 87D's script once the guard is gone.
 constexpr kit::Door GUARDED_DOOR = {600, 500, 0, 620, ROOM_87E};
+const kit::ListedEntrance entrance{GUARDED_DOOR};
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "stage/stage.h"
 #include "stage/stage_factory.h"
 #include "stage/stage_info.h"
+#include "stages/kit.h"
 #include "stages/tests/placeholder_stage.h"
 #include "player/deer.h"
 
@@ -328,6 +329,38 @@ TEST_F(MainLoopTest, AChosenStageStartsOnTheNextFrameWithItsCellsCharacter)
     }
     for (int id : {0, 8, 80, 88, 100, 143, 200}) EXPECT_TRUE(isStartableStageId(id)) << id;
     for (int id : {-1, 9, 90, 99, 144, 199, 201}) EXPECT_FALSE(isStartableStageId(id)) << id;
+}
+
+// The runner's --stage on a room: the player starts where the gate into it
+// puts him, free to walk; a cell keeps its own start.
+TEST_F(MainLoopTest, ARoomStartedDirectlyStartsAtItsEntrance)
+{
+    struct Case {
+        int id;
+        bool room;
+    };
+    const Case cases[] = {{102, true}, {103, true}, {117, true}, {129, true}, {0, false}};
+    deer& player = *game.player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        int x = -1, y = -1;
+        EXPECT_EQ(kit::entranceInto(c.id, x, y), c.room);
+        startRoomAtItsEntrance(c.id);
+        chooseStage(player, c.id);
+        step();
+        installStageMaker(c.id, nullptr);
+        ASSERT_EQ(player.getStageId(), c.id);
+        if (c.room) {
+            EXPECT_EQ(player.x, x);
+            EXPECT_EQ(player.y, y);
+        } else {
+            EXPECT_EQ(player.x, currentStage->startX);
+            EXPECT_EQ(player.y, currentStage->startY);
+        }
+        const int startX = player.x;
+        for (int i = 0; i < 20; ++i) step(PAD_RIGHT);
+        EXPECT_GT(player.x, startX);
+    }
 }
 
 // The stand-ins of stages not built yet can be played through: a stage's

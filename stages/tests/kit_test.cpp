@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/cp932.h"
 #include "stage/stage_factory.h"
+#include "stage/stage_info.h"
 #include "stage/tests/stage_play.h"
 #include "stages/kit.h"
 
@@ -426,6 +428,37 @@ TEST_F(Kit, ScriptedGateIsTakenOnTheNextFrameWithTheFade) {
     EXPECT_EQ(stageAs<Rig>().calls.size(), 2u) << "the new room, updated once";
     EXPECT_GT(headless::flipCount() - before, 1) << "the fade-out flips inside the frame";
     EXPECT_EQ(player.x, 300);
+}
+
+// Every room can be entered where the gate into it puts the player, be the
+// gate a door written at build (in the cell or in another of its rooms), a
+// door that appears later or a scripted warp: there the player's body lies
+// inside the room and clear of solid cells (the rooms' own start points,
+// which play never uses, lie inside the ceiling in some rooms). Cells and the
+// opening have none.
+TEST_F(Kit, EveryRoomHasAnEntranceWhereThePlayerFits) {
+    for (int id = FIRST_ROOM_ID; id <= LAST_ROOM_ID; ++id) {
+        SCOPED_TRACE(stageClassName(id));
+        int x = -1, y = -1;
+        ASSERT_TRUE(kit::entranceInto(id, x, y));
+        const std::unique_ptr<STAGE> room(makeTableStage(id));
+        const TileMap& map = room->tileMap;
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(x + player.width, map.widthPx);
+        EXPECT_LE(y + player.height, map.heightPx);
+        // The body is smaller than a cell: its corners meet every cell it covers.
+        for (int cx : {x, x + player.width - 1})
+            for (int cy : {y, y + player.height - 1}) {
+                const int kind = map.cellAt(cx, cy);
+                EXPECT_TRUE(kind == TILE_EMPTY || kind == TILE_WATER) << "solid cell at " << cx << "," << cy;
+            }
+    }
+    for (int id : {0, 88, OPENING_STAGE_ID, 99, 144}) {
+        int x = -1, y = -1;
+        EXPECT_FALSE(kit::entranceInto(id, x, y)) << id;
+        EXPECT_EQ(x, -1) << id;
+    }
 }
 
 TEST_F(Kit, MusicSwitchAndRewardBox) {
