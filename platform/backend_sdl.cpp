@@ -1,6 +1,7 @@
 // The windowed platform: an SDL2 window with its renderer, SDL_mixer for sound
 // and music, the keyboard and the first joypad.
 #include "platform/backend.h"
+#include "platform/letterbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,9 +37,12 @@ public:
         frequency_ = SDL_GetPerformanceFrequency();
 
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
-                                   flags);
+        SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), kScreenW, kScreenH};
+        if (!windowed) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            desktopBounds(0, place);
+        }
+        window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!window_) {
             SDL_Quit();
             return false;
@@ -80,6 +84,7 @@ public:
         if (window_) SDL_DestroyWindow(window_);
         renderer_ = nullptr;
         window_ = nullptr;
+        shown_ = nullptr;
         SDL_Quit();
     }
 
@@ -135,21 +140,23 @@ public:
 
     void present(SDL_Texture* front) override {
         SDL_SetRenderTarget(renderer_, nullptr);
+        int ow = kScreenW, oh = kScreenH;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        // The renderer moves its viewport only when it reads the window's size
+        // event, which may come frames after a change of mode: take the
+        // output as it is now, so the first frame after a switch is placed
+        // in the new size already.
+        SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        int ow = kScreenW, oh = kScreenH;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        // The 4:3 picture kept whole; integer scaling whenever it fits.
-        double scale = std::min(double(ow) / kScreenW, double(oh) / kScreenH);
-        bool integral = scale >= 1.0;
-        if (integral) scale = double(int(scale));
-        SDL_SetTextureScaleMode(front, integral ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        int w = int(kScreenW * scale), h = int(kScreenH * scale);
-        SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+        const platform::Letterbox box = platform::letterbox(ow, oh);
+        SDL_SetTextureScaleMode(front, box.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_Rect dst{box.x, box.y, box.w, box.h};
         SDL_SetTextureBlendMode(front, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, front, nullptr, &dst);
         SDL_RenderPresent(renderer_);
+        shown_ = front;
     }
 
     void setWindowMode(bool windowed) override {
@@ -159,8 +166,23 @@ public:
             SDL_SetWindowSize(window_, kScreenW, kScreenH);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         } else {
+            SDL_Rect desktop;
+            if (desktopBounds(SDL_GetWindowDisplayIndex(window_), desktop)) {
+                SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+                SDL_SetWindowSize(window_, desktop.w, desktop.h);
+                // The window has grown already; the change of state below
+                // may wait a while for a window manager's answer.
+                showAgain();
+            }
             SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        // Reads the size events the switch caused, so the renderer and what
+        // it reports agree, then shows the last picture again in the new
+        // size and place: the game's next frame may be seconds away (the
+        // switch reloads every image), and until then the window would show
+        // what it held before, cut or shifted.
+        SDL_PumpEvents();
+        showAgain();
     }
 
     void setTitle(const std::string& title) override {
@@ -281,6 +303,30 @@ public:
     }
 
 private:
+    // Full screen covers the desktop with a window of the desktop's own size
+    // and place. A window manager would resize the window itself; without
+    // one nobody does, while SDL takes the window for full screen all the
+    // same and draws for the desktop's size into the smaller window.
+    static bool desktopBounds(int display, SDL_Rect& bounds) {
+        SDL_Rect found;
+        if (display < 0 || SDL_GetDisplayBounds(display, &found) != 0) return false;
+        bounds = found;
+        return true;
+    }
+
+    // present() once more with the last picture shown, leaving the draw
+    // target and its clip as the drawing left them.
+    void showAgain() {
+        if (!shown_) return;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+        present(shown_);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    }
+
     void setIcon(const std::vector<uint8_t>& png) {
         SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
         if (SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr) {
@@ -379,6 +425,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* shown_ = nullptr;  // the core's front screen, once presented
     bool closed_ = false;
     uint64_t start_ = 0, frequency_ = 1;
 
