@@ -46,9 +46,6 @@ void settle(ENEMY& e, int t, int holdUntil) {
     show(e, frame < 0 ? 0 : frame);
 }
 
-int centreX(const UNIT& u) { return u.x + u.width / 2; }
-int centreY(const UNIT& u) { return u.y + u.height / 2; }
-
 // Its centre on a circle round the player's bottom-right corner (remembered
 // or not): `corner` is that corner.
 void jumpTo(ENEMY& e, double a, int radius, int cornerX, int cornerY) {
@@ -60,18 +57,17 @@ void jumpTo(ENEMY& e, double a, int radius, int cornerX, int cornerY) {
 double aimAtRemembered(const ENEMY& e, const deer& player) {
     const int rx = e.aiA + player.width / 2;
     const int ry = e.aiB + player.height / 2;
-    return std::atan2(static_cast<double>(ry - centreY(e)), static_cast<double>(rx - centreX(e)));
+    return std::atan2(static_cast<double>(ry - e.centerY()), static_cast<double>(rx - e.centerX()));
 }
 
 void hangingShot(ENEMY& e, double angle) {
-    e.spawnShot(e.power, centreX(e) - 10, centreY(e) - 10, angle, KIND_HANGING);
+    e.spawnShot(e.power, e.centerX() - 10, e.centerY() - 10, angle, KIND_HANGING);
 }
 
 void choose(ENEMY& e) {
     e.facing = SHOWN;
     e.aux = sysRand(800);
-    e.stateTimer = 0;
-    e.state = TELEPORT + boss::band(e.aux, {400, 500, 600, 700});
+    boss::endMove(e, boss::pick(e.aux, {{400, TELEPORT}, {500, RING}, {600, CIRCUIT}, {700, PILLARS}, {801, BURST}}));
 }
 
 // Out, across to a point 200 px above the player's bottom-right corner (kept
@@ -95,8 +91,7 @@ void teleport(ENEMY& e, const deer& player) {
     } else {
         e.facing = SHOWN;
         e.aux = sysRand(400);
-        e.stateTimer = 0;
-        e.state = RING + boss::band(e.aux, {100, 200, 300});
+        boss::endMove(e, boss::pick(e.aux, {{100, RING}, {200, CIRCUIT}, {300, PILLARS}, {401, BURST}}));
     }
 }
 
@@ -188,8 +183,8 @@ void burst(ENEMY& e, const deer& player) {
             const double a = sysRand(100) / 50.0 * PI;
             const int d = sysRand(50);
             const double angle = weakened(e) ? aim + sysRand(100) * PI / 600 - 0.26179938779166667 : aim;
-            e.spawnShot(e.power, static_cast<int>(std::cos(a) * d + centreX(e) - 15),
-                        static_cast<int>(std::sin(a) * d + centreY(e) - 15), angle, KIND_LIGHT);
+            e.spawnShot(e.power, static_cast<int>(std::cos(a) * d + e.centerX() - 15),
+                        static_cast<int>(std::sin(a) * d + e.centerY() - 15), angle, KIND_LIGHT);
         }
     }
     if (t == 50) boss::endMove(e, CHOOSE);
@@ -226,6 +221,6 @@ void agra::think(deer& player) {
 
 void agra::draw() {
     Czanzou::draw(110);
-    if (blinkTimer % 4 < 2) drawCameraAlpha(x, y, 1, image, facing);
+    if (!blinkHidden()) drawCameraAlpha(x, y, 1, image, facing);
     UNIT::drawShots();
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr double PI_C = dshika2::PI_CHAOS;
 
-constexpr int BULLET = 61;       // extra: speed
-constexpr int ORB = 78;          // extra: speed
 constexpr int PILLAR = 79;       // falls straight down
 constexpr int MOTE = 81;
 constexpr int HEAD_LAST_FRAME = 48;
@@ -27,17 +25,6 @@ enum : int {
     LAST_PHASE = 5,
 };
 
-int pcx(const deer& p) { return p.x + p.width / 2; }
-int pcy(const deer& p) { return p.y + p.height / 2; }
-
-void bullet(ENEMY& e, double angle, int speed) {
-    const boss::Point at = boss::centred(e, 10);
-    e.spawnShotEx(e.power, at.x, at.y, angle, BULLET, speed);
-}
-void orb(ENEMY& e, double angle, int speed) {
-    const boss::Point at = boss::centred(e, 50);
-    e.spawnShotEx(e.power, at.x, at.y, angle, ORB, speed);
-}
 void pillar(ENEMY& e, int x, int y) {
     e.spawnShot(static_cast<int>(e.power * 1.5), x, y, 1.0, PILLAR);
 }
@@ -73,10 +60,10 @@ void dip(dshika2& e, deer& player) {
                 pillar(e, e.x + 150, e.y - 100);
                 if (belowTwoThirds(e)) {
                     const double a = boss::aim(e, player);
-                    for (int i = 0; i < 16; ++i) bullet(e, a + i * PI_C / 8, 3);
+                    for (int i = 0; i < 16; ++i) boss::darkBullet(e, a + i * PI_C / 8, 3);
                 }
             } else {
-                boss::endMove(e, r < 50 ? FAN_ROWS : r < 75 ? WALKING_PILLARS : TURNING_FANS);
+                boss::endMove(e, boss::pick(r, {{50, FAN_ROWS}, {75, WALKING_PILLARS}, {101, TURNING_FANS}}));
             }
         }
     }
@@ -89,10 +76,10 @@ void fanRows(dshika2& e, deer& player) {
     if (t < 180 && t % 20 == 0) {
         boss::play(sndEFwave);
         const double a = boss::aim(e, player);
-        bullet(e, a, 4);
+        boss::darkBullet(e, a, 4);
         if (belowTwoThirds(e)) {
-            bullet(e, a + 0.5235987700833333, 4);
-            bullet(e, a - 0.5235987700833333, 4);
+            boss::darkBullet(e, a + 0.5235987700833333, 4);
+            boss::darkBullet(e, a - 0.5235987700833333, 4);
         }
         if (t % 60 == 40)
             for (int px : {0, 142, 284, 426, 570}) pillar(e, px, e.y - 200);
@@ -127,16 +114,16 @@ void turningFans(dshika2& e, deer& player) {
     if (t < 300) {
         if (t == 0) {
             boss::play(sndEBorn);
-            e.aiA = pcx(player) - e.centerX();
-            e.aiB = pcy(player) - e.centerY();
+            e.aiA = player.centerX() - e.centerX();
+            e.aiB = player.centerY() - e.centerY();
         }
         if (t % 12 == 0 && t < 240) {
             // The fan turns by a fifth of a half turn each volley.
             const double d = (t / 3.0) * PI_C / 20 + std::atan2(static_cast<double>(e.aiB), static_cast<double>(e.aiA));
-            bullet(e, d, 2);
+            boss::darkBullet(e, d, 2);
             for (int i = 1; i <= 5; ++i) {
-                bullet(e, d + i * PI_C / 8, 2);
-                bullet(e, d - i * PI_C / 8, 2);
+                boss::darkBullet(e, d + i * PI_C / 8, 2);
+                boss::darkBullet(e, d - i * PI_C / 8, 2);
             }
         }
     }
@@ -155,8 +142,8 @@ void lastPhase(dshika2& e, deer& player) {
         e.aiA = 1;
         e.facing = 1 - e.facing;
         if (currentStage != nullptr) currentStage->setBackground(sysRand(11) + 1);
-        e.aiA = pcx(player) - e.centerX();
-        e.aiB = pcy(player) - e.centerY();
+        e.aiA = player.centerX() - e.centerX();
+        e.aiB = player.centerY() - e.centerY();
         const double a = std::atan2(static_cast<double>(e.aiB), static_cast<double>(e.aiA));
         const int kind = SPRAY_KINDS[sysRand(5)];
         for (int i = 0; i < 6; ++i) {
@@ -244,13 +231,7 @@ void handThink(ENEMY& e, const int* sheet, int cycle, Volley volley) {
 void handDraw(ENEMY& e) {
     e.Czanzou::draw(110);
     if (e.aiA < 1) {
-        if (e.blinkTimer % 4 < 2) {
-            if (e.facing == 1) {
-                drawCamera(e.x, e.y, e.image, 1);
-            } else {
-                drawCameraMirrored(e.x, e.y, e.image, e.width);
-            }
-        }
+        e.drawBody();
     } else {
         const double grown = 1 - e.aiA / 60.0;
         drawCameraRotaTurn(e.centerX(), e.centerY(), e.facing == 1 ? -grown : grown, e.aiA * PI_C / 30, e.image, 255,
@@ -303,7 +284,7 @@ void dshika2::think(deer& player) {
 }
 
 void dshika2::draw() {
-    if (blinkTimer % 4 < 2) {
+    if (!blinkHidden()) {
         if (belowThird(*this)) {
             gfxSetBright(255, 100, 100);
             drawCameraRota(centerX(), centerY(), 1.0, animCounter * 6.283185241 / 100, image, 250);
@@ -311,11 +292,7 @@ void dshika2::draw() {
         } else {
             const bool tinted = belowTwoThirds(*this);
             if (tinted) gfxSetBright(255, 100, 100);
-            if (facing == 1) {
-                drawCamera(x, y, image, 1);
-            } else {
-                drawCameraMirrored(x, y, image, width);
-            }
+            drawFacing();
             if (tinted) gfxSetBright(255, 255, 255);
         }
     }
@@ -333,7 +310,7 @@ void dshika_l::think(deer& player) {
         const double a = boss::aim(*this, player);
         static constexpr double RING[] = {0,          0.785398155125,     1.57079631025, 2.356194465375,
                                           3.1415926205, 3.9269907756249998, 4.71238893075, 5.497787085875};
-        for (double offset : RING) bullet(*this, a + offset, 3);
+        for (double offset : RING) boss::darkBullet(*this, a + offset, 3);
     });
 }
 
@@ -345,7 +322,7 @@ dshika_r::dshika_r() {
 }
 
 void dshika_r::think(deer& player) {
-    handThink(*this, imgDshikaR, 210, [&] { orb(*this, boss::aim(*this, player), 4); });
+    handThink(*this, imgDshikaR, 210, [&] { boss::darkOrb(*this, boss::aim(*this, player), 4); });
 }
 
 void dshika_r::draw() { handDraw(*this); }

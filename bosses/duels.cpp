@@ -125,7 +125,7 @@ void ban::think(deer& player) {
         image = sheetFrame(imgBan, (t / 2) % 2);
         if (move(facing * 24 - 12, 0) == 1) facing = 1 - facing;
         t += 1;
-        record(3, t, 5, x, y, image, facing);
+        boss::afterimage(*this, t);
         if (t > 20) {
             t = 0;
             state = STATE_GROUNDED;
@@ -214,7 +214,7 @@ void ban::think(deer& player) {
         t += 1;
         if (t < 100) {
             image = sheetFrame(imgBan, t / 25);
-            record(3, t, 5, x, y, image, facing);
+            boss::afterimage(*this, t);
         } else {
             image = sheetFrame(imgBan, 3);
         }
@@ -356,7 +356,7 @@ void ai1::fight(deer& player, const AiForm& form) {
         image = sheetFrame(imgAi1, 0);
         if (move(facing * 24 - 12, 0) == 1) facing = 1 - facing;
         t += 1;
-        record(3, t, 5, x, y, image, facing);
+        boss::afterimage(*this, t);
         if (t > 40) {
             t = 0;
             state = STATE_GROUNDED;
@@ -389,7 +389,7 @@ void ai1::fight(deer& player, const AiForm& form) {
         t += 1;
         if (t < 100) {
             if (landed == 1) vy = 5;
-            record(3, t, 5, x, y, image, facing);
+            boss::afterimage(*this, t);
             image = sheetFrame(imgAi1, 2 + (t / 5) % 2);
         } else {
             if (t == 100) boss::play(sndBmimi01);

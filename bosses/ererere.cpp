@@ -43,27 +43,36 @@ enum : int {
 constexpr double PI = 3.1415926535;
 constexpr double TURN = 6.283185307;
 
-int centreX(const UNIT& u) { return u.x + u.width / 2; }
-
-// The chooser's bands, tested in order against r = sysRand(100).
+// The chooser by the distance d to the player and a draw r = sysRand(100).
 int chooseMove(int d, bool playerAbove, int r) {
-    if (d > 300) return r < 60 ? DASH : r < 90 ? BOOMERANG : r < 95 ? GROUND_SLASH : JUMP;
-    if (d >= 151) return r < 50 ? DASH : r < 80 ? BOOMERANG : r < 87 ? GROUND_SLASH : r < 94 ? JUMP : JUMP_SLASH;
+    if (d > 300) return boss::pick(r, {{60, DASH}, {90, BOOMERANG}, {95, GROUND_SLASH}, {101, JUMP}});
+    if (d >= 151) return boss::pick(r, {{50, DASH}, {80, BOOMERANG}, {87, GROUND_SLASH}, {94, JUMP}, {101, JUMP_SLASH}});
     if (d >= 76)
-        return r < 20   ? JUMP
-               : r < 40 ? BACK_DASH
-               : r < 60 ? DASH
-               : r < 70 ? BOOMERANG
-               : r < 85 ? JUMP_SLASH
-                        : GROUND_SLASH;
+        return boss::pick(
+            r, {{20, JUMP}, {40, BACK_DASH}, {60, DASH}, {70, BOOMERANG}, {85, JUMP_SLASH}, {101, GROUND_SLASH}});
     if (d < 50 && playerAbove)
-        return r < 70   ? SPIKE
-               : r < 75 ? DASH
-               : r < 80 ? BACK_DASH
-               : r < 85 ? JUMP_SLASH
-               : r < 90 ? JUMP
-                        : GROUND_SLASH;
-    return r < 25 ? BACK_DASH : r < 50 ? DASH : r < 70 ? JUMP_SLASH : r < 90 ? JUMP : BOOMERANG;
+        return boss::pick(
+            r, {{70, SPIKE}, {75, DASH}, {80, BACK_DASH}, {85, JUMP_SLASH}, {90, JUMP}, {101, GROUND_SLASH}});
+    return boss::pick(r, {{25, BACK_DASH}, {50, DASH}, {70, JUMP_SLASH}, {90, JUMP}, {101, BOOMERANG}});
+}
+
+// A step of n px in the facing direction; 1 when it was blocked.
+int stepAhead(ENEMY& e, int n) { return e.move(e.facing == 1 ? n : -n, 0); }
+
+// Places the sword of the slashes (states 5 and 7) on step s of the swing.
+void placeSlash(ENEMY& e, int s) {
+    Shot* sword = steeredShot(e, e.aiA, KIND_SWORD);
+    if (sword == nullptr) return;
+    const bool right = e.facing == 1;
+    const int x = e.x, y = e.y, width = e.width;
+    if (s <= 6) {
+        sword->setPosition(right ? x + width - 10 : x - 90, y - 100);
+    } else if (s <= 17) {
+        const int k = s - 7;
+        sword->setPosition(right ? x + width - 10 + 2 * k : x - 90 - 2 * k, y - 100 + 3 * k);
+    } else {
+        sword->setPosition(right ? x + width + 10 : x - 110, y - 70);
+    }
 }
 
 }  // namespace
@@ -80,39 +89,23 @@ ererere::ererere() {
     ererere::reset();
 }
 
-int ererere::stepAhead(int n) { return move(facing == 1 ? n : -n, 0); }
-
-void ererere::placeSlash(int s) {
-    Shot* sword = steeredShot(*this, aiA, KIND_SWORD);
-    if (sword == nullptr) return;
-    const bool right = facing == 1;
-    if (s <= 6) {
-        sword->setPosition(right ? x + width - 10 : x - 90, y - 100);
-    } else if (s <= 17) {
-        const int k = s - 7;
-        sword->setPosition(right ? x + width - 10 + 2 * k : x - 90 - 2 * k, y - 100 + 3 * k);
-    } else {
-        sword->setPosition(right ? x + width + 10 : x - 110, y - 70);
-    }
-}
-
 void ererere::think(deer& player) {
     enterDyingWhenDead();
     int& t = stateTimer;
-    const int d = std::abs(centreX(*this) - centreX(player));
+    const int d = std::abs(centerX() - player.centerX());
     const bool playerAbove = player.y < y;
     switch (state) {
     case AIRBORNE:
-        stepAhead(4);
+        stepAhead(*this, 4);
         image = vy > 0 ? imgShika01[3] : imgShika01[0];
         t += 1;
         break;
     case WALK: {
         image = imgShika01[(t / 3) % 3];
-        const int blocked = stepAhead(4);
+        const int blocked = stepAhead(*this, 4);
         if (blocked == 1) facing = 1 - facing;
         t += 1;
-        const int after = std::abs(centreX(*this) - centreX(player));
+        const int after = std::abs(centerX() - player.centerX());
         if (after < 50 && playerAbove) {
             boss::endMove(*this, SPIKE);
         } else if (blocked == 1 || (after >= 50 && t > 20)) {
@@ -122,7 +115,7 @@ void ererere::think(deer& player) {
     }
     case CHOOSE: {
         aiA = d;
-        facing = centreX(*this) < centreX(player) ? 1 : 0;
+        facing = centerX() < player.centerX() ? 1 : 0;
         int next = chooseMove(d, playerAbove, sysRand(100));
         image = imgShika01[0];
         if ((hp <= 2 * maxHp / 3 && aiB == 0) || (hp < maxHp / 3 && aiB == 1)) {
@@ -142,11 +135,11 @@ void ererere::think(deer& player) {
             t += 1;
         } else if (state == DASH) {
             const int r = sysRand(2);
-            boss::endMove(*this, r == 0 ? CHOOSE : r == 1 ? LIGHT_WAVE : LEAP_SPIN);
+            boss::endMove(*this, boss::pick(r, {{1, CHOOSE}, {2, LIGHT_WAVE}, {3, LEAP_SPIN}}));
         } else {
             boss::endMove(*this, CHOOSE);
         }
-        stepAhead(7);
+        stepAhead(*this, 7);
         image = imgShika03[0];
         Czanzou::record(3, t, 2, x, y, image, facing);
         break;
@@ -159,8 +152,8 @@ void ererere::think(deer& player) {
             boss::play(sndShika01);
             aiA = spawnShot(power * 4, x + width * facing, y - 130, facing, KIND_SWORD);
         }
-        if (landed == 0) stepAhead(4);
-        if (t >= 16 && t <= 47) placeSlash(t - 16);
+        if (landed == 0) stepAhead(*this, 4);
+        if (t >= 16 && t <= 47) placeSlash(*this, t - 16);
         t += 1;
         if (t == 60) {
             aiA = 0;
@@ -183,8 +176,8 @@ void ererere::think(deer& player) {
             boss::play(sndShika01);
             aiA = spawnShot(power * 4, x + width * facing, y - 130, facing, KIND_SWORD);
         }
-        if (landed == 0) stepAhead(4);
-        if (t <= 31) placeSlash(t);
+        if (landed == 0) stepAhead(*this, 4);
+        if (t <= 31) placeSlash(*this, t);
         t += 1;
         image = imgShika02[t / 11];
         if (t == 40) {
@@ -197,7 +190,7 @@ void ererere::think(deer& player) {
         t += 1;
         image = imgShika02[3];
         if (t < 50) {
-            const int sx = x + width / 2 - 50 + 30 * facing;
+            const int sx = centerX() - 50 + 30 * facing;
             const int sy = y - 300;
             if (t == 1) {
                 boss::play(sndEGung);
@@ -238,7 +231,7 @@ void ererere::think(deer& player) {
             aiA = spawnShot(power, 0, 0, facing, KIND_SPIN_BLADE);
             boss::play(sndShika01);
         }
-        if (landed == 0) stepAhead(4);
+        if (landed == 0) stepAhead(*this, 4);
         if (t < 20) {
             if (Shot* blade = steeredShot(*this, aiA, KIND_SPIN_BLADE)) {
                 const double a = facing == 1 ? t * TURN / 18 : PI - t * TURN / 18;
@@ -258,19 +251,19 @@ void ererere::think(deer& player) {
             spawnShot(power, x + width * facing, y - 15, facing + FAST_FORM, KIND_LIGHT_WAVE);
             boss::play(sndShika01);
         }
-        if (landed == 0) stepAhead(4);
+        if (landed == 0) stepAhead(*this, 4);
         if (t < 25) image = imgShika02[t / 8];
         t += 1;
         if (t == 25) boss::endMove(*this, CHOOSE);
         break;
     case SUPER_MOVE: {
         boss::holdUnhittable(*this);
-        if (t == 0) facing = centreX(player) >= centreX(*this) ? 1 : 0;
+        if (t == 0) facing = player.centerX() >= centerX() ? 1 : 0;
         t += 1;
         image = t < 20 ? imgShika03[0] : t < 35 ? imgShika02[3] : imgShika02[1];
         if (t < 30) move(25 - 50 * facing, 0);
-        const int bx = x + width / 2 - 600 * (1 - facing);
-        const int by = y + height / 2 - 120;
+        const int bx = centerX() - 600 * (1 - facing);
+        const int by = centerY() - 120;
         if (t == 30) {
             cutIn(CUT_IN_LIGHT_SWORD);
             aiA = spawnShot(power * 3, bx, by, facing, KIND_LIGHT_BOX);
@@ -293,7 +286,7 @@ void ererere::think(deer& player) {
         t += 1;
         image = imgShika03[1 + t % 8];
         Czanzou::record(5, t, 2, x, y, image, facing);
-        if (landed == 0) stepAhead(7);
+        if (landed == 0) stepAhead(*this, 7);
         if (t == 18) {
             const int r = sysRand(2);
             if (r == 1) boss::endMove(*this, SPIN_SLASH);
@@ -310,12 +303,8 @@ void ererere::draw() {
     Czanzou::draw(110);
     if (state == SUPER_MOVE) {
         drawCameraAlpha(x, y, facing, image, 50 + 2 * stateTimer);
-    } else if (blinkTimer % 4 < 2) {
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
+    } else {
+        drawBody();
     }
     drawShots();
 }

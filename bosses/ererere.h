@@ -13,10 +13,4 @@ public:
     ererere();
     void think(deer& player) override;
     void draw() override;
-
-private:
-    // A step of n px in the facing direction; 1 when it was blocked.
-    int stepAhead(int n);
-    // Places the sword of the slashes (states 5 and 7) on step s of the swing.
-    void placeSlash(int s);
 };

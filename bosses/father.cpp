@@ -35,15 +35,12 @@ enum : int {
     SWORD = 5,
 };
 
-int cx(const ENEMY& e) { return e.x + e.width / 2; }
-int pcx(const deer& p) { return p.x + p.width / 2; }
-int pcy(const deer& p) { return p.y + p.height / 2; }
 // (2 x facing - 1) x s: s pixels the way he faces.
 int ahead(const ENEMY& e, int s) { return (2 * e.facing - 1) * s; }
 
 bool atHalf(const ENEMY& e) { return e.hp <= e.maxHp / 2; }
 
-void facePlayer(ENEMY& e, const deer& p) { e.facing = cx(e) < pcx(p) ? 1 : 0; }
+void facePlayer(ENEMY& e, const deer& p) { e.facing = e.centerX() < p.centerX() ? 1 : 0; }
 void turn(ENEMY& e) { e.facing = 1 - e.facing; }
 
 // The body hurts this frame: the update moves the box onto him.
@@ -53,9 +50,9 @@ void strikeOn(ENEMY& e) {
 }
 
 // Shots leave from the middle of the upper quarter of the body.
-boss::Point muzzle(const ENEMY& e) { return {cx(e) - 5, e.y + e.height / 4 - 5}; }
+boss::Point muzzle(const ENEMY& e) { return {e.centerX() - 5, e.y + e.height / 4 - 5}; }
 double aimHigh(const ENEMY& e, const deer& p) {
-    return std::atan2(static_cast<double>(pcy(p) - (e.y + e.height / 4)), static_cast<double>(pcx(p) - cx(e)));
+    return std::atan2(static_cast<double>(p.centerY() - (e.y + e.height / 4)), static_cast<double>(p.centerX() - e.centerX()));
 }
 
 void elevenRing(ENEMY& e, const deer& p) {
@@ -80,13 +77,11 @@ void fanVolley(ENEMY& e, int firstOff, double nearOff, double farOff) {
     }
 }
 
-void afterimage(ENEMY& e, int t) { e.record(3, t, 5, e.x, e.y, e.image, e.facing); }
-
 // The dash that opens states 2, 4, 5, 8 and 9: 30 px a frame for up to 100
 // frames, ending at a wall on the frame before the turn.
 void dash(ENEMY& e) {
     e.image = imgFather[DASH];
-    afterimage(e, e.stateTimer);
+    boss::afterimage(e, e.stateTimer);
     if (e.move(ahead(e, 30), 0) == 1) e.stateTimer = 99;
 }
 
@@ -100,7 +95,7 @@ void dashRun(ENEMY& e, const deer& p) {
     }
     if (t < 130) e.image = imgFather[GUARD];
     if (t >= 130 && t < 190) {
-        afterimage(e, t - 130);  // the previous frame's picture
+        boss::afterimage(e, t - 130);  // the previous frame's picture
         e.image = imgFather[RUN];
         strikeOn(e);
         e.move(ahead(e, 14), 0);
@@ -130,7 +125,7 @@ void leapDive(ENEMY& e, const deer& p) {
         e.vy = 1;
         e.move(ahead(e, 20), 0);
         e.move(0, 23);
-        afterimage(e, t - 130);  // below 0 all through the dive: no trail shows
+        boss::afterimage(e, t - 130);  // below 0 all through the dive: no trail shows
     }
     if (t == 110 && atHalf(e)) elevenRing(e, p);
     t += 1;
@@ -173,7 +168,7 @@ void threeRuns(ENEMY& e, const deer& p, const RunPlan& plan, bool air) {
         e.image = imgFather[RUN];
         strikeOn(e);
         e.move(ahead(e, plan.speed), 0);
-        afterimage(e, t - trail);
+        boss::afterimage(e, t - trail);
     }
     if (t == plan.turn1) {
         if (!air) e.vy = 15;
@@ -242,8 +237,13 @@ void approach(ENEMY& e, const deer& p) {
     }
     if (t >= 30) {
         // No no-repeat rule: a draw up to 100 walks or jumps again.
-        e.state = 1 + boss::band(sysRand(1100), {101, 301, 501, 601, 701, 901});
-        t = 0;
+        boss::endMove(e, boss::pick(sysRand(1100), {{101, APPROACH},
+                                                    {301, DASH_RUN},
+                                                    {501, LEAP_DIVE},
+                                                    {601, RUNS},
+                                                    {701, AIR_RUNS},
+                                                    {901, FANS},
+                                                    {1101, AIMED_FANS}}));
     }
 }
 

@@ -16,15 +16,13 @@ constexpr int CASTING = 2;
 
 using unplaced::picFeni2;
 
-// A draw at a station, kept in aux: the move of its band, or the station
-// itself (drawing again next frame) when the draw is above every threshold.
-// The volleys come back to this station.
-void leaveStation(ENEMY& e, int station, std::initializer_list<int> thresholds,
-                  std::initializer_list<int> moves) {
+// A draw at a station, kept in aux: the move its row picks, or the station
+// itself, which draws again next frame. The volleys come back to this
+// station.
+void leaveStation(ENEMY& e, int station, std::initializer_list<boss::Pick> rows) {
     e.aux = sysRand(1000);
-    const int b = boss::band(e.aux, thresholds);
-    if (b == static_cast<int>(moves.size())) return;
-    const int next = moves.begin()[b];
+    const int next = boss::pick(e.aux, rows);
+    if (next == station) return;
     if (next >= 7) e.aiA = station;
     boss::endMove(e, next);
 }
@@ -110,13 +108,13 @@ void feni2::think(deer& player) {
     enterDyingWhenDead();
     switch (state) {
     case 0:
-        leaveStation(*this, 0, {150, 300, 400, 450, 550}, {5, 6, 7, 8, 9});
+        leaveStation(*this, 0, {{150, 5}, {300, 6}, {400, 7}, {450, 8}, {550, 9}, {1001, 0}});
         break;
     case 1:
-        leaveStation(*this, 1, {150, 250, 300}, {3, 7, 8});
+        leaveStation(*this, 1, {{150, 3}, {250, 7}, {300, 8}, {1001, 1}});
         break;
     case 2:
-        leaveStation(*this, 2, {150, 250, 300}, {4, 7, 8});
+        leaveStation(*this, 2, {{150, 4}, {250, 7}, {300, 8}, {1001, 2}});
         break;
     case 3:
         travel(*this, 10, -5, 20, 0);

@@ -72,36 +72,48 @@ struct Form {
 };
 
 const Form FORM1 = {
-    imgGorozo01, true,
-    2, true, 0, WATER, 1, 1,
-    false, BombVolley::DROP,
-    10, 200, 0.785398163375, 101, 3, false,
-    false, 10, 150, false,
-    {{61, 99, -80, 80}, {171, 199, 80, 0}}, 2,
-    {{110, true}, {210, false}}, 2,
-    240,
+    .sheet = imgGorozo01,
+    .clock = true,
+    .burstTimes = 2, .freezeFirst = true, .ringCount = 0, .ringKind = WATER, .ringDiv = 1, .ringSteps = 1,
+    .rise = false, .bombs = BombVolley::DROP,
+    .sprayEvery = 10, .sprayDiv = 200, .sprayHalf = 0.785398163375, .sprayEnd = 101, .sprayPowerDiv = 3,
+    .sprayPair = false,
+    .spiralMoves = false, .spiralEvery = 10, .spiralPeriod = 150, .spiralAimed = false,
+    .strides = {{61, 99, -80, 80}, {171, 199, 80, 0}},
+    .strideCount = 2,
+    .waves = {{110, true}, {210, false}},
+    .waveCount = 2,
+    .wavesEnd = 240,
 };
 
 const Form FORM2 = {
-    imgGorozo01, true,
-    1, false, 16, WATER, 1, 8,
-    true, BombVolley::RING,
-    2, 400, 0.3926990816875, 41, 3, false,
-    true, 5, 75, false,
-    {{61, 99, -80, 80}, {141, 159, 80, 0}, {201, 219, -80, 0}}, 3,
-    {{110, true}, {170, false}, {230, true}}, 3,
-    270,
+    .sheet = imgGorozo01,
+    .clock = true,
+    .burstTimes = 1, .freezeFirst = false, .ringCount = 16, .ringKind = WATER, .ringDiv = 1, .ringSteps = 8,
+    .rise = true, .bombs = BombVolley::RING,
+    .sprayEvery = 2, .sprayDiv = 400, .sprayHalf = 0.3926990816875, .sprayEnd = 41, .sprayPowerDiv = 3,
+    .sprayPair = false,
+    .spiralMoves = true, .spiralEvery = 5, .spiralPeriod = 75, .spiralAimed = false,
+    .strides = {{61, 99, -80, 80}, {141, 159, 80, 0}, {201, 219, -80, 0}},
+    .strideCount = 3,
+    .waves = {{110, true}, {170, false}, {230, true}},
+    .waveCount = 3,
+    .wavesEnd = 270,
 };
 
 const Form FORM3 = {
-    imgGorozo02, false,
-    1, false, 12, WIND, 2, 6,
-    true, BombVolley::MIXED_RING,
-    2, 400, 0.3926990816875, 41, 4, true,
-    true, 5, 75, true,
-    {{61, 79, -80, 80}, {101, 119, 80, 0}, {141, 149, -80, 0}, {171, 179, 80, 0}}, 4,
-    {{90, true}, {130, false}, {160, true}, {190, false}}, 4,
-    230,
+    .sheet = imgGorozo02,
+    .clock = false,
+    .burstTimes = 1, .freezeFirst = false, .ringCount = 12, .ringKind = WIND, .ringDiv = 2, .ringSteps = 6,
+    .rise = true, .bombs = BombVolley::MIXED_RING,
+    .sprayEvery = 2, .sprayDiv = 400, .sprayHalf = 0.3926990816875, .sprayEnd = 41, .sprayPowerDiv = 4,
+    .sprayPair = true,
+    .spiralMoves = true, .spiralEvery = 5, .spiralPeriod = 75, .spiralAimed = true,
+    .strides = {{61, 79, -80, 80}, {101, 119, 80, 0}, {141, 149, -80, 0}, {171, 179, 80, 0}},
+    .strideCount = 4,
+    .waves = {{90, true}, {130, false}, {160, true}, {190, false}},
+    .waveCount = 4,
+    .wavesEnd = 230,
 };
 
 void casting(ENEMY& e, const Form& f) { e.image = f.sheet[CAST]; }
@@ -194,8 +206,8 @@ void spray(ENEMY& e, deer& player, const Form& f) {
         const int damage = e.power / f.sprayPowerDiv;
         if (f.sprayPair) {
             // Aimed from the shot's centre to the player's.
-            const double a = std::atan2(static_cast<double>(player.y + player.height / 2 - (at.y + 15)),
-                                        static_cast<double>(player.x + player.width / 2 - (at.x + 15)));
+            const double a = std::atan2(static_cast<double>(player.centerY() - (at.y + 15)),
+                                        static_cast<double>(player.centerX() - (at.x + 15)));
             const int r = sysRand(100);
             const double angle = r * 3.1415926535 / f.sprayDiv - f.sprayHalf + a;
             e.spawnShot(damage, at.x, at.y, angle, FIRE);
@@ -307,11 +319,11 @@ void catastrophe(ENEMY& e) {
         e.y = 300;
         return;
     }
-    if (t % 120 == 0) e.spawnShot(e.power, e.x + e.width / 2 - 300, e.y, 1.0, BALL);
-    if (t % 120 == 60) e.spawnShot(e.power, e.x + e.width / 2 + 270, e.y, 0.0, BALL);
+    if (t % 120 == 0) e.spawnShot(e.power, e.centerX() - 300, e.y, 1.0, BALL);
+    if (t % 120 == 60) e.spawnShot(e.power, e.centerX() + 270, e.y, 0.0, BALL);
     if (t % 300 == 0)
-        boss::ring(e, 11, [](int i) { return i * 3.1415926535 / 10; }, e.power,
-                   {e.x + e.width / 2 - 15, e.y + e.height / 2 - 215}, FIRE);
+        boss::ring(e, 11, [](int i) { return i * 3.1415926535 / 10; }, e.power, {e.centerX() - 15, e.centerY() - 215},
+                   FIRE);
 }
 
 // gorozo3's phases in animCounter: 0, then 1..499 from 1000 hit points,
@@ -353,7 +365,7 @@ void build(ENEMY& e, int maxHp, int width, int height, int power, int shots) {
 constexpr int GIANT_HEIGHT = 600;  // while it thinks
 constexpr int HIT_HEIGHT = 200;    // between its thinks: only the top is hit
 
-boss::Point giantOrigin(const ENEMY& e) { return {e.x + e.width / 2 + 50, e.y + e.height / 2 + 50}; }
+boss::Point giantOrigin(const ENEMY& e) { return {e.centerX() + 50, e.centerY() + 50}; }
 int giantFrame(int t) { return imgGorozo03[(t / 3) % 2]; }
 
 void endGiantMove(ENEMY& e, int t, int limit, int next = 0) {
@@ -381,7 +393,7 @@ void quadSpray(ENEMY& e, deer& player) {
         boss::fan(e, {a + 0, a + 0.094247779605, a + 0.18849555921, a + 0.28274333881499997}, e.power,
                   giantOrigin(e), EARTH);
     }
-    if (t % 60 == 0) e.spawnShot(e.power, e.x + e.width / 2 - 50, e.y + e.height / 2 - 50, boss::aim(e, player), BURST);
+    if (t % 60 == 0) e.spawnShot(e.power, e.centerX() - 50, e.centerY() - 50, boss::aim(e, player), BURST);
     endGiantMove(e, t, 400);
 }
 
@@ -394,7 +406,7 @@ void scatter(ENEMY& e) {
             const double angle = sysRand(300) * 6.283185307 / 300;
             const int dy = sysRand(100);
             const int dx = sysRand(100);
-            e.spawnShot(e.power, e.x + e.width / 2 + 50 - dx, e.y + e.height / 4 + 50 - dy, angle, kind);
+            e.spawnShot(e.power, e.centerX() + 50 - dx, e.y + e.height / 4 + 50 - dy, angle, kind);
         }
     }
     endGiantMove(e, t, 400);
@@ -441,8 +453,7 @@ void gorozo2::think(deer& player) {
     }
     if (sorcererFrame(*this, player, FORM2, imgBlank) && hp <= 300) {
         animCounter = 0;
-        stateTimer = 0;
-        state = FINAL_PHASE;
+        boss::endMove(*this, FINAL_PHASE);
     }
 }
 

@@ -121,7 +121,7 @@ void duelist::rise(const int* sheet, int nextState) {
     int& t = stateTimer;
     vy = 1;
     if (t < 20) {
-        Czanzou::record(3, t, 5, x, y, image, facing);
+        boss::afterimage(*this, t);
         move(0, -10);
         image = sheet[FRAME_STAND];
         t += 1;
@@ -156,7 +156,7 @@ void duelist::hoverRings(const deer& player, const int* sheet, int ringCount, in
 
 void duelist::plunge(const deer& player, const int* sheet, bool chase, int nextState) {
     int& t = stateTimer;
-    Czanzou::record(3, t, 5, x, y, image, facing);
+    boss::afterimage(*this, t);
     if (t == 0) startSword();
     move(0, 8);  // on top of gravity
     if (chase && landed == 0) {
@@ -181,7 +181,7 @@ void duelist::plunge(const deer& player, const int* sheet, bool chase, int nextS
 void duelist::lunge(const int* sheet, bool inAir) {
     int& t = stateTimer;
     if (inAir) vy = 1;
-    Czanzou::record(3, t, 5, x, y, image, facing);
+    boss::afterimage(*this, t);
     if (t == 0) startSpear();
     // The body moves first; the spear is placed from where it arrived.
     if (t >= 10 && t <= 24) {
@@ -339,7 +339,7 @@ void hetoro2::think(deer& player) {
         vy = 1;
         if (t == 0) facing = sysRand(1);
         if (t < 20) {
-            Czanzou::record(3, t, 5, x, y, image, facing);
+            boss::afterimage(*this, t);
             move(facing * 60 - 30, -5);
             image = imgHetoro[FRAME_STAND];
             t += 1;
@@ -467,7 +467,7 @@ void hetoro3::think(deer& player) {
         vy = 1;
         if (t == 0) facing = sysRand(1);
         if (t < 10) {
-            Czanzou::record(3, t, 5, x, y, image, facing);
+            boss::afterimage(*this, t);
             move(facing * 120 - 60, -10);
             image = imgHetoro2[FRAME_STAND];
             t += 1;

@@ -68,6 +68,47 @@ int driftFactor() {
     return sysRand(1) == 0 ? -size : size;
 }
 
+// The body box hurts this frame.
+void bodyOn(ENEMY& e) {
+    e.hasBodyBox = 1;
+    if (!e.shots.empty()) e.shots[0].hitActive = 1.0;
+}
+
+// The rains of the phases, on the rain's clock.
+void rain(ENEMY& e, const deer& player) {
+    const int phase = e.aux;
+    if ((phase == PHASE_LIGHT || phase == PHASE_DARK) && e.animCounter % 100 == 0)
+        e.spawnShot(e.power / 3, player.x + sysRand(800) - 400, 0, HALF_PI, KIND_LIGHT_DROP);
+    if (phase == PHASE_DARK && e.animCounter % 100 == 25) {
+        const int r = sysRand(300);
+        const double b = r * HALF_PI / 300;
+        e.spawnShotEx(e.power / 3, 0, 0, b, KIND_DARK_DROP, 1);
+        e.spawnShotEx(e.power / 3, 620, 0, PI - b, KIND_DARK_DROP, 1);
+    }
+}
+
+// The decision at the end of a drift: the ultimate once the countdown has
+// run out, else a phase change when its hit points have come, else an
+// attack by a draw (drawn in any case).
+void decide(ENEMY& e) {
+    if (e.width < LAST_ORDINARY_WIDTH) {
+        e.width = FULL_WIDTH;
+        e.state = ULTIMATE;
+        return;
+    }
+    e.width -= 1;
+    const int r = sysRand(6);
+    if (e.hp < 4000 && e.aux == PHASE_START) {
+        e.aux = PHASE_FIRST_CHANGING;
+        e.state = FIRST_CHANGE;
+    } else if (e.hp < 1500 && e.aux == PHASE_LIGHT) {
+        e.aux = PHASE_SECOND_CHANGING;
+        e.state = SECOND_CHANGE;
+    } else {
+        e.state = ATTACKS[r];
+    }
+}
+
 }  // namespace
 
 horigod3::horigod3() {
@@ -84,51 +125,16 @@ horigod3::horigod3() {
     horigod3::reset();
 }
 
-void horigod3::bodyOn() {
-    hasBodyBox = 1;
-    if (!shots.empty()) shots[0].hitActive = 1.0;
-}
-
-void horigod3::rain(const deer& player) {
-    if ((aux == PHASE_LIGHT || aux == PHASE_DARK) && animCounter % 100 == 0)
-        spawnShot(power / 3, player.x + sysRand(800) - 400, 0, HALF_PI, KIND_LIGHT_DROP);
-    if (aux == PHASE_DARK && animCounter % 100 == 25) {
-        const int r = sysRand(300);
-        const double b = r * HALF_PI / 300;
-        spawnShotEx(power / 3, 0, 0, b, KIND_DARK_DROP, 1);
-        spawnShotEx(power / 3, 620, 0, PI - b, KIND_DARK_DROP, 1);
-    }
-}
-
-void horigod3::decide() {
-    if (width < LAST_ORDINARY_WIDTH) {
-        width = FULL_WIDTH;
-        state = ULTIMATE;
-        return;
-    }
-    width -= 1;
-    const int r = sysRand(6);
-    if (hp < 4000 && aux == PHASE_START) {
-        aux = PHASE_FIRST_CHANGING;
-        state = FIRST_CHANGE;
-    } else if (hp < 1500 && aux == PHASE_LIGHT) {
-        aux = PHASE_SECOND_CHANGING;
-        state = SECOND_CHANGE;
-    } else {
-        state = ATTACKS[r];
-    }
-}
-
 void horigod3::think(deer& player) {
     hasBodyBox = 0;
     if (!shots.empty()) shots[0].hitActive = 0.0;
-    if (state != ULTIMATE) rain(player);
+    if (state != ULTIMATE) rain(*this, player);
     enterDyingWhenDead();
     animCounter = animCounter < RAIN_CYCLE ? animCounter + 1 : 0;
 
     int& t = stateTimer;
-    const int cx = x + width / 2;
-    const int cy = y + height / 2;
+    const int cx = centerX();
+    const int cy = centerY();
     switch (state) {
     case NEW_DRIFT:
         aiB = driftFactor();
@@ -144,7 +150,7 @@ void horigod3::think(deer& player) {
         if (move(0, 2 * aiB) == 1) aiB = -aiB;
         if (t > 30) {
             t = 0;
-            decide();
+            decide(*this);
         }
         break;
     case PILLARS:
@@ -159,7 +165,7 @@ void horigod3::think(deer& player) {
         break;
     case CHARGE:
         // The trail's count is clamped at 0, so it shows from t 15 on.
-        Czanzou::record(3, t - 15, 5, x, y, image, facing);
+        boss::afterimage(*this, t - 15);
         t += 1;
         if (t < 20) t += 1;
         if (t < 5) {
@@ -176,21 +182,21 @@ void horigod3::think(deer& player) {
             aiB = static_cast<int>(std::sin(a) * 13);
             image = imgHorigod3[1];
         } else if (t < 100) {
-            bodyOn();
+            bodyOn(*this);
             const int across = move(aiA, 0);
             const int down = move(0, aiB, false);
             if (across == 1 || down == 1) t = 100;
             image = imgHorigod3[1];
         } else if (t < 120) {
-            bodyOn();
+            bodyOn(*this);
             image = imgHorigod3[1];
         } else if (t < 140) {
-            bodyOn();
+            bodyOn(*this);
             move(-aiA, 0, false);
             move(0, -aiB, false);
             image = imgHorigod3[1];
         } else if (t < 165) {
-            bodyOn();
+            bodyOn(*this);
             image = imgHorigod3[1];
         } else {
             boss::endMove(*this);
@@ -316,19 +322,15 @@ void horigod3::think(deer& player) {
 
 void horigod3::draw() {
     Czanzou::draw(110);
-    if (blinkTimer % 4 < 2) {
+    if (!blinkHidden()) {
         const int v = 33 * width - 6345;
         gfxSetBright(v, v, v);
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
+        drawFacing();
         gfxSetBright(255, 255, 255);
     }
     const int t = stateTimer;
-    const int cx = x + width / 2;
-    const int cy = y + height / 2;
+    const int cx = centerX();
+    const int cy = centerY();
     if (state == CHARGE) {
         // The ring grows out of the body, then turns once a second.
         for (int i = 0; i < SPARKS; ++i) {

@@ -14,10 +14,4 @@ public:
     horigod3();
     void think(deer& player) override;
     void draw() override;
-
-private:
-    void rain(const deer& player);
-    void decide();
-    // The body box hurts this frame.
-    void bodyOn();
 };

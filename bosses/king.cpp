@@ -19,11 +19,7 @@ constexpr int KIND_PLUS = 65;
 constexpr int KIND_ORB = 78;
 constexpr int KIND_BLAST = 36;
 
-int cx(const ENEMY& e) { return e.x + e.width / 2; }
-int cy(const ENEMY& e) { return e.y + e.height / 2; }
-int playerCx(const deer& p) { return p.x + p.width / 2; }
-
-void facePlayer(ENEMY& e, const deer& p) { e.facing = playerCx(p) < cx(e) ? 0 : 1; }
+void facePlayer(ENEMY& e, const deer& p) { e.facing = p.centerX() < e.centerX() ? 0 : 1; }
 
 void orb(ENEMY& e, int x, int y, double angle, int speed = 9) { e.spawnShotEx(e.power, x, y, angle, KIND_ORB, speed); }
 
@@ -45,23 +41,19 @@ void releaseOrbs(ENEMY& e, int s) {
 // Twelve dark shots all round from the centre.
 void darkRing(ENEMY& e, const deer& p, int speed) {
     const double a = boss::aim(e, p);
-    for (int i = 0; i < 12; ++i) e.spawnShotEx(e.power / 2, cx(e) - 10, cy(e) - 10, a + i * PI_K / 6, KIND_DARK_SHOT, speed);
+    for (int i = 0; i < 12; ++i) e.spawnShotEx(e.power / 2, e.centerX() - 10, e.centerY() - 10, a + i * PI_K / 6, KIND_DARK_SHOT, speed);
 }
 
 // The aura: the body, then ten faint copies swelling with the pulse aiA.
 void drawAura(ENEMY& e) {
     const double s = 1 + std::sin(e.aiA / 100.0 * PI_K) / 5;
-    if (e.facing == 1) {
-        drawCamera(e.x, e.y, e.image, 1);
-    } else {
-        drawCameraMirrored(e.x, e.y, e.image, e.width);
-    }
+    e.drawFacing();
     for (int i = 0; i < 10; ++i) {
         const double scale = (s - 1) * i / 4 + 1;
         if (e.facing == 1) {
-            drawCameraRota(cx(e), cy(e), scale, 0, e.image, 40);
+            drawCameraRota(e.centerX(), e.centerY(), scale, 0, e.image, 40);
         } else {
-            drawCameraRotaTurn(cx(e), cy(e), scale, 0, e.image, 40, 1);
+            drawCameraRotaTurn(e.centerX(), e.centerY(), scale, 0, e.image, 40, 1);
         }
     }
 }
@@ -71,13 +63,13 @@ void drawAura(ENEMY& e) {
 void swordCross(ENEMY& e) {
     static constexpr int CROSS[10][2] = {{-15, -60}, {-15, -40}, {-15, -20}, {-15, 0}, {-15, 20},
                                          {-15, 40},  {-35, -30}, {5, -30},   {-55, -30}, {25, -30}};
-    for (const auto& d : CROSS) e.spawnShot(e.power, cx(e) + d[0], cy(e) + d[1], e.facing, KIND_SWORD);
+    for (const auto& d : CROSS) e.spawnShot(e.power, e.centerX() + d[0], e.centerY() + d[1], e.facing, KIND_SWORD);
     boss::play(sndEUpepe);
 }
 
 void plus(ENEMY& e, double angle) {
     static constexpr int PLUS[9][2] = {{0, 40}, {0, -40}, {40, 0}, {-40, 0}, {0, 20}, {0, -20}, {20, 0}, {-20, 0}, {0, 0}};
-    for (const auto& d : PLUS) e.spawnShot(e.power, cx(e) - 15 + d[0], cy(e) - 15 + d[1], angle, KIND_PLUS);
+    for (const auto& d : PLUS) e.spawnShot(e.power, e.centerX() - 15 + d[0], e.centerY() - 15 + d[1], angle, KIND_PLUS);
     boss::play(sndEUpepe);
 }
 
@@ -86,7 +78,7 @@ double forward(const ENEMY& e) { return PI_K - e.facing * PI_K; }
 void walk(ENEMY& e, const deer& p) {
     const int t = e.stateTimer;
     if (t % 30 == 0) {
-        const int d = cx(e) - playerCx(p);
+        const int d = e.centerX() - p.centerX();
         if (d > 0) {
             e.facing = d <= 200 ? 1 : 0;
         } else {
@@ -105,8 +97,7 @@ void walk(ENEMY& e, const deer& p) {
     if (t < 60 - (e.maxHp - e.hp) * 40 / e.maxHp) {
         e.stateTimer = t + 1;
     } else {
-        e.stateTimer = 0;
-        e.state = 2;
+        boss::endMove(e, 2);
     }
 }
 
@@ -136,8 +127,7 @@ void swordVolleys(ENEMY& e, const deer& p) {
         e.stateTimer = t + 1;
     } else {
         e.aiA = 0;
-        e.stateTimer = 0;
-        e.state = 3;
+        boss::endMove(e, 3);
     }
 }
 
@@ -159,8 +149,7 @@ void plusFormations(ENEMY& e, const deer& p) {
     if (t < 50) {
         e.stateTimer = t + 1;
     } else {
-        e.stateTimer = 0;
-        e.state = 4;
+        boss::endMove(e, 4);
     }
 }
 
@@ -176,7 +165,7 @@ void dash(ENEMY& e, const deer& p) {
         if (t == 20) boss::play(sndESoad);
     }
     if (t >= 40 && t < 100) {
-        e.record(3, t - 40, 5, e.x, e.y, e.image, e.facing);
+        boss::afterimage(e, t - 40);
         e.hasBodyBox = 1;
         e.makeBodyBox(e.power, 30);  // takes record 0, whatever it held
         e.shots[0].attribute = ATTR_SLASH;
@@ -185,8 +174,7 @@ void dash(ENEMY& e, const deer& p) {
     if (e.stateTimer >= 120) {
         e.hasBodyBox = 0;
         e.shots[0].reset();
-        e.stateTimer = 0;
-        e.state = 0;
+        boss::endMove(e, 0);
     }
 }
 
@@ -238,7 +226,7 @@ void wallAndColumns(ENEMY& e, const deer&, int t) {
 
 void fountain(ENEMY& e, const deer& p, int t) {
     if (t % 6 != 0 || t >= 120) return;
-    orb(e, cx(e) - 50, e.y, sysRand(100) * PI_K / 100, 3);
+    orb(e, e.centerX() - 50, e.y, sysRand(100) * PI_K / 100, 3);
     if (t % 12 == 0) boss::play(sndENingenking2);
     if (e.hp <= 2000 && t < 30) darkRing(e, p, 5);
 }
@@ -275,15 +263,14 @@ void orbAttack(ENEMY& e, const deer& p, const OrbAttack& k) {
     if (t == k.release) {
         releaseOrbs(e, 9);
         if (k.repeat(e)) {
-            e.stateTimer = 0;
+            e.stateTimer = 0;  // the same attack again
             e.aiB += 1;
             return;
         }
     }
     if (t == k.end) {
         e.aiB = 0;
-        e.stateTimer = 0;
-        e.state = 1;
+        boss::endMove(e, 1);
     }
 }
 
@@ -297,8 +284,7 @@ void fountainAttack(ENEMY& e, const deer& p) {
     e.aiA = pulse(t, 140, 180);
     if (t > 249) {
         e.aiB = 0;
-        e.stateTimer = 0;
-        e.state = 1;
+        boss::endMove(e, 1);
     }
 }
 
@@ -310,15 +296,12 @@ void openingAndChoice(ENEMY& e, const deer& p) {
         } else {
             const double a = boss::aim(e, p);
             for (double angle : {a, a + 0.5235987755833333, a - 0.5235987755833333})
-                e.spawnShotEx(e.power / 2, cx(e) - 10, cy(e) - 10, angle, KIND_DARK_SHOT, 3);
+                e.spawnShotEx(e.power / 2, e.centerX() - 10, e.centerY() - 10, angle, KIND_DARK_SHOT, 3);
         }
     }
     const int t = ++e.stateTimer;
     e.image = imgNingenking2[(t / 5) % 2];
-    if (t > 80) {
-        e.stateTimer = 0;
-        e.state = 2 + sysRand(3);
-    }
+    if (t > 80) boss::endMove(e, 2 + sysRand(3));
 }
 
 // ---- Form 3 ----
@@ -339,10 +322,7 @@ void orbRain(ENEMY& e) {
         stopOrbs(e);
     }
     if (t == 75) releaseOrbs(e, 9);
-    if (t == 90) {
-        e.state = 3;
-        e.stateTimer = 0;
-    }
+    if (t == 90) boss::endMove(e, 3);
 }
 
 void dyingInBlasts(ENEMY& e) {
@@ -416,7 +396,7 @@ void ningenking2::think(deer& player) {
     enterDyingWhenDead();
     if (!startsDying && hp <= 1000 && width == 199) {
         width = 200;
-        spawnShotEx(power / 2, cx(*this) - 50, cy(*this) - 50, boss::aim(*this, player), KIND_ORB, 5);
+        spawnShotEx(power / 2, centerX() - 50, centerY() - 50, boss::aim(*this, player), KIND_ORB, 5);
     }
     switch (state) {
     case 0:
@@ -448,7 +428,7 @@ void ningenking2::think(deer& player) {
 
 void ningenking2::draw() {
     Czanzou::draw(110);
-    if (blinkTimer % 4 >= 2) return;
+    if (blinkHidden()) return;
     if (hp <= 1000) {
         gfxSetBright(120, 255, 120);
     } else if (hp <= 2000) {
@@ -493,7 +473,7 @@ void ningenking3::think(deer&) {
 
 void ningenking3::draw() {
     Czanzou::draw(110);
-    if (blinkTimer % 4 >= 2) return;
+    if (blinkHidden()) return;
     gfxSetBright(100, 50, 100);
     drawAura(*this);
     gfxSetBright(255, 255, 255);

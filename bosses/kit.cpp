@@ -7,15 +7,25 @@
 namespace boss {
 
 double aim(const UNIT& from, const UNIT& to) {
-    const int dy = (to.y + to.height / 2) - (from.y + from.height / 2);
-    const int dx = (to.x + to.width / 2) - (from.x + from.width / 2);
+    const int dy = to.centerY() - from.centerY();
+    const int dx = to.centerX() - from.centerX();
     return std::atan2(static_cast<double>(dy), static_cast<double>(dx));
 }
 
-Point centred(const UNIT& u, int k) { return {u.x + u.width / 2 - k, u.y + u.height / 2 - k}; }
+Point centred(const UNIT& u, int k) { return {u.centerX() - k, u.centerY() - k}; }
 
 void fan(ENEMY& e, std::initializer_list<double> angles, int damage, Point at, int kind) {
     for (double a : angles) e.spawnShot(damage, at.x, at.y, a, kind);
+}
+
+void darkBullet(ENEMY& e, double angle, int speed) {
+    const Point at = centred(e, 10);
+    e.spawnShotEx(e.power, at.x, at.y, angle, 61, speed);
+}
+
+void darkOrb(ENEMY& e, double angle, int speed) {
+    const Point at = centred(e, 50);
+    e.spawnShotEx(e.power, at.x, at.y, angle, 78, speed);
 }
 
 int bounceX(ENEMY& e, int& flag, int s) {
@@ -38,13 +48,10 @@ int blinkingOut(const int* sheet, int t) {
     return t % 2 == 0 ? sheet[0] : imgBlank;
 }
 
-int band(int r, std::initializer_list<int> thresholds) {
-    int i = 0;
-    for (int t : thresholds) {
-        if (r < t) return i;
-        ++i;
-    }
-    return i;
+int pick(int r, std::span<const Pick> rows) {
+    for (const Pick& row : rows)
+        if (r < row.below) return row.move;
+    return rows.back().move;
 }
 
 bool hpGate(ENEMY& e, int threshold, bool begun) {

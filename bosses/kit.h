@@ -27,8 +27,7 @@
 //         switch (state) {
 //         case 0:
 //             aux = sysRand(1000);
-//             state = 1 + boss::band(aux, {250, 500, 750});
-//             stateTimer = 0;
+//             boss::endMove(*this, boss::pick(aux, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}}));
 //             break;
 //         case 1: {
 //             const int t = ++stateTimer;
@@ -71,6 +70,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "enemies/enemy.h"
 #include "platform/platform.h"
@@ -107,6 +107,12 @@ void ring(ENEMY& e, int count, AngleOf angleOf, int damage, Point at, int kind) 
 }
 // Shots at the listed angles, in order.
 void fan(ENEMY& e, std::initializer_list<double> angles, int damage, Point at, int kind);
+
+// The dark shots from the body's centre at full power, `speed` px a frame:
+// the small dark bullet (kind 61, 20 x 20) and the dark orb (kind 78, 96 x
+// 96, from 50 px above and left of the centre).
+void darkBullet(ENEMY& e, double angle, int speed);
+void darkOrb(ENEMY& e, double angle, int speed);
 
 // Bouncing moves: the direction flag f (0 or 1) gives a step of f * 2s - s
 // (-s for 0, +s for 1); a blocked step turns the flag. bounceY lands on
@@ -150,10 +156,17 @@ void dying(ENEMY& e, int sound, int lastFrame, Picture picture, LastPicture last
 // sheet by turns up to t 14, then frame 0 on even t and nothing on odd t.
 int blinkingOut(const int* sheet, int t);
 
-// The band of a draw r among increasing thresholds: 0 for r below the
-// first, 1 below the second, ..., the number of thresholds above them all.
-// band(sysRand(1000), {250, 500, 750}): 0-249, 250-499, 500-749, 750-1000.
-int band(int r, std::initializer_list<int> thresholds);
+// Choosing a move by a draw: a table of rows with increasing bounds, each
+// taking the draws from the bound above it up to its own, exclusive.
+struct Pick {
+    int below;
+    int move;
+};
+// The move of the first row whose bound lies above the draw r; the last
+// row's when none does. pick(sysRand(1000), {{250, 1}, {500, 2}, {1001, 3}}):
+// 1 for 0-249, 2 for 250-499, 3 for 500-1000.
+int pick(int r, std::span<const Pick> rows);
+inline int pick(int r, std::initializer_list<Pick> rows) { return pick(r, std::span(rows.begin(), rows.size())); }
 
 // The no-repeat rule: choose() is drawn again until it gives a state other
 // than aiB (the last move), which then becomes aiB. Right after placement

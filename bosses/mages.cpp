@@ -17,22 +17,29 @@ constexpr int KIND_WIND = 20;
 constexpr int KIND_BLADE = 105;
 constexpr int KIND_FIRE_ORB = 101;  // 101 to 104: fire, water, earth, wind
 
+// The blade mage's states.
+namespace bladeMage {
+constexpr int FLOAT = 0;
+constexpr int DASH = 1;
+constexpr int VOLLEY = 2;
 constexpr int REST = 3;
 constexpr int RAIN = 4;
 constexpr int ORBIT = 5;
 constexpr int GRAND_ORBIT = 6;
+}  // namespace bladeMage
+
+// The orb mage's states: the sweeps are 0 to 3.
+namespace orbMage {
+constexpr int APPROACH = 4;
+constexpr int BURST = 5;
 constexpr int FINAL = 6;
+}  // namespace orbMage
 
 constexpr int DYING_LAST = 28;
 
 // Both mages die alike: a still picture, no sound, gone at timer 28.
 void dying(ENEMY& e, int image) {
     boss::dying(e, boss::NO_SOUND, DYING_LAST, [image](int) { return image; });
-}
-
-void toState(ENEMY& e, int state) {
-    e.state = state;
-    e.stateTimer = 0;
 }
 
 // ---- The blade mage ------------------------------------------------------
@@ -58,7 +65,7 @@ void floatAbout(ENEMY& e) {
     e.stateTimer += 1;
     if (e.stateTimer > 30) {
         e.animCounter = 0;
-        toState(e, 1);
+        boss::endMove(e, bladeMage::DASH);
     }
 }
 
@@ -91,9 +98,9 @@ bool dash(ENEMY& e, const deer& player, int length) {
 
 // Where shots thrown from the hand start.
 int handX(const ENEMY& e) { return e.x; }
-int handY(const ENEMY& e) { return e.y + e.height / 2 - 25; }
-int coreX(const ENEMY& e) { return e.x + e.width / 2 - 15; }
-int coreY(const ENEMY& e) { return e.y + e.height / 2 - 15; }
+int handY(const ENEMY& e) { return e.centerY() - 25; }
+int coreX(const ENEMY& e) { return e.centerX() - 15; }
+int coreY(const ENEMY& e) { return e.centerY() - 15; }
 
 void blade(ENEMY& e, int x, int y, double angle) { e.spawnShot(e.power, x, y, angle, KIND_BLADE); }
 
@@ -135,12 +142,11 @@ void volley(ENEMY& e, const deer& player, void (*fire)(ENEMY&, double)) {
         e.image = imgSiramu[(t / 3) % 2];
     } else if (t == 40) {
         fire(e, boss::aim(e, player));
-        e.stateTimer = 0;
         if (e.animCounter < 4) {
             e.animCounter += 1;
-            e.state = 1;
+            boss::endMove(e, bladeMage::DASH);
         } else {
-            e.state = REST;
+            boss::endMove(e, bladeMage::REST);
         }
     }
 }
@@ -160,7 +166,7 @@ void rest(ENEMY& e) {
     floatPose(e);
     e.stateTimer += 1;
     if (e.stateTimer > 230) {
-        toState(e, 0);
+        boss::endMove(e, bladeMage::FLOAT);
         e.width = 50;
         e.height = 100;
         e.move(0, -50);
@@ -191,7 +197,7 @@ void bladeRain(ENEMY& e, const deer& player) {
             if (t > 200) windTriple(e, boss::aim(e, player), 1.0471975511666667);
         }
     } else {
-        toState(e, REST);
+        boss::endMove(e, bladeMage::REST);
     }
 }
 
@@ -215,7 +221,7 @@ void orbit(ENEMY& e, const deer& player) {
         }
         if (t % 120 == 90) windTriple(e, boss::aim(e, player), 0.31415926535);
     } else {
-        toState(e, REST);
+        boss::endMove(e, bladeMage::REST);
     }
 }
 
@@ -248,7 +254,7 @@ void grandOrbit(ENEMY& e, const deer& player) {
         if (t % 120 == 90) blade(e, handX(e), handY(e), boss::aim(e, player));
     } else {
         e.power = 50;  // used up: never chosen again
-        toState(e, REST);
+        boss::endMove(e, bladeMage::REST);
     }
 }
 
@@ -256,19 +262,19 @@ void grandOrbit(ENEMY& e, const deer& player) {
 void chooseAfterDash(ENEMY& e) {
     const int r = sysRand(100);
     if (e.hp < e.maxHp / 2 && e.power == 45 && e.animCounter == 0) {
-        e.state = GRAND_ORBIT;
+        boss::endMove(e, bladeMage::GRAND_ORBIT);
     } else if (e.animCounter == 0) {
-        e.state = r < 50 ? 2 : r < 75 ? RAIN : ORBIT;
+        boss::endMove(e, boss::pick(r, {{50, bladeMage::VOLLEY}, {75, bladeMage::RAIN}, {101, bladeMage::ORBIT}}));
     } else {
-        e.state = 2;
+        boss::endMove(e, bladeMage::VOLLEY);
     }
 }
 
 // Lying down it is drawn a quarter turn about its centre, blink or not.
 void drawSiramu(ENEMY& e) {
-    if (e.state == REST) {
+    if (e.state == bladeMage::REST) {
         e.Czanzou::draw(110);
-        drawCameraRota(e.x + e.width / 2, e.y + e.height / 2, 1.0, QUARTER, e.image, 255);
+        drawCameraRota(e.centerX(), e.centerY(), 1.0, QUARTER, e.image, 255);
     } else {
         e.ENEMY::draw();
     }
@@ -377,25 +383,25 @@ void sweep(ENEMY& e, const deer& player, const SweepShots& shots) {
         if (e.move(-s, 0) != 0) e.aiA = 1;
     } else if (e.move(s, 0) != 0) {
         e.aiA = 0;
-        toState(e, e.state + 1);
+        boss::endMove(e, e.state + 1);
     }
 }
 
 void approach(ENEMY& e, const deer& player) {
     e.image = imgZanasaru[(e.stateTimer / 10) % 2];
     const int t = ++e.stateTimer;
-    const int dx = (player.x + player.width / 2) - (e.x + e.width / 2);
+    const int dx = player.centerX() - e.centerX();
     if (t < 90 && dx * dx > 900) {
         e.move(dx <= 0 ? -6 : 6, 0);
     } else {
-        toState(e, 5);
+        boss::endMove(e, orbMage::BURST);
     }
 }
 
 // A burst orb from its own random point near the centre.
 void burstOrb(ENEMY& e, double angle, int kind) {
-    const int x = e.x + e.width / 2 - 35 + sysRand(40);
-    const int y = e.y + e.height / 2 - 35 + sysRand(40);
+    const int x = e.centerX() - 35 + sysRand(40);
+    const int y = e.centerY() - 35 + sysRand(40);
     e.spawnShotEx(e.power, x, y, angle, kind, 7);
 }
 
@@ -419,7 +425,7 @@ void burst(ENEMY& e, const deer& player, int spread) {
             }
         }
     } else {
-        toState(e, 0);
+        boss::endMove(e, 0);
     }
 }
 
@@ -460,16 +466,16 @@ siramu::siramu() {
 void siramu::think(deer& player) {
     enterDyingWhenDead();
     switch (state) {
-    case 0:
+    case bladeMage::FLOAT:
         floatAbout(*this);
         break;
-    case 1:
-        if (dash(*this, player, 20)) state = 2;
+    case bladeMage::DASH:
+        if (dash(*this, player, 20)) boss::endMove(*this, bladeMage::VOLLEY);
         break;
-    case 2:
+    case bladeMage::VOLLEY:
         volley(*this, player, fanByHealth);
         break;
-    case REST:
+    case bladeMage::REST:
         rest(*this);
         break;
     case STATE_DYING:
@@ -492,25 +498,25 @@ siramu2::siramu2() {
 void siramu2::think(deer& player) {
     enterDyingWhenDead();
     switch (state) {
-    case 0:
+    case bladeMage::FLOAT:
         floatAbout(*this);
         break;
-    case 1:
+    case bladeMage::DASH:
         if (dash(*this, player, 10)) chooseAfterDash(*this);
         break;
-    case 2:
+    case bladeMage::VOLLEY:
         volley(*this, player, ringOfSix);
         break;
-    case REST:
+    case bladeMage::REST:
         rest(*this);
         break;
-    case RAIN:
+    case bladeMage::RAIN:
         bladeRain(*this, player);
         break;
-    case ORBIT:
+    case bladeMage::ORBIT:
         orbit(*this, player);
         break;
-    case GRAND_ORBIT:
+    case bladeMage::GRAND_ORBIT:
         grandOrbit(*this, player);
         break;
     case STATE_DYING:
@@ -539,10 +545,10 @@ void zanasaru::think(deer& player) {
     case 3:
         sweep(*this, player, ZANASARU);
         break;
-    case 4:
+    case orbMage::APPROACH:
         approach(*this, player);
         break;
-    case 5:
+    case orbMage::BURST:
         burst(*this, player, 1);
         break;
     case STATE_DYING:
@@ -564,7 +570,8 @@ void zanasaru2::think(deer& player) {
     // The final phase never takes a dying mage back: it is entered only from
     // the fight itself.
     enterDyingWhenDead();
-    if (state != STATE_DYING && hp < maxHp * 2 / 5 && state != FINAL) toState(*this, FINAL);
+    if (state != STATE_DYING && hp < maxHp * 2 / 5 && state != orbMage::FINAL)
+        boss::endMove(*this, orbMage::FINAL);
     switch (state) {
     case 0:
     case 1:
@@ -572,13 +579,13 @@ void zanasaru2::think(deer& player) {
     case 3:
         sweep(*this, player, ZANASARU2);
         break;
-    case 4:
+    case orbMage::APPROACH:
         approach(*this, player);
         break;
-    case 5:
+    case orbMage::BURST:
         burst(*this, player, 3);
         break;
-    case FINAL:
+    case orbMage::FINAL:
         finalPhase(*this, player);
         break;
     case STATE_DYING:

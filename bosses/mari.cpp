@@ -61,16 +61,10 @@ constexpr int SUDDEN_DEATH = 5;   // the dance's cut-in
 constexpr int DEADLY_TAIL_HP = 180;  // where mari3's dance begins
 constexpr int DEADLY_TAIL = 6;       // and its cut-in
 
-// One band of the chooser: a draw below `below` takes `state`.
-struct Band {
-    int below;
-    int state;
-};
-
 // What one fight changes in the shared behaviour.
 struct Form {
     // The chooser by distance: above 300, 151 to 300, 76 to 150, 75 or less.
-    std::span<const Band> far, mid, near, close;
+    std::span<const boss::Pick> far, mid, near, close;
     int dashSpeed, dashLast;             // state 3: px a frame, ends after t > last
     int hopVy, hopSpeed, hopLast;        // state 4
     bool bladeFan;                       // state 9: five blades, else one
@@ -78,45 +72,45 @@ struct Form {
     // State 8: the rain's frames [from, until), a ball every `every`
     // frames, the wind freed from `until` on, the move's last frame.
     int rainFrom, rainUntil, rainEvery, rainLast;
-    int spinAt, spinLast;                // state 13: the slash's first frame, the end
+    // State 13, which mari1 never picks: the slash's first frame, the end.
+    int spinAt = 0, spinLast = 0;
     bool tripleSwing;                    // state 7: three swings, else two
     bool dropThereAndBack;               // state 12: the way back after a full walk
 };
 
-constexpr Band MARI1_FAR[] = {{15, DOUBLE_SWING}, {30, WALK}, {45, BLADES}, {55, SWORD_CIRCLE}, {101, DASH}};
-constexpr Band MARI1_MID[] = {{15, DASH},       {40, DOUBLE_SWING}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
+constexpr boss::Pick MARI1_FAR[] = {{15, DOUBLE_SWING}, {30, WALK}, {45, BLADES}, {55, SWORD_CIRCLE}, {101, DASH}};
+constexpr boss::Pick MARI1_MID[] = {{15, DASH},       {40, DOUBLE_SWING}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
                               {70, BLADES},     {80, SWORD_CIRCLE}, {101, SWING}};
-constexpr Band MARI1_NEAR[] = {{20, EARTH_RAIN}, {50, HIGH_JUMP}, {101, BACK_HOP}};
-constexpr Band MARI1_CLOSE[] = {{25, BACK_HOP}, {50, BLADES}, {101, HIGH_JUMP}};
+constexpr boss::Pick MARI1_NEAR[] = {{20, EARTH_RAIN}, {50, HIGH_JUMP}, {101, BACK_HOP}};
+constexpr boss::Pick MARI1_CLOSE[] = {{25, BACK_HOP}, {50, BLADES}, {101, HIGH_JUMP}};
 
-constexpr Band MARI2_FAR[] = {{10, DOUBLE_SWING}, {25, WALK}, {37, BLADES}, {44, SWORD_CIRCLE},
+constexpr boss::Pick MARI2_FAR[] = {{10, DOUBLE_SWING}, {25, WALK}, {37, BLADES}, {44, SWORD_CIRCLE},
                               {65, DASH},         {72, DROP_PASS}, {101, DASH_SPIN}};
-constexpr Band MARI2_MID[] = {{15, DASH},   {30, DOUBLE_SWING}, {40, DASH_SPIN}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
+constexpr boss::Pick MARI2_MID[] = {{15, DASH},   {30, DOUBLE_SWING}, {40, DASH_SPIN}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
                               {72, BLADES}, {82, SWORD_CIRCLE}, {90, SWING},     {101, DROP_PASS}};
-constexpr Band MARI2_NEAR[] = {{20, EARTH_RAIN}, {40, HIGH_JUMP}, {60, BACK_HOP}, {70, DROP_PASS}, {101, DASH_SPIN}};
-constexpr Band MARI2_CLOSE[] = {{20, BACK_HOP}, {50, BLADES}, {75, HIGH_JUMP}, {84, DROP_PASS}, {101, DASH_SPIN}};
+constexpr boss::Pick MARI2_NEAR[] = {{20, EARTH_RAIN}, {40, HIGH_JUMP}, {60, BACK_HOP}, {70, DROP_PASS}, {101, DASH_SPIN}};
+constexpr boss::Pick MARI2_CLOSE[] = {{20, BACK_HOP}, {50, BLADES}, {75, HIGH_JUMP}, {84, DROP_PASS}, {101, DASH_SPIN}};
 
-const Form MARI1 = {MARI1_FAR, MARI1_MID, MARI1_NEAR, MARI1_CLOSE,
-                    8,  20,
-                    12, 8,  30,
-                    false, 60,
-                    40, 90, 5, 110,
-                    74, 115,
-                    false, false};
-const Form MARI2 = {MARI2_FAR, MARI2_MID, MARI2_NEAR, MARI2_CLOSE,
-                    12, 15,
-                    6,  10, 12,
-                    true, 55,
-                    40, 90, 5, 110,
-                    74, 115,
-                    false, false};
-const Form MARI3 = {MARI2_FAR, MARI2_MID, MARI2_NEAR, MARI2_CLOSE,
-                    12, 15,
-                    6,  10, 12,
-                    true, 55,
-                    30, 70, 3, 90,
-                    68, 110,
-                    true, true};
+const Form MARI1 = {.far = MARI1_FAR, .mid = MARI1_MID, .near = MARI1_NEAR, .close = MARI1_CLOSE,
+                    .dashSpeed = 8, .dashLast = 20,
+                    .hopVy = 12, .hopSpeed = 8, .hopLast = 30,
+                    .bladeFan = false, .bladesLast = 60,
+                    .rainFrom = 40, .rainUntil = 90, .rainEvery = 5, .rainLast = 110,
+                    .tripleSwing = false, .dropThereAndBack = false};
+const Form MARI2 = {.far = MARI2_FAR, .mid = MARI2_MID, .near = MARI2_NEAR, .close = MARI2_CLOSE,
+                    .dashSpeed = 12, .dashLast = 15,
+                    .hopVy = 6, .hopSpeed = 10, .hopLast = 12,
+                    .bladeFan = true, .bladesLast = 55,
+                    .rainFrom = 40, .rainUntil = 90, .rainEvery = 5, .rainLast = 110,
+                    .spinAt = 74, .spinLast = 115,
+                    .tripleSwing = false, .dropThereAndBack = false};
+const Form MARI3 = {.far = MARI2_FAR, .mid = MARI2_MID, .near = MARI2_NEAR, .close = MARI2_CLOSE,
+                    .dashSpeed = 12, .dashLast = 15,
+                    .hopVy = 6, .hopSpeed = 10, .hopLast = 12,
+                    .bladeFan = true, .bladesLast = 55,
+                    .rainFrom = 30, .rainUntil = 70, .rainEvery = 3, .rainLast = 90,
+                    .spinAt = 68, .spinLast = 110,
+                    .tripleSwing = true, .dropThereAndBack = true};
 
 // ---- Small pieces ----------------------------------------------------------------------
 
@@ -125,10 +119,8 @@ void show(ENEMY& e, int frame) { e.image = sheetFrame(imgMari01, frame); }
 // px in the facing direction (forward); backward is forward(e, -s).
 int forward(const ENEMY& e, int s) { return e.facing == 1 ? s : -s; }
 
-int centreX(const UNIT& u) { return u.x + u.width / 2; }
-
 // Toward the player by the centres, strictly left of him facing right.
-void faceByCentres(ENEMY& e, const deer& player) { e.facing = centreX(e) < centreX(player) ? 1 : 0; }
+void faceByCentres(ENEMY& e, const deer& player) { e.facing = e.centerX() < player.centerX() ? 1 : 0; }
 // Toward a point by the top-left x, as the swings and the spin turn.
 void faceByX(ENEMY& e, int x) { e.facing = e.x < x ? 1 : 0; }
 
@@ -173,9 +165,8 @@ void spinSlash(ENEMY& e, int t, int from) {
     if (slash == nullptr) return;
     const double turn = (t - from) * 6.283185307 / 18;
     const double th = e.facing == 1 ? turn : 3.1415926535 - turn;
-    const int cx = e.x + e.width / 2;
-    const int cy = e.y + e.height / 2;
-    slash->setPosition(cx + std::cos(th) * (e.width / 2 + 75) - 75, cy + std::sin(th) * (e.height / 2 + 75) - 75);
+    slash->setPosition(e.centerX() + std::cos(th) * (e.width / 2 + 75) - 75,
+                       e.centerY() + std::sin(th) * (e.height / 2 + 75) - 75);
 }
 
 // ---- The moves -----------------------------------------------------------------------
@@ -186,7 +177,7 @@ void inTheAir(ENEMY& e, const deer& player) {
     e.stateTimer += 1;
     if (e.vy == 1 || e.vy == 5 || e.vy == -5) {
         const double angle = e.x < player.x ? 0.785398163375 : 2.356194490125;
-        e.spawnShot(e.power / 2, e.x + e.width / 2, e.y + e.height / 2, angle, KIND_BLADE);
+        e.spawnShot(e.power / 2, e.centerX(), e.centerY(), angle, KIND_BLADE);
     }
 }
 
@@ -208,19 +199,11 @@ void walk(ENEMY& e) {
 }
 
 void choose(ENEMY& e, const deer& player, const Form& f) {
-    const int d = std::abs(centreX(e) - centreX(player));
+    const int d = std::abs(e.centerX() - player.centerX());
     e.aiA = d;
     faceByCentres(e, player);
     const int r = sysRand(100);
-    const std::span<const Band> bands = d > 300 ? f.far : d > 150 ? f.mid : d > 75 ? f.near : f.close;
-    int next = bands.back().state;
-    for (const Band& b : bands) {
-        if (r < b.below) {
-            next = b.state;
-            break;
-        }
-    }
-    e.state = next;
+    e.state = boss::pick(r, d > 300 ? f.far : d > 150 ? f.mid : d > 75 ? f.near : f.close);
     show(e, FRAME_STAND);
 }
 
@@ -319,7 +302,7 @@ void earthRain(ENEMY& e, const Form& f) {
         e.move(forward(e, -1), 0);
     } else if (t < f.rainFrom) {
         if (t == 20)
-            e.aiA = e.spawnShot(e.power, e.x + e.width / 2 - 40 * ahead, e.y + e.height / 2 + 40, e.facing, KIND_WIND);
+            e.aiA = e.spawnShot(e.power, e.centerX() - 40 * ahead, e.centerY() + 40, e.facing, KIND_WIND);
         e.vy = 1;
         show(e, FRAME_HOVER);
     } else if (t < f.rainUntil) {
@@ -330,8 +313,7 @@ void earthRain(ENEMY& e, const Form& f) {
             const int ry = sysRand(30);
             const int rx = sysRand(30);
             const double angle = (ra - 50) * PI / 50 / 8 + (2.356194490125 - e.facing * PI / 2);
-            e.spawnShot(e.power * 2, e.x + e.width / 2 + 20 * ahead - 55 + rx, e.y + e.height / 2 - 45 + ry, angle,
-                        KIND_EARTH);
+            e.spawnShot(e.power * 2, e.centerX() + 20 * ahead - 55 + rx, e.centerY() - 45 + ry, angle, KIND_EARTH);
         }
         show(e, FRAME_HOVER + (t / 5) % 2);
     } else {
@@ -370,7 +352,7 @@ void swordCircle(ENEMY& e, const deer& player) {
     } else if (t <= 29) {
         e.x += forward(e, -15);
     } else if (t <= 90) {
-        e.record(3, t - 30, 5, e.x, e.y, e.image, e.facing);
+        boss::afterimage(e, t - 30);
         const double a = e.facing == 0 ? (t - 30) * -PI / 60 : (t - 30) * PI / 60 + PI;
         e.x = static_cast<int>(std::cos(a) * 120 + e.aiA);
         e.y = static_cast<int>(std::sin(a) * 120 + e.aiB);
@@ -420,7 +402,7 @@ void dropPassFlight(ENEMY& e, const deer& player, int t) {
 // at 80 of the way back only the swords still hovering are let go.
 void dropPassThereAndBack(ENEMY& e, const deer& player) {
     const int t = ++e.stateTimer;
-    e.record(3, t - 30, 5, e.x, e.y, e.image, e.facing);
+    boss::afterimage(e, t - 30);
     dropPassFlight(e, player, t);
     if (t >= 70 && t <= 79 && e.animCounter == 0) {
         boss::play(sndEMari);
@@ -445,7 +427,7 @@ void dropPassThereAndBack(ENEMY& e, const deer& player) {
 
 void dropPass(ENEMY& e, const deer& player) {
     const int t = ++e.stateTimer;
-    e.record(3, t - 30, 5, e.x, e.y, e.image, e.facing);
+    boss::afterimage(e, t - 30);
     dropPassFlight(e, player, t);
     if (t == 90) {
         boss::play(sndEMari);
@@ -581,7 +563,7 @@ void fadeIn(ENEMY& e, int t, int from, int until) { e.aiA = t < until ? (t - fro
 
 // Sinking back to the floor with the slash turning round her.
 void sink(ENEMY& e, int t, int from) {
-    e.record(3, t - from, 5, e.x, e.y, e.image, e.facing);
+    boss::afterimage(e, t - from);
     e.move(0, 10);
     spinSlash(e, t, from);
 }
@@ -681,12 +663,8 @@ void drawMari(ENEMY& e, int danceAlpha) {
     e.Czanzou::draw(110);
     if (e.state == DANCE) {
         drawCameraAlpha(e.x, e.y, e.facing, e.image, danceAlpha);
-    } else if (e.blinkTimer % 4 < 2) {
-        if (e.facing == 1) {
-            drawCamera(e.x, e.y, e.image, 1);
-        } else {
-            drawCameraMirrored(e.x, e.y, e.image, e.width);
-        }
+    } else {
+        e.drawBody();
     }
     e.UNIT::drawShots();
 }

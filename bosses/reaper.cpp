@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int BULLET = 61;  // extra: speed
-constexpr int ORB = 78;     // extra: speed
-
 enum : int {
     DRIFT = 0,
     CHOICE = 2,
@@ -19,14 +16,8 @@ enum : int {
     BACK_OFF = 6,
 };
 
-void orb(ENEMY& e, double angle, int speed) {
-    const boss::Point at = boss::centred(e, 50);
-    e.spawnShotEx(e.power, at.x, at.y, angle, ORB, speed);
-}
-void bullet(ENEMY& e, double angle, int speed) {
-    const boss::Point at = boss::centred(e, 10);
-    e.spawnShotEx(e.power, at.x, at.y, angle, BULLET, speed);
-}
+// Below half its life: drawn darker, its shots and steps grown.
+bool weakened(const ENEMY& e) { return e.hp < e.maxHp / 2; }
 
 // After a burst or a spiral it drifts away from the player 21 times in 51.
 void nextDrift(ENEMY& e, const deer& player) {
@@ -79,19 +70,19 @@ void death::think(deer& player) {
             aiB = sysRand(1);
             facing = sysRand(1);
             aux = sysRand(1000);
-            boss::endMove(*this, aux < 400 ? RING_BURST : aux < 700 ? SPIRAL : HUNT);
+            boss::endMove(*this, boss::pick(aux, {{400, RING_BURST}, {700, SPIRAL}, {1001, HUNT}}));
         }
         break;
     case RING_BURST:
         if (t == 0) {
             boss::play(sndELaser);
             const double a = boss::aim(*this, player);
-            if (weakened()) {
-                for (int i = 0; i < 8; ++i) orb(*this, a + i * pi / 4, 6);
-                for (int i = 0; i < 16; ++i) bullet(*this, a + i * pi / 8, 3);
+            if (weakened(*this)) {
+                for (int i = 0; i < 8; ++i) boss::darkOrb(*this, a + i * pi / 4, 6);
+                for (int i = 0; i < 16; ++i) boss::darkBullet(*this, a + i * pi / 8, 3);
             } else {
-                orb(*this, a, 6);
-                for (int i = 0; i < 12; ++i) bullet(*this, a + i * pi / 6, 3);
+                boss::darkOrb(*this, a, 6);
+                for (int i = 0; i < 12; ++i) boss::darkBullet(*this, a + i * pi / 6, 3);
             }
         }
         t += 1;
@@ -100,7 +91,7 @@ void death::think(deer& player) {
         break;
     case SPIRAL:
         if (t < 50 && t % 3 == 0) {
-            orb(*this, t * 37.699111446 / 50, weakened() ? 8 : 6);
+            boss::darkOrb(*this, t * 37.699111446 / 50, weakened(*this) ? 8 : 6);
             if (t % 12 == 0) boss::play(sndELaser);
         }
         t += 1;
@@ -110,11 +101,11 @@ void death::think(deer& player) {
     case HUNT:
         if (t < 110) {
             if (t % 15 == 0) {
-                facing = centerX() < player.x + player.width / 2 ? 1 : 0;
+                facing = centerX() < player.centerX() ? 1 : 0;
                 aiB = y + height < player.y + player.height ? 1 : 0;
             }
             if (t > 14) {
-                if (weakened()) {
+                if (weakened(*this)) {
                     move(facing * 10 - 5, 0);
                     move(0, aiB * 10 - 5);
                 } else {
@@ -128,7 +119,7 @@ void death::think(deer& player) {
         t += 1;
         image = imgDeath[3];
         if (t > 120) {
-            orb(*this, boss::aim(*this, player), 6);
+            boss::darkOrb(*this, boss::aim(*this, player), 6);
             boss::endMove(*this, BACK_OFF);
         }
         break;
@@ -138,7 +129,7 @@ void death::think(deer& player) {
         move(6 - facing * 12, 0);
         move(0, 6 - aiB * 12);
         if (y < 0) y = 0;
-        record(3, t - 15, 5, x, y, image, facing);
+        boss::afterimage(*this, t - 15);
         t += 1;
         if (t > 40) boss::endMove(*this, SPIRAL);
         break;
@@ -153,7 +144,7 @@ void death::think(deer& player) {
 
 void death::draw() {
     const double pi = PI_REAPER;
-    if (weakened()) gfxSetBright(50, 50, 0);
+    if (weakened(*this)) gfxSetBright(50, 50, 0);
     const int cx = centerX();
     const int cy = centerY();
     const int aura = imgEfect64[(animCounter / 2) % 2];
@@ -165,7 +156,7 @@ void death::draw() {
         drawCameraRota(cx, cy, 1.6 + i * 0.1, a, aura, alpha);
     }
     drawCameraRota(cx, cy, 2.0, animCounter * pi / 60, aura, 150);
-    if (weakened()) gfxSetBright(255, 255, 255);
+    if (weakened(*this)) gfxSetBright(255, 255, 255);
     ENEMY::draw();
     drawShots();
 }

@@ -15,9 +15,6 @@ public:
     death();
     void think(deer& player) override;
     void draw() override;
-
-private:
-    bool weakened() const { return hp < maxHp / 2; }
 };
 
 static_assert(sizeof(death) == sizeof(ENEMY));

@@ -28,12 +28,13 @@ void build(ENEMY& e, int maxHp, int power) {
     e.setShotCount(SHOTS);
 }
 
-// The chooser of the first two fights: one of four moves by a quarter of
-// the draw, which stays in aux.
+// One of the four moves (states 1 to 4) by a quarter of the draw r.
+int quarter(int r) { return boss::pick(r, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}}); }
+
+// The chooser of the first two fights: the draw stays in aux.
 void choose(ENEMY& e) {
     e.aux = sysRand(1000);
-    e.state = 1 + boss::band(e.aux, {250, 500, 750});
-    e.stateTimer = 0;
+    boss::endMove(e, quarter(e.aux));
 }
 
 void dying(ENEMY& e) {
@@ -293,7 +294,7 @@ void spinningRing(ENEMY& e, deer& player) {
     if (t >= 550) boss::endMove(e);
 }
 
-// The final phase: the timer runs 1 to 2400, then 2 to 2400 again; the first
+// The spirit phase: the timer runs 1 to 2400, then 2 to 2400 again; the first
 // 1199 frames of each round he cannot be hit. The bounce flags in aiA and aiB
 // count from flagBase (0, or 100 where they also mark the phase as begun).
 void spiritPhase(ENEMY& e, deer& player, int flagBase, int sparkDamage) {
@@ -313,6 +314,22 @@ void spiritPhase(ENEMY& e, deer& player, int flagBase, int sparkDamage) {
     e.aiB = fy + flagBase;
     e.image = imgSensei[(t / 4) % 3];
     if (t % 35 == 0) e.spawnShot(sparkDamage, player.x - 205 + sysRand(400), player.y + 400, 1.0, SPARK);
+}
+
+// While he cannot be hit in the spirit phase he shows faintly, his alpha
+// swelling and fading; his shots are drawn once more after the stage's own
+// pass, as the fights were made.
+void draw(ENEMY& e) {
+    e.Czanzou::draw(110);
+    if (e.state == SPIRIT && e.stateTimer < 1200) {
+        if (!e.blinkHidden()) {
+            const int alpha = static_cast<int>(std::sin(e.stateTimer * 3.1415926535 / 120) * 50 + 50);
+            drawCameraAlpha(e.x, e.y, e.facing, e.image, alpha);
+        }
+    } else {
+        e.drawBody();
+    }
+    e.UNIT::drawShots();
 }
 
 }  // namespace teacher
@@ -364,41 +381,25 @@ void sensei3::think(deer& player) {
     enterDyingWhenDead();
     switch (state) {
     case 0:
-        state = boss::pickNoRepeat(*this, [this] {
+        boss::endMove(*this, boss::pickNoRepeat(*this, [this] {
             aux = sysRand(1000);
-            return 1 + boss::band(aux, {250, 500, 750});
-        });
-        stateTimer = 0;
+            return quarter(aux);
+        }));
         // The last phase waits for a move to end, and takes hp as it is.
         if (hp <= 250) {
             aiA = 1;
             aiB = 1;
-            state = 5;
-            stateTimer = 0;
+            boss::endMove(*this, SPIRIT);
         }
         break;
     case 1: leftWallRow(*this); break;
     case 2: rightWallColumn(*this); break;
     case 3: blinkSteps(*this, player); break;
     case 4: spinningRing(*this, player); break;
-    case 5: spiritPhase(*this, player, 0, power * 2); break;
+    case SPIRIT: spiritPhase(*this, player, 0, power * 2); break;
     case STATE_DYING: dying(*this); break;
     default: break;
     }
 }
 
-void sensei3::draw() {
-    Czanzou::draw(110);
-    const int phase = blinkTimer % 4;
-    if (phase != 2 && phase != 3) {
-        if (state == 5 && stateTimer < 1200) {
-            const int alpha = static_cast<int>(std::sin(stateTimer * 3.1415926535 / 120) * 50 + 50);
-            drawCameraAlpha(x, y, facing, image, alpha);
-        } else if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
-    }
-    UNIT::drawShots();  // once more after the stage's own pass: kept as the fight was made
-}
+void sensei3::draw() { teacher::draw(*this); }

@@ -18,20 +18,27 @@ constexpr int FLAME = 26; // 30 x 30, 3 px a frame
 constexpr int ICE = 57;   // 50 x 50 block standing 100 frames
 constexpr int WATER = 76; // 30 x 30, 3 px a frame
 
-constexpr int CYCLE = 10;
-constexpr int RAINBOW_BARRIER = 0;
-constexpr int BLIZZARD = 26;
+constexpr int CUT_IN_CYCLE = 10;
+constexpr int CUT_IN_RAINBOW_BARRIER = 0;
+constexpr int CUT_IN_BLIZZARD = 26;
 
-constexpr int SPIRIT = 5;
-constexpr int CYCLE_PHASE = 6;
+// The states after the four moves, each fight's own.
+namespace fourth {
+constexpr int SPIRIT = teacher::SPIRIT;
+constexpr int CYCLE = 6;
+}  // namespace fourth
+namespace fifth {
 constexpr int DESPERATION = 5;
 constexpr int BARRIER = 7;
+}  // namespace fifth
 
+// One of the four moves (states 1 to 4) by a quarter of the draw, never the
+// last one again.
 int chooseQuarter(ENEMY& e, bool keepDraw) {
     return boss::pickNoRepeat(e, [&e, keepDraw] {
         const int r = sysRand(1000);
         if (keepDraw) e.aux = r;
-        return 1 + boss::band(r, {250, 500, 750});
+        return boss::pick(r, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}});
     });
 }
 
@@ -141,7 +148,7 @@ void cyclePhase(ENEMY& e) {
     } else if (t == 30) {
         e.move(-10000, 0, false);
         e.move(200, 0, false);
-        e.cutIn(CYCLE);
+        e.cutIn(CUT_IN_CYCLE);
     } else if (t < 530) {
         teacher::casting(e);
         if (t % 20 == 10) {
@@ -246,7 +253,7 @@ void desperation(ENEMY& e) {
     e.facing = 0;
     if (t == 90) {
         sndSetMusicVolume(0);
-        e.cutIn(BLIZZARD);
+        e.cutIn(CUT_IN_BLIZZARD);
     } else if (t == 130) {
         boss::play(sndEFreeze);
         for (int i = 0; i <= 11; ++i)
@@ -271,36 +278,34 @@ sensei4::sensei4() {
 
 void sensei4::think(deer& player) {
     enterDyingWhenDead();
-    const bool spiritBegun = aiA == 100 || aiA == 101 || state == CYCLE_PHASE;
+    const bool spiritBegun = aiA == 100 || aiA == 101 || state == fourth::CYCLE;
     // A gate's frame only enters the phase: its first frame (and the
     // spirit phase's cut-in) follows on the next.
     if (boss::hpGate(*this, 1000, spiritBegun)) {
         aiA = 100;
         aiB = 100;
-        state = SPIRIT;
-        stateTimer = 0;
+        boss::endMove(*this, fourth::SPIRIT);
         return;
     }
-    if (boss::hpGate(*this, 500, state != SPIRIT)) {
-        state = CYCLE_PHASE;
-        stateTimer = 0;
+    if (boss::hpGate(*this, 500, state != fourth::SPIRIT)) {
+        boss::endMove(*this, fourth::CYCLE);
         return;
     }
     switch (state) {
-    case 0:
-        state = chooseQuarter(*this, true);
-        stateTimer = 0;
-        break;
+    case 0: boss::endMove(*this, chooseQuarter(*this, true)); break;
     case 1: leftWallStream(*this); break;
     case 2: rightWallColumns(*this); break;
     case 3: driftingRings(*this); break;
     case 4: crossAndDoubleFan(*this, player); break;
-    case SPIRIT: teacher::spiritPhase(*this, player, 100, power); break;
-    case CYCLE_PHASE: cyclePhase(*this); break;
+    case fourth::SPIRIT: teacher::spiritPhase(*this, player, 100, power); break;
+    case fourth::CYCLE: cyclePhase(*this); break;
     case STATE_DYING: teacher::dying(*this); break;
     default: break;
     }
 }
+
+// Drawn as the third fight, faint in the spirit phase.
+void sensei4::draw() { teacher::draw(*this); }
 
 // ---- sensei5 ------------------------------------------------------------------------
 
@@ -320,26 +325,24 @@ void sensei5::think(deer& player) {
     case 0:
         teacher::moving(*this, stateTimer);
         if (attributeRate[ATTR_STRIKE] != RATE_IMMUNE) {
-            state = BARRIER;  // the timer runs on
+            state = fifth::BARRIER;  // the timer runs on
             aiB = state;
         } else if (aux == 0 && hp <= 999) {
-            state = DESPERATION;
-            stateTimer = 0;
+            boss::endMove(*this, fifth::DESPERATION);
             aux = 1;
             aiB = state;
         } else {
-            state = chooseQuarter(*this, false);
-            stateTimer = 0;
+            boss::endMove(*this, chooseQuarter(*this, false));
         }
         break;
     case 1: leftWallRush(*this); break;
     case 2: rightWallVolleys(*this); break;
     case 3: walkingRain(*this); break;
     case 4: bounceAndFans(*this, player); break;
-    case DESPERATION: desperation(*this); break;
-    case BARRIER:
+    case fifth::DESPERATION: desperation(*this); break;
+    case fifth::BARRIER:
         if (++stateTimer == 6) {
-            cutIn(RAINBOW_BARRIER);
+            cutIn(CUT_IN_RAINBOW_BARRIER);
             for (int& rate : attributeRate) rate = RATE_IMMUNE;
             attributeRate[ATTR_UNIVERSAL] = RATE_NORMAL;
             state = 0;
@@ -361,7 +364,7 @@ void sensei5::draw() {
         const int tints[6][3] = {{255, s, 55}, {k, 255, 55}, {55, 255, s}, {55, k, 255}, {s, 55, 255}, {255, 55, k}};
         for (int n = 0; n < 6; ++n) {
             gfxSetBright(tints[n][0], tints[n][1], tints[n][2]);
-            drawCameraRota(x + width / 2, y + height / 2, 1.0, a + n * 1.0471975511666667, imgSensei[3], 150);
+            drawCameraRota(centerX(), centerY(), 1.0, a + n * 1.0471975511666667, imgSensei[3], 150);
         }
         gfxSetBright(255, 255, 255);
     }

@@ -7,12 +7,13 @@
 // the aura's clock).
 #pragma once
 
-#include "bosses/sensei.h"
+#include "enemies/enemy.h"
 
-class sensei4 : public sensei3 {  // drawn as the third fight
+class sensei4 : public ENEMY {
 public:
     sensei4();
     void think(deer& player) override;
+    void draw() override;
 };
 
 class sensei5 : public ENEMY {

@@ -6,6 +6,9 @@
 
 namespace teacher {
 
+// The state of the spirit phase, in the third and fourth fights.
+constexpr int SPIRIT = 5;
+
 // maxHp, power and the family's constants (200 x 200, floating, no body
 // box, 200 shot records; later fights raise the records themselves).
 void build(ENEMY& e, int maxHp, int power);
@@ -16,5 +19,8 @@ void casting(ENEMY& e);
 void cornerRun(ENEMY& e, int t, int dx);
 // The spirit phase, its bounce flags in aiA and aiB counted from flagBase.
 void spiritPhase(ENEMY& e, deer& player, int flagBase, int sparkDamage);
+// The third and fourth fights' drawing: faint while the spirit phase keeps
+// him unhittable.
+void draw(ENEMY& e);
 
 }  // namespace teacher

@@ -40,13 +40,7 @@ void ENEMY::reset() {
 
 void ENEMY::draw() {
     Czanzou::draw(110);
-    const int phase = blinkTimer % 4;
-    if (phase == 2 || phase == 3) return;  // blinking: shown on two of four frames
-    if (facing == 1) {
-        drawCamera(x, y, image, 1);
-    } else {
-        drawCameraMirrored(x, y, image, width);
-    }
+    drawBody();
 }
 
 void ENEMY::think(deer&) {}
@@ -196,10 +190,9 @@ void ENEMY::walkAnimation(const int* frames) {
 }
 
 void ENEMY::faceTowards(const UNIT& unit) {
-    facing = unit.x + unit.width / 2 >= centerX() ? 1 : 0;
+    facing = unit.centerX() >= centerX() ? 1 : 0;
 }
 
 double ENEMY::aimAngle(int fromX, int fromY, const UNIT& unit) {
-    return std::atan2(static_cast<double>(unit.y + unit.height / 2 - fromY),
-                      static_cast<double>(unit.x + unit.width / 2 - fromX));
+    return std::atan2(static_cast<double>(unit.centerY() - fromY), static_cast<double>(unit.centerX() - fromX));
 }

@@ -75,9 +75,6 @@ public:
     // displacement; 1 when it did.
     int carry(UNIT& unit);
 
-    int centerX() const { return x + width / 2; }
-    int centerY() const { return y + height / 2; }
-
     // The opening of every ordinary think: an enemy whose hp has run out
     // enters the dying state with its timer at 0. Public for the helpers that
     // think for a part of a boss.

@@ -62,12 +62,8 @@ bool speedPose(int state) {
     return state == 0 || state == 1 || state == 4 || state == 5 || state == 8 || state == 9;
 }
 
-void drawBody(const deer& d) {
-    if (d.facing == 1) {
-        drawCamera(d.x, d.y, d.image, 1);
-    } else {
-        drawCameraMirrored(d.x, d.y, d.image, d.width);
-    }
+void drawDeerBody(const deer& d) {
+    d.drawFacing();
     if (d.skillOn(SKILL_ACCELERATE) && input.held[KEY_ACTION] && speedPose(d.state)) {
         const int r = sysRand(4);
         gfxSetBright(100, 255, 100);
@@ -96,8 +92,8 @@ void drawDeathDots(const deer& d, int cx, int cy) {
 
 void deer::draw() {
     const int fc = frameCounter;
-    const int cx = x + width / 2;
-    const int cy = y + height / 2;
+    const int cx = centerX();
+    const int cy = centerY();
 
     gfxSetBright(100, 100, 255);
     Czanzou::draw(110);
@@ -117,7 +113,7 @@ void deer::draw() {
     }
 
     // A blinking player flickers two frames on, two off.
-    if (positiveMod(blinkTimer, 4) < 2) drawBody(*this);
+    if (positiveMod(blinkTimer, 4) < 2) drawDeerBody(*this);
 
     if (character == CHARACTER_SENSEI && hp > 0) {
         static constexpr int MARKER_FRAMES[4] = {0, 1, 2, 1};

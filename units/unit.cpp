@@ -12,15 +12,16 @@ UNIT::UNIT()
       y(0), alive(0), state(STATE_AIRBORNE) {}
 
 void UNIT::draw() {
-    int phase = blinkTimer % 4;
-    if (phase == 0 || phase == 1) {
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
-    }
+    drawBody();
     drawShots();
+}
+
+void UNIT::drawFacing() const {
+    if (facing == 1) {
+        drawCamera(x, y, image, 1);
+    } else {
+        drawCameraMirrored(x, y, image, width);
+    }
 }
 
 void UNIT::drawShots() {

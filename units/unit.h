@@ -69,6 +69,22 @@ public:
     // 1 when the two bodies overlap as ellipses.
     int ellipseHit(const UNIT& other) const;
 
+    // The body's centre, the half sizes truncated: for the player and every
+    // enemy alike.
+    int centerX() const { return x + width / 2; }
+    int centerY() const { return y + height / 2; }
+
+    // A blinking unit is shown on two frames of four: hidden while
+    // blinkTimer % 4 is 2 or 3.
+    bool blinkHidden() const { return blinkTimer % 4 >= 2; }
+    // The current picture over the body box, as loaded when facing right and
+    // mirrored when facing left.
+    void drawFacing() const;
+    // The body as every enemy draws it: drawFacing unless blinking hides it.
+    void drawBody() const {
+        if (!blinkHidden()) drawFacing();
+    }
+
     int getImage() const { return image; }
     int getAnimCounter() const { return animCounter; }
     void setAnimCounter(int n) { animCounter = n; }

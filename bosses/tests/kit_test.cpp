@@ -56,12 +56,13 @@ TEST(KitGeometry, AimIsCentreToCentreWithTruncatedHalves) {
     EXPECT_EQ(boss::centred(u, 13).y, 150 + 99 - 13);
 }
 
-TEST(KitChoice, BandsOfADraw) {
+TEST(KitChoice, PickTakesTheFirstRowAboveTheDraw) {
     struct Case {
-        int r, band;
+        int r, move;
     };
-    for (Case c : {Case{0, 0}, {249, 0}, {250, 1}, {499, 1}, {500, 2}, {749, 2}, {750, 3}, {1000, 3}})
-        EXPECT_EQ(boss::band(c.r, {250, 500, 750}), c.band) << c.r;
+    // The last row also takes a draw beyond its own bound.
+    for (Case c : {Case{0, 1}, {249, 1}, {250, 2}, {499, 2}, {500, 3}, {749, 3}, {750, 4}, {1000, 4}, {5000, 4}})
+        EXPECT_EQ(boss::pick(c.r, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}}), c.move) << c.r;
 }
 
 TEST_F(Kit, RingsAndFansLeaveFromOneCornerAtTheirAngles) {
@@ -129,7 +130,7 @@ TEST_F(Kit, NoRepeatDrawsAgainUntilTheMoveDiffers) {
         if (e.state != 0) return;
         e.state = boss::pickNoRepeat(e, [&] {
             e.aux = sysRand(1000);
-            return 1 + boss::band(e.aux, {250, 500, 750});
+            return boss::pick(e.aux, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}});
         });
     };
     // The last move was 2: two draws of 2 are drawn again, the third stands.
