@@ -39,8 +39,7 @@ void drift(ENEMY& e) {
     e.animCounter = e.animCounter + 1 >= 40 ? 0 : e.animCounter + 1;
     if (e.stateTimer > 80) {
         e.animCounter = 0;
-        e.stateTimer = 0;
-        e.state = choose(e.aiB);
+        boss::endMove(e, choose(e.aiB));
     }
 }
 
@@ -62,7 +61,7 @@ void fireballRings(ENEMY& e) {
         const int r = sysRand(30);
         for (int i = 0; i < 9; ++i) {
             const double angle = (2 * i * PI_B) / 9 + ((r / 30.0) * PI_B * 2) / 9;
-            e.spawnShot(e.power, e.x + e.width / 2 - 50, e.y - 50, angle, KIND_BIG_FIREBALL);
+            e.spawnShot(e.power, e.centerX() - 50, e.y - 50, angle, KIND_BIG_FIREBALL);
         }
     }
     if (t > 180) endAttack(e);
@@ -96,7 +95,7 @@ void spiralBurst(ENEMY& e, int t) {
     if (t % 3 != 0) return;
     const int leftX = e.x + 10;
     const int rightX = e.x + e.width - 10;
-    const int y = e.y + e.height / 2 - 15;
+    const int y = e.centerY() - 15;
     int x = 0;
     double offset = 0;
     if (t > 0 && t < 30) {
@@ -123,9 +122,9 @@ void aimedAndSpirals(ENEMY& e, const deer& player) {
     if (t == 1 || t == 60) {
         boss::play(sndShika09);
         // From the middle of the top edge to the player's centre.
-        const double angle = std::atan2(static_cast<double>((player.y + player.height / 2) - e.y),
-                                        static_cast<double>((player.x + player.width / 2) - (e.x + e.width / 2)));
-        e.spawnShot(e.power, e.x + e.width / 2 - 50, e.y - 50, angle, KIND_BIG_FIREBALL);
+        const double angle = std::atan2(static_cast<double>(player.centerY() - e.y),
+                                        static_cast<double>(player.centerX() - e.centerX()));
+        e.spawnShot(e.power, e.centerX() - 50, e.y - 50, angle, KIND_BIG_FIREBALL);
     }
     spiralBurst(e, t);
     if (t > 150) endAttack(e);

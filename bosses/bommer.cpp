@@ -37,12 +37,6 @@ void fourStars(ENEMY& e) {
 
 void dropBomb(ENEMY& e) { e.spawnShot(e.power * 2, e.x, e.y, DOWN, KIND_BOMB); }
 
-// t counts 0 to 19 and round again.
-void countRound20(int& t) {
-    t += 1;
-    if (t > 19) t = 0;
-}
-
 }  // namespace
 
 bommer::bommer() {
@@ -65,33 +59,18 @@ void bommer::think(deer& player) {
         move(4 * facing - 2, 0);
         image = picBommer[3];
         if (vy == 0) fourStars(*this);
-        countRound20(t);
+        unplaced::countRound20(t);
         break;
     case WALK:
-        t = 0;
-        image = ac < 10 ? picBommer[0] : ac < 20 ? picBommer[1] : ac < 30 ? picBommer[2] : picBommer[1];
-        if (move(6 * facing - 3, 0) == 1) facing = 1 - facing;
-        ac += 1;
-        if (ac > 40) {
-            ac = 0;
-            state = CHOOSE;
-        }
+        unplaced::walk(*this, picBommer);
         break;
     case CHOOSE: {
         const int r = sysRand(100);
         facing = player.x >= x ? 1 : 0;
-        if (r < 20) {
-            vy = 16;
-            state = AIRBORNE;
-        } else if (r < 30) {
-            state = WALK;
-        } else if (r < 60) {
-            state = CHOOSE;
-        } else {
-            state = WIND_UP;
-        }
+        const int next = boss::pick(r, {{20, AIRBORNE}, {30, WALK}, {60, CHOOSE}, {101, WIND_UP}});
+        if (next == AIRBORNE) vy = 16;  // a jump
+        boss::endMove(*this, next);
         image = picBommer[0];
-        t = 0;
         break;
     }
     case WIND_UP:
@@ -124,7 +103,7 @@ void bommer::think(deer& player) {
         t += 1;
         if (vy == 0 && landed == 0) dropBomb(*this);
         if (landed == 1) boss::endMove(*this, CHOOSE);
-        countRound20(ac);
+        unplaced::countRound20(ac);
         break;
     case HANGING_BOMBS:
         boss::afterimage(*this, t);

@@ -27,6 +27,23 @@ enum : int {
     WARP_ACROSS = 4,
 };
 
+// A step of v px the way it walks; a blocked step or no ground under the
+// front bottom corner turns it and starts the pause. 1 when it turned.
+int walkStep(ENEMY& e, int v) {
+    // facing 0 walks right; the front bottom corner is the cell just past the
+    // feet on that side (0 outside the map, so it turns at the map's edges).
+    const int blocked = e.move(e.facing == 0 ? v : -v, 0);
+    const int frontX = e.facing == 0 ? e.x + e.width : e.x;
+    const int cell = currentStage != nullptr ? currentStage->tileMap.cellAt(frontX, e.y + e.height) : TILE_EMPTY;
+    if (blocked == 1 || cell == TILE_EMPTY) {
+        e.facing = 1 - e.facing;
+        e.animCounter = 0;
+        e.state = PAUSE;
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 dandy::dandy() {
@@ -38,21 +55,6 @@ dandy::dandy() {
     hasBodyBox = 1;
     setShotCount(100);
     dandy::reset();
-}
-
-int dandy::walkStep(int v) {
-    // facing 0 walks right; the front bottom corner is the cell just past the
-    // feet on that side (0 outside the map, so it turns at the map's edges).
-    const int blocked = move(facing == 0 ? v : -v, 0);
-    const int frontX = facing == 0 ? x + width : x;
-    const int cell = currentStage != nullptr ? currentStage->tileMap.cellAt(frontX, y + height) : TILE_EMPTY;
-    if (blocked == 1 || cell == TILE_EMPTY) {
-        facing = 1 - facing;
-        animCounter = 0;
-        state = PAUSE;
-        return 1;
-    }
-    return 0;
 }
 
 void dandy::think(deer& /*player*/) {
@@ -67,7 +69,7 @@ void dandy::think(deer& /*player*/) {
         image = picDandy[0];
         break;
     case WALK:
-        walkStep(7);
+        walkStep(*this, 7);
         image = picDandy[ac / 10];
         ac += 1;
         if (ac == 20) ac = 0;
@@ -100,7 +102,7 @@ void dandy::think(deer& /*player*/) {
         break;
     case RUN:
         ac += 1;
-        walkStep(10);
+        walkStep(*this, 10);
         image = picDandy[(ac / 10) % 2];
         record(3, ac, 3, x, y, image, facing);
         break;
@@ -108,7 +110,7 @@ void dandy::think(deer& /*player*/) {
         if (ac == 0) boss::play(sndEWarp);
         ac += 1;
         boss::holdUnhittable(*this);
-        walkStep(WARP);
+        walkStep(*this, WARP);
         image = imgBlank;  // invisible; the body box still hurts
         break;
     case STATE_DYING:

@@ -14,11 +14,6 @@ class dandy : public ENEMY {
 public:
     dandy();
     void think(deer& player) override;
-
-private:
-    // A step of v px the way it walks; a blocked step or no ground under the
-    // front bottom corner turns it and starts the pause. 1 when it turned.
-    int walkStep(int v);
 };
 
 static_assert(sizeof(dandy) == sizeof(ENEMY));

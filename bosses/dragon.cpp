@@ -50,14 +50,13 @@ void dragon::think(deer& player) {
     case CHOOSE:
         t += 1;
         if (t > 39) {
-            facing = cx < player.x + player.width / 2 ? 1 : 0;
-            t = 0;
+            facing = cx < player.centerX() ? 1 : 0;
             const int r = sysRand(100);
             if (ac != 0) {  // right after a breath: no second one
                 ac = 0;
-                state = r <= 32 ? HOP : r <= 65 ? BALL : RAMPAGE;
+                boss::endMove(*this, boss::pick(r, {{33, HOP}, {66, BALL}, {101, RAMPAGE}}));
             } else {
-                state = r <= 24 ? HOP : r <= 49 ? BREATH : r <= 74 ? BALL : RAMPAGE;
+                boss::endMove(*this, boss::pick(r, {{25, HOP}, {50, BREATH}, {75, BALL}, {101, RAMPAGE}}));
             }
         }
         image = picDragon[0];

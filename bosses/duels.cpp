@@ -42,8 +42,65 @@ enum : int {
 constexpr int DART_STEER = 2;  // a dart's extra value on the frames it may turn
 constexpr int DYING_LAST = 28;
 
-int playerCenterX(const deer& p) { return p.x + p.width / 2; }
-int playerCenterY(const deer& p) { return p.y + p.height / 2; }
+// ---- ban's pieces ---------------------------------------------------------------------
+
+void steerDarts(ENEMY& e, const deer& player) {
+    const double pcx = player.centerX();
+    const double pcy = player.centerY();
+    for (Shot& s : e.shots) {
+        if (s.kind != KIND_DART || s.extra != DART_STEER) continue;
+        s.setAngle(std::atan2(pcy - (s.y + s.height / 2), pcx - (s.x + s.width / 2)));
+    }
+}
+
+// One draw; a roll whose band names the last move falls to the next rule.
+void choose(ENEMY& e) {
+    const int r = sysRand(1500);
+    e.aux = r;
+    int next;
+    if (r < 250 && e.aiB != BAN_DASH) {
+        next = BAN_DASH;
+    } else if (r < 500 && e.aiB != BAN_PHANTOM) {
+        next = BAN_PHANTOM;
+    } else if (r < 750 && e.aiB != BAN_BOLTS) {
+        next = BAN_BOLTS;
+    } else if (r < 1000 && e.aiB != BAN_VANISH) {
+        next = BAN_VANISH;
+    } else if (r < 1250 && e.aiB != BAN_DARTS) {
+        next = BAN_DARTS;
+    } else if (e.aiB == BAN_CROSSFIRE) {
+        next = BAN_DASH;
+    } else {
+        next = BAN_CROSSFIRE;
+    }
+    e.aiB = next;
+    boss::endMove(e, next);
+}
+
+// The perches of the duel room, chosen by where he stands now.
+void perch(ENEMY& e) {
+    const int s = sysRand(1);
+    e.aux = s;
+    struct Spot { int x, y, facing; };
+    Spot spot;
+    if (e.y == 150) {
+        spot = s == 0 ? Spot{900, 350, 0} : Spot{0, 500, 1};
+    } else if (e.y == 350) {
+        spot = s == 0 ? Spot{0, 150, 1} : Spot{0, 500, 1};
+    } else {
+        spot = s == 0 ? Spot{0, 150, 1} : Spot{900, 350, 0};
+    }
+    e.x = spot.x;
+    e.y = spot.y;
+    e.facing = spot.facing;
+}
+
+// One jittered copy of the picture for the vanishing and appearing.
+void jitteredCopy(ENEMY& e, double scale, int turn) {
+    const int jx = (sysRand(e.width) + (-e.width) / 2) / 4;
+    const int jy = (sysRand(e.height) + (-e.height) / 2) / 4;
+    drawCameraRotaTurn(e.centerX() + jx, e.centerY() + jy, scale, 0, e.image, 155, turn);
+}
 
 }  // namespace
 
@@ -58,68 +115,16 @@ ban::ban() {
     ban::reset();
 }
 
-void ban::steerDarts(const deer& player) {
-    const double pcx = playerCenterX(player);
-    const double pcy = playerCenterY(player);
-    for (Shot& s : shots) {
-        if (s.kind != KIND_DART || s.extra != DART_STEER) continue;
-        s.setAngle(std::atan2(pcy - (s.y + s.height / 2), pcx - (s.x + s.width / 2)));
-    }
-}
-
-// One draw; a roll whose band names the last move falls to the next rule.
-void ban::choose() {
-    const int r = sysRand(1500);
-    aux = r;
-    int next;
-    if (r < 250 && aiB != BAN_DASH) {
-        next = BAN_DASH;
-    } else if (r < 500 && aiB != BAN_PHANTOM) {
-        next = BAN_PHANTOM;
-    } else if (r < 750 && aiB != BAN_BOLTS) {
-        next = BAN_BOLTS;
-    } else if (r < 1000 && aiB != BAN_VANISH) {
-        next = BAN_VANISH;
-    } else if (r < 1250 && aiB != BAN_DARTS) {
-        next = BAN_DARTS;
-    } else if (aiB == BAN_CROSSFIRE) {
-        next = BAN_DASH;
-    } else {
-        next = BAN_CROSSFIRE;
-    }
-    state = next;
-    aiB = next;
-    stateTimer = 0;
-}
-
-// The perches of the duel room, chosen by where he stands now.
-void ban::perch() {
-    const int s = sysRand(1);
-    aux = s;
-    struct Spot { int x, y, facing; };
-    Spot spot;
-    if (y == 150) {
-        spot = s == 0 ? Spot{900, 350, 0} : Spot{0, 500, 1};
-    } else if (y == 350) {
-        spot = s == 0 ? Spot{0, 150, 1} : Spot{0, 500, 1};
-    } else {
-        spot = s == 0 ? Spot{0, 150, 1} : Spot{900, 350, 0};
-    }
-    x = spot.x;
-    y = spot.y;
-    facing = spot.facing;
-}
-
 void ban::think(deer& player) {
     enterDyingWhenDead();
-    steerDarts(player);
-    const int pcx = playerCenterX(player);
-    const int pcy = playerCenterY(player);
+    steerDarts(*this, player);
+    const int pcx = player.centerX();
+    const int pcy = player.centerY();
     int& t = stateTimer;
     switch (state) {
     case STATE_AIRBORNE:
     case STATE_GROUNDED:
-        choose();
+        choose(*this);
         break;
     case BAN_DASH:
         image = sheetFrame(imgBan, (t / 2) % 2);
@@ -127,8 +132,7 @@ void ban::think(deer& player) {
         t += 1;
         boss::afterimage(*this, t);
         if (t > 20) {
-            t = 0;
-            state = STATE_GROUNDED;
+            boss::endMove(*this, STATE_GROUNDED);
         }
         break;
     case BAN_PHANTOM: {
@@ -167,8 +171,7 @@ void ban::think(deer& player) {
             }
         }
         if (t >= 60) {
-            state = BAN_VANISH;
-            t = 0;
+            boss::endMove(*this, BAN_VANISH);
         }
         break;
     }
@@ -193,19 +196,17 @@ void ban::think(deer& player) {
             }
         }
         if (t >= 190) {
-            state = STATE_AIRBORNE;
-            t = 0;
+            boss::endMove(*this, STATE_AIRBORNE);
         }
         break;
     case BAN_VANISH:
         vy = 1;
         if (t == 0) boss::play(sndEBan);
-        if (t == 30) perch();
+        if (t == 30) perch(*this);
         t += 1;
         image = sheetFrame(imgBan, 0);
         if (t >= 60) {
-            state = STATE_AIRBORNE;
-            t = 0;
+            boss::endMove(*this, STATE_AIRBORNE);
         }
         break;
     case BAN_DARTS:
@@ -221,7 +222,7 @@ void ban::think(deer& player) {
         if (state == BAN_DARTS) {
             if (t == 100) {
                 boss::play(sndBmimi01);
-                const double a = aimFromCenter(player);
+                const double a = boss::aim(*this, player);
                 const int cx = centerX();
                 const int cy = centerY();
                 for (double offset : {0.0, 0.5235987755833333, 5.759586531416667}) {
@@ -233,8 +234,7 @@ void ban::think(deer& player) {
                 }
             }
             if (t >= 190) {
-                state = STATE_AIRBORNE;
-                t = 0;
+                boss::endMove(*this, STATE_AIRBORNE);
             }
         } else {
             // Two fans from below the floor at both ends of the duel room.
@@ -246,8 +246,7 @@ void ban::think(deer& player) {
             }
             if (t >= 400) {
                 aiA = 0;
-                state = STATE_AIRBORNE;
-                t = 0;
+                boss::endMove(*this, STATE_AIRBORNE);
             }
         }
         break;
@@ -259,12 +258,6 @@ void ban::think(deer& player) {
     }
 }
 
-void ban::jitteredCopy(double scale, int turn) {
-    const int jx = (sysRand(width) + (-width) / 2) / 4;
-    const int jy = (sysRand(height) + (-height) / 2) / 4;
-    drawCameraRotaTurn(centerX() + jx, centerY() + jy, scale, 0, image, 155, turn);
-}
-
 // The vanishing shrinks and the appearing grows, with jittering copies; the
 // scaled pictures ignore the blink.
 void ban::draw() {
@@ -272,18 +265,14 @@ void ban::draw() {
     const int t = stateTimer;
     const int turn = facing == 0 ? 1 : 0;
     if (state == BAN_VANISH && t < 30) {
-        for (int i = 0; i < 3; ++i) jitteredCopy(1 - t / 30.0, turn);
+        for (int i = 0; i < 3; ++i) jitteredCopy(*this, 1 - t / 30.0, turn);
     } else if (state == BAN_VANISH || (state == BAN_PHANTOM && t < 30)) {
         const double scale = state == BAN_VANISH ? (t - 30) / 30.0 : t / 30.0;
         drawCameraRotaTurn(centerX(), centerY(), scale, 0, image, 255, turn);
-        jitteredCopy(scale, turn);
-        jitteredCopy(scale, turn);
-    } else if (blinkTimer % 4 < 2) {
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
+        jitteredCopy(*this, scale, turn);
+        jitteredCopy(*this, scale, turn);
+    } else {
+        drawBody();
     }
     drawShots();
 }
@@ -292,188 +281,208 @@ void ban::draw() {
 
 namespace {
 
-constexpr AiForm AI1_FORM = {false, false, false, 100, 2, 4};
-constexpr AiForm AI2_FORM = {true, true, true, 180, 0, 2};
+// What the rematch changes in ai's moves.
+struct AiForm {
+    bool sevenSlashes;     // volleys of 7 around the aim instead of 4
+    bool sprayBothWays;    // each spray also fans away from the player
+    bool fountain;         // the leap throws a fountain instead of a ring
+    int leapEnds;          // last frame of the leap
+    int blastAt70Divisor;  // the blast at 70 comes when hp < maxHp / d (0: always)
+    int blastAt90Divisor;
+};
+
+constexpr AiForm AI1_FORM = {.sevenSlashes = false,
+                             .sprayBothWays = false,
+                             .fountain = false,
+                             .leapEnds = 100,
+                             .blastAt70Divisor = 2,
+                             .blastAt90Divisor = 4};
+constexpr AiForm AI2_FORM = {.sevenSlashes = true,
+                             .sprayBothWays = true,
+                             .fountain = true,
+                             .leapEnds = 180,
+                             .blastAt70Divisor = 0,
+                             .blastAt90Divisor = 2};
 
 bool below(int hp, int maxHp, int divisor) { return divisor == 0 || hp < maxHp / divisor; }
 
-}  // namespace
-
-ai1::ai1() {
-    maxHp = 4000;
-    width = 200;
-    height = 200;
-    setShotCount(200);
-    power = 30;
-    ai1::reset();
-}
-
-ai2::ai2() {
-    maxHp = 5000;
-    setShotCount(500);
-    ai2::reset();
-}
-
-void ai1::think(deer& player) { fight(player, AI1_FORM); }
-void ai2::think(deer& player) { fight(player, AI2_FORM); }
-
-void ai1::fight(deer& player, const AiForm& form) {
-    if (hp <= 0) {
-        enterDyingWhenDead();
-    } else if (landed == 0 && state != AI_VOLLEYS && state != AI_BLASTS) {
+// Both forms' fight: the gravity states choose, one draw with no repeats.
+void fight(ENEMY& e, deer& player, const AiForm& form) {
+    if (e.hp <= 0) {
+        e.enterDyingWhenDead();
+    } else if (e.landed == 0 && e.state != AI_VOLLEYS && e.state != AI_BLASTS) {
         // In the air she drifts sideways, bouncing off walls.
-        if (move(aiA * 4 - 2, 0) == 1) aiA = 1 - aiA;
+        if (e.move(e.aiA * 4 - 2, 0) == 1) e.aiA = 1 - e.aiA;
     }
-    const int cx = centerX();
-    const int cy = centerY();
-    int& t = stateTimer;
-    switch (state) {
+    const int cx = e.centerX();
+    const int cy = e.centerY();
+    int& t = e.stateTimer;
+    switch (e.state) {
     case STATE_AIRBORNE:
     case STATE_GROUNDED: {
         // One draw; a band naming the last move falls to the next rule.
         const int r = sysRand(1250);
-        aux = r;
+        e.aux = r;
         int next;
-        if (r < 250 && aiB != AI_DASH) {
+        if (r < 250 && e.aiB != AI_DASH) {
             next = AI_DASH;
-        } else if (r < 500 && aiB != AI_VOLLEYS) {
+        } else if (r < 500 && e.aiB != AI_VOLLEYS) {
             next = AI_VOLLEYS;
-        } else if (r < 750 && aiB != AI_SPRAY) {
+        } else if (r < 750 && e.aiB != AI_SPRAY) {
             next = AI_SPRAY;
-        } else if (r < 1000 && aiB != AI_LEAP) {
+        } else if (r < 1000 && e.aiB != AI_LEAP) {
             next = AI_LEAP;
-        } else if (aiB != AI_BLASTS) {
+        } else if (e.aiB != AI_BLASTS) {
             next = AI_BLASTS;
         } else {
             next = AI_DASH;
         }
-        state = next;
-        aiB = next;
-        t = 0;
+        e.aiB = next;
+        boss::endMove(e, next);
         break;
     }
     case AI_DASH:
-        image = sheetFrame(imgAi1, 0);
-        if (move(facing * 24 - 12, 0) == 1) facing = 1 - facing;
+        e.image = sheetFrame(imgAi1, 0);
+        if (e.move(e.facing * 24 - 12, 0) == 1) e.facing = 1 - e.facing;
         t += 1;
-        boss::afterimage(*this, t);
+        boss::afterimage(e, t);
         if (t > 40) {
-            t = 0;
-            state = STATE_GROUNDED;
+            boss::endMove(e, STATE_GROUNDED);
         }
         break;
     case AI_VOLLEYS:
         t += 1;
         if (t < 100) {
-            image = sheetFrame(imgAi1, (t / 5) % 2);
+            e.image = sheetFrame(imgAi1, (t / 5) % 2);
         } else {
-            image = sheetFrame(imgAi1, 2 + (t / 15) % 2);
+            e.image = sheetFrame(imgAi1, 2 + (t / 15) % 2);
             if (t % 15 == 0) {
                 boss::play(sndBmimi01);
-                const double aim = aimFromCenter(player);
+                const double aim = boss::aim(e, player);
                 if (form.sevenSlashes) {
-                    for (int k = 0; k < 7; ++k) spawnShot(power, cx - 10, cy - 10, aim + 2 * k * PI / 7, KIND_SLASH);
+                    for (int k = 0; k < 7; ++k)
+                        e.spawnShot(e.power, cx - 10, cy - 10, aim + 2 * k * PI / 7, KIND_SLASH);
                 } else {
                     for (double offset : {0.0, HALF_PI, PI, THREE_HALF_PI}) {
-                        spawnShot(power, cx - 10, cy - 10, aim + offset, KIND_SLASH);
+                        e.spawnShot(e.power, cx - 10, cy - 10, aim + offset, KIND_SLASH);
                     }
                 }
             }
         }
         if (t >= 240) {
-            state = STATE_AIRBORNE;
-            t = 0;
+            boss::endMove(e, STATE_AIRBORNE);
         }
         break;
     case AI_SPRAY:
         t += 1;
         if (t < 100) {
-            if (landed == 1) vy = 5;
-            boss::afterimage(*this, t);
-            image = sheetFrame(imgAi1, 2 + (t / 5) % 2);
+            if (e.landed == 1) e.vy = 5;
+            boss::afterimage(e, t);
+            e.image = sheetFrame(imgAi1, 2 + (t / 5) % 2);
         } else {
             if (t == 100) boss::play(sndBmimi01);
-            image = sheetFrame(imgAi1, 2);
+            e.image = sheetFrame(imgAi1, 2);
             if (t % 3 == 0) {
-                const double aim = aimFromCenter(player);
+                const double aim = boss::aim(e, player);
                 const double fan[5] = {0.0, -0.12083048667307693, -0.24166097334615386, 0.12083048667307693,
                                        0.24166097334615386};
-                for (double offset : fan) spawnShot(power, cx - 15, cy - 15, aim + offset, KIND_SLASH);
+                for (double offset : fan) e.spawnShot(e.power, cx - 15, cy - 15, aim + offset, KIND_SLASH);
                 if (form.sprayBothWays) {
-                    for (double offset : fan) spawnShot(power, cx - 15, cy - 15, aim + offset + PI, KIND_SLASH);
+                    for (double offset : fan) e.spawnShot(e.power, cx - 15, cy - 15, aim + offset + PI, KIND_SLASH);
                 }
             }
         }
         if (t >= 190) {
-            state = STATE_AIRBORNE;
-            t = 0;
+            boss::endMove(e, STATE_AIRBORNE);
         }
         break;
     case AI_LEAP:
-        if (t == 0) vy = 14;
+        if (t == 0) e.vy = 14;
         t += 1;
         if (t < 50) {
-            image = sheetFrame(imgAi1, (t / 5) % 2);
+            e.image = sheetFrame(imgAi1, (t / 5) % 2);
         } else {
-            image = sheetFrame(imgAi1, 2);
+            e.image = sheetFrame(imgAi1, 2);
             if (form.fountain) {
                 // Kind 82 made without an extra value: its angle is a sideways speed.
                 if (t == 70) {
                     boss::play(sndBmimi01);
-                    spawnShot(power, cx - 10, cy - 10, 0, KIND_DART);
+                    e.spawnShot(e.power, cx - 10, cy - 10, 0, KIND_DART);
                     for (int i = 0; i <= 9; ++i) {
-                        spawnShot(power, cx - 10, cy - 10, 3 * i, KIND_DART);
-                        spawnShot(power, cx - 10, cy - 10, -3 * i, KIND_DART);
+                        e.spawnShot(e.power, cx - 10, cy - 10, 3 * i, KIND_DART);
+                        e.spawnShot(e.power, cx - 10, cy - 10, -3 * i, KIND_DART);
                     }
                 }
-                if (t == 100 && hp < maxHp / 2) {
+                if (t == 100 && e.hp < e.maxHp / 2) {
                     boss::play(sndBmimi01);
                     for (int i = 0; i <= 9; ++i) {
-                        spawnShot(power, cx - 10, cy + 40, 3 * i + 1.5, KIND_DART);
-                        spawnShot(power, cx - 10, cy + 40, -3 * i + 1.5, KIND_DART);
+                        e.spawnShot(e.power, cx - 10, cy + 40, 3 * i + 1.5, KIND_DART);
+                        e.spawnShot(e.power, cx - 10, cy + 40, -3 * i + 1.5, KIND_DART);
                     }
                 }
             } else if (t == 70) {
-                const double aim = aimFromCenter(player);
+                const double aim = boss::aim(e, player);
                 for (double offset : {0.0, 0.5235987755833333, 1.0471975511666667, 1.57079632675, 2.0943951023333334,
                                       2.6179938779166667, 3.1415926535, 3.665191429083334, 4.188790204666667,
                                       4.71238898025, 5.235987755833333, 5.759586531416667}) {
-                    spawnShot(power, cx - 10, cy - 10, aim + offset, KIND_SLASH);
+                    e.spawnShot(e.power, cx - 10, cy - 10, aim + offset, KIND_SLASH);
                 }
             }
         }
         if (t >= form.leapEnds) {
-            aiA = sysRand(1);
-            state = STATE_AIRBORNE;
-            t = 0;
+            e.aiA = sysRand(1);
+            boss::endMove(e, STATE_AIRBORNE);
         }
         break;
     case AI_BLASTS:
-        if (t < 65) vy = 1;  // hovers; gravity acts again from 65
+        if (t < 65) e.vy = 1;  // hovers; gravity acts again from 65
         t += 1;
         if (t < 30) {
-            move(0, -2);
-            image = sheetFrame(imgAi1, (t / 5) % 2);
+            e.move(0, -2);
+            e.image = sheetFrame(imgAi1, (t / 5) % 2);
         } else {
-            image = sheetFrame(imgAi1, 2);
-            const bool blast = t == 50 || (t == 70 && below(hp, maxHp, form.blastAt70Divisor)) ||
-                               (t == 90 && below(hp, maxHp, form.blastAt90Divisor));
+            e.image = sheetFrame(imgAi1, 2);
+            const bool blast = t == 50 || (t == 70 && below(e.hp, e.maxHp, form.blastAt70Divisor)) ||
+                               (t == 90 && below(e.hp, e.maxHp, form.blastAt90Divisor));
             if (blast) {
                 const int dy = sysRand(200);  // the y draw comes first
                 const int dx = sysRand(200);
-                spawnShot(power, player.x + dx - 200, player.y + dy - 200, 0, KIND_BLAST);
+                e.spawnShot(e.power, player.x + dx - 200, player.y + dy - 200, 0, KIND_BLAST);
             }
         }
         if (t >= 100) {
-            aiA = sysRand(1);
-            state = STATE_AIRBORNE;
-            t = 0;
+            e.aiA = sysRand(1);
+            boss::endMove(e, STATE_AIRBORNE);
         }
         break;
     case STATE_DYING:
-        boss::dying(*this, boss::NO_SOUND, DYING_LAST, [](int t) { return sheetFrame(imgAi1, t / 10); });
+        boss::dying(e, boss::NO_SOUND, DYING_LAST, [](int t) { return sheetFrame(imgAi1, t / 10); });
         break;
     default:
         break;
     }
 }
+
+void build(ENEMY& e, int maxHp, int shots) {
+    e.maxHp = maxHp;
+    e.width = 200;
+    e.height = 200;
+    e.setShotCount(shots);
+    e.power = 30;
+}
+
+}  // namespace
+
+ai1::ai1() {
+    build(*this, 4000, 200);
+    ai1::reset();
+}
+
+ai2::ai2() {
+    build(*this, 5000, 500);
+    ai2::reset();
+}
+
+void ai1::think(deer& player) { fight(*this, player, AI1_FORM); }
+void ai2::think(deer& player) { fight(*this, player, AI2_FORM); }
+

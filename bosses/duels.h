@@ -12,23 +12,6 @@ public:
     ban();
     void think(deer& player) override;
     void draw() override;
-
-private:
-    void steerDarts(const deer& player);
-    void choose();
-    void perch();
-    // One jittered copy of the picture for the vanishing and appearing.
-    void jitteredCopy(double scale, int turn);
-};
-
-// What the rematch changes in ai's moves.
-struct AiForm {
-    bool sevenSlashes;     // volleys of 7 around the aim instead of 4
-    bool sprayBothWays;    // each spray also fans away from the player
-    bool fountain;         // the leap throws a fountain instead of a ring
-    int leapEnds;          // last frame of the leap
-    int blastAt70Divisor;  // the blast at 70 comes when hp < maxHp / d (0: always)
-    int blastAt90Divisor;
 };
 
 // aux: the chooser's last draw; aiB: the move chosen last; aiA: the drift
@@ -37,13 +20,15 @@ class ai1 : public ENEMY {
 public:
     ai1();
     void think(deer& player) override;
-
-protected:
-    void fight(deer& player, const AiForm& form);
 };
 
-class ai2 : public ai1 {
+// The rematch: the same fight, stronger.
+class ai2 : public ENEMY {
 public:
     ai2();
     void think(deer& player) override;
 };
+
+static_assert(sizeof(ban) == sizeof(ENEMY));
+static_assert(sizeof(ai1) == sizeof(ENEMY));
+static_assert(sizeof(ai2) == sizeof(ENEMY));

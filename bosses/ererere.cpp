@@ -46,7 +46,8 @@ constexpr double TURN = 6.283185307;
 // The chooser by the distance d to the player and a draw r = sysRand(100).
 int chooseMove(int d, bool playerAbove, int r) {
     if (d > 300) return boss::pick(r, {{60, DASH}, {90, BOOMERANG}, {95, GROUND_SLASH}, {101, JUMP}});
-    if (d >= 151) return boss::pick(r, {{50, DASH}, {80, BOOMERANG}, {87, GROUND_SLASH}, {94, JUMP}, {101, JUMP_SLASH}});
+    if (d >= 151)
+        return boss::pick(r, {{50, DASH}, {80, BOOMERANG}, {87, GROUND_SLASH}, {94, JUMP}, {101, JUMP_SLASH}});
     if (d >= 76)
         return boss::pick(
             r, {{20, JUMP}, {40, BACK_DASH}, {60, DASH}, {70, BOOMERANG}, {85, JUMP_SLASH}, {101, GROUND_SLASH}});

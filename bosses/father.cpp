@@ -52,7 +52,8 @@ void strikeOn(ENEMY& e) {
 // Shots leave from the middle of the upper quarter of the body.
 boss::Point muzzle(const ENEMY& e) { return {e.centerX() - 5, e.y + e.height / 4 - 5}; }
 double aimHigh(const ENEMY& e, const deer& p) {
-    return std::atan2(static_cast<double>(p.centerY() - (e.y + e.height / 4)), static_cast<double>(p.centerX() - e.centerX()));
+    return std::atan2(static_cast<double>(p.centerY() - (e.y + e.height / 4)),
+                      static_cast<double>(p.centerX() - e.centerX()));
 }
 
 void elevenRing(ENEMY& e, const deer& p) {
@@ -144,8 +145,10 @@ struct RunPlan {
     int runsEnd;  // the third run ends before this frame
     int last;     // the state ends when the new t passes this
 };
-constexpr RunPlan RUNS_PLAN = {200, 16, 250, 300, 350, 430};
-constexpr RunPlan FAST_RUNS_PLAN = {180, 20, 220, 260, 300, 380};
+constexpr RunPlan RUNS_PLAN = {
+    .windUp = 200, .speed = 16, .turn1 = 250, .turn2 = 300, .runsEnd = 350, .last = 430};
+constexpr RunPlan FAST_RUNS_PLAN = {
+    .windUp = 180, .speed = 20, .turn1 = 220, .turn2 = 260, .runsEnd = 300, .last = 380};
 
 void threeRuns(ENEMY& e, const deer& p, const RunPlan& plan, bool air) {
     int& t = e.stateTimer;

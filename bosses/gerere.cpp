@@ -75,6 +75,124 @@ int makeEmitter(ENEMY& e, int ex, int ey) {
     return slot;
 }
 
+void choose(ENEMY& e, const deer& player) {
+    const int d = std::abs(e.x - player.x);
+    e.facing = e.x < player.x ? 1 : 0;
+    e.image = G[0];
+    if (e.hp < 2 * e.maxHp / 5) {
+        boss::endMove(e, LAST_PHASE);
+        return;
+    }
+    int next;
+    if (d >= 301) {
+        next = boss::pick(sysRand(100), {{15, VOLLEY}, {30, WALK}, {45, BEAM}, {60, PILLARS}, {101, DASH}});
+    } else if (d >= 151) {
+        next = boss::pick(sysRand(100), {{25, DASH}, {50, VOLLEY}, {65, BEAM}, {75, WALK}, {90, PILLARS}, {101, JUMP}});
+    } else if (d >= 76) {
+        next = boss::pick(sysRand(100), {{20, VOLLEY}, {40, JUMP}, {45, BEAM}, {101, TURN}});
+    } else {
+        next = boss::pick(sysRand(80), {{25, TURN}, {35, PILLARS}, {60, VOLLEY}, {81, JUMP}});
+    }
+    boss::endMove(e, next);
+}
+
+// The volley at t 30: a fan from the corner, or a wall of shots ahead (on
+// the ground) or below (in the air); more shots as the hit points fall.
+void volley(ENEMY& e) {
+    const int r = sysRand(10);
+    const double b = PI - e.facing * PI;
+    const double c = 2.356194490125 - e.facing * PI / 2;
+    const int p = e.power;
+    auto at = [&](std::initializer_list<boss::Point> corners, double angle) {
+        for (boss::Point o : corners) e.spawnShot(p, e.x + o.x, e.y + o.y, angle, KIND_LIGHT);
+    };
+    if (e.hp > 4 * e.maxHp / 5) {
+        if (r < 6) {
+            boss::fan(e, {b - QUARTER, b, b + QUARTER}, p, {e.x, e.y}, KIND_LIGHT);
+        } else if (e.landed == 1) {
+            at({{0, -20}, {0, 10}, {0, 40}}, b);
+        } else {
+            at({{-20, 0}, {10, 0}, {40, 0}}, c);
+        }
+    } else if (e.hp > 3 * e.maxHp / 5) {
+        if (r < 6) {
+            boss::fan(e, {b - QUARTER, b, b + QUARTER, DOWN, 4.71238898025}, p, {e.x, e.y}, KIND_LIGHT);
+        } else if (e.landed == 1) {
+            at({{0, -50}, {0, -20}, {0, 10}, {0, 40}}, b);
+        } else {
+            at({{-20, 0}, {10, 0}, {40, 0}, {10, -30}, {10, 30}}, c);
+        }
+    } else if (r < 6) {
+        boss::fan(e,
+                  {0, QUARTER, DOWN, 2.356194490125, PI, 3.926990816875, 4.71238898025, 5.4977871436250005}, p,
+                  {e.x, e.y}, KIND_LIGHT);
+    } else {
+        const double angle = e.landed == 1 ? b : c;
+        for (boss::Point o : RING) e.spawnShot(p, e.x + o.x, e.y + o.y, angle, KIND_LIGHT);
+    }
+}
+
+// The last phase, never left: the dash to the left wall, the cut-in and
+// the emitter at t 20, then the emitter's path with its sprays, rings and
+// columns to t 1509 and back to t 21; pillars every 45 frames after t 960.
+// The emitter belongs to the boss for the whole phase: it is held still
+// (its counter kept at 0, where the blade does not fly and never expires)
+// at the script's corner, which the rows move whether or not the emitter
+// exists; a shot clear that frees it has it made again there. A frame on
+// which it cannot be made (a full table) sprays nothing.
+void lastPhase(ENEMY& e, const deer& player) {
+    int& t = e.stateTimer;
+    if (t > PILLARS_FROM && t % 45 == 0) {
+        boss::play(sndEShot);
+        e.spawnShot(pillarDamage(e), player.x + sysRand(600) - 300, e.y - 300, 1.0, KIND_PILLAR);
+    }
+    if (t >= 1 && t < SCRIPT_START) {
+        e.Czanzou::record(5, t, 2, e.x, e.y, e.image, e.facing);
+        e.move(-50, 0);
+    } else if (t == SCRIPT_START) {
+        e.facing = 1;
+        e.cutIn(CUT_IN_SHINING_PLANET);
+        e.aiA = e.x + 300;
+        e.aux = e.y - 300;
+        e.aiB = makeEmitter(e, e.aiA, e.aux);
+    } else if (t > SCRIPT_START) {
+        if (t == SCRIPT_START + 1) {
+            e.aiA = e.x + 300;
+            e.aux = e.y - 300;
+        }
+        const Leg* leg = nullptr;
+        for (const Leg& l : SCRIPT)
+            if (t >= l.from && t <= l.to) leg = &l;
+        if (leg != nullptr) {
+            e.aiA += leg->dx;
+            e.aux += leg->dy;
+        }
+        Shot* emitter = steeredShot(e, e.aiB, KIND_EMITTER);
+        if (emitter == nullptr) {
+            e.aiB = makeEmitter(e, e.aiA, e.aux);
+            emitter = steeredShot(e, e.aiB, KIND_EMITTER);
+        }
+        if (emitter != nullptr) {
+            emitter->setCounter(0);
+            emitter->setPosition(e.aiA, e.aux);
+            const int ex = static_cast<int>(emitter->x + emitter->width / 2);
+            const int ey = static_cast<int>(emitter->y + emitter->height / 2);
+            if (leg != nullptr && leg->spray != 0 && t % leg->spray == 0)
+                e.spawnShot(e.power, ex, ey, 2 * sysRand(100) * PI / 100, KIND_LIGHT);
+            if (t == 710 || t == 830) {
+                const int cx = ex + (t == 710 ? 40 : -40);
+                for (int dy : {0, -30, -60}) e.spawnShot(e.power, cx, ey + dy, DOWN, KIND_LIGHT);
+            }
+            if (t == 720 || t == 750 || t == 780 || t == 840 || t == 870 || t == 900) {
+                for (boss::Point o : RING) e.spawnShot(e.power, ex + o.x, ey + o.y, DOWN, KIND_LIGHT);
+            }
+        }
+        if (t == SCRIPT_END) t = SCRIPT_START;
+    }
+    e.image = G[3];
+    t += 1;
+}
+
 }  // namespace
 
 gerere::gerere() {
@@ -103,128 +221,6 @@ void gerere::reset() {
     hp = maxHp;
 }
 
-void gerere::choose(const deer& player) {
-    const int d = std::abs(x - player.x);
-    facing = x < player.x ? 1 : 0;
-    image = G[0];
-    if (hp < 2 * maxHp / 5) {
-        boss::endMove(*this, LAST_PHASE);
-        return;
-    }
-    int next;
-    if (d >= 301) {
-        const int r = sysRand(100);
-        next = r < 15 ? VOLLEY : r < 30 ? WALK : r < 45 ? BEAM : r < 60 ? PILLARS : DASH;
-    } else if (d >= 151) {
-        const int r = sysRand(100);
-        next = r < 25 ? DASH : r < 50 ? VOLLEY : r < 65 ? BEAM : r < 75 ? WALK : r < 90 ? PILLARS : JUMP;
-    } else if (d >= 76) {
-        const int r = sysRand(100);
-        next = r < 20 ? VOLLEY : r < 40 ? JUMP : r < 45 ? BEAM : TURN;
-    } else {
-        const int r = sysRand(80);
-        next = r < 25 ? TURN : r < 35 ? PILLARS : r < 60 ? VOLLEY : JUMP;
-    }
-    boss::endMove(*this, next);
-}
-
-// The volley at t 30: a fan from the corner, or a wall of shots ahead (on
-// the ground) or below (in the air); more shots as the hit points fall.
-void gerere::volley() {
-    const int r = sysRand(10);
-    const double b = PI - facing * PI;
-    const double c = 2.356194490125 - facing * PI / 2;
-    const int p = power;
-    auto at = [&](std::initializer_list<boss::Point> corners, double angle) {
-        for (boss::Point o : corners) spawnShot(p, x + o.x, y + o.y, angle, KIND_LIGHT);
-    };
-    if (hp > 4 * maxHp / 5) {
-        if (r < 6) {
-            boss::fan(*this, {b - QUARTER, b, b + QUARTER}, p, {x, y}, KIND_LIGHT);
-        } else if (landed == 1) {
-            at({{0, -20}, {0, 10}, {0, 40}}, b);
-        } else {
-            at({{-20, 0}, {10, 0}, {40, 0}}, c);
-        }
-    } else if (hp > 3 * maxHp / 5) {
-        if (r < 6) {
-            boss::fan(*this, {b - QUARTER, b, b + QUARTER, DOWN, 4.71238898025}, p, {x, y}, KIND_LIGHT);
-        } else if (landed == 1) {
-            at({{0, -50}, {0, -20}, {0, 10}, {0, 40}}, b);
-        } else {
-            at({{-20, 0}, {10, 0}, {40, 0}, {10, -30}, {10, 30}}, c);
-        }
-    } else if (r < 6) {
-        boss::fan(*this,
-                  {0, QUARTER, DOWN, 2.356194490125, PI, 3.926990816875, 4.71238898025, 5.4977871436250005}, p,
-                  {x, y}, KIND_LIGHT);
-    } else {
-        const double angle = landed == 1 ? b : c;
-        for (boss::Point o : RING) spawnShot(p, x + o.x, y + o.y, angle, KIND_LIGHT);
-    }
-}
-
-// The last phase, never left: the dash to the left wall, the cut-in and
-// the emitter at t 20, then the emitter's path with its sprays, rings and
-// columns to t 1509 and back to t 21; pillars every 45 frames after t 960.
-// The emitter belongs to the boss for the whole phase: it is held still
-// (its counter kept at 0, where the blade does not fly and never expires)
-// at the script's corner, which the rows move whether or not the emitter
-// exists; a shot clear that frees it has it made again there. A frame on
-// which it cannot be made (a full table) sprays nothing.
-void gerere::lastPhase(const deer& player) {
-    int& t = stateTimer;
-    if (t > PILLARS_FROM && t % 45 == 0) {
-        boss::play(sndEShot);
-        spawnShot(pillarDamage(*this), player.x + sysRand(600) - 300, y - 300, 1.0, KIND_PILLAR);
-    }
-    if (t >= 1 && t < SCRIPT_START) {
-        Czanzou::record(5, t, 2, x, y, image, facing);
-        move(-50, 0);
-    } else if (t == SCRIPT_START) {
-        facing = 1;
-        cutIn(CUT_IN_SHINING_PLANET);
-        aiA = x + 300;
-        aux = y - 300;
-        aiB = makeEmitter(*this, aiA, aux);
-    } else if (t > SCRIPT_START) {
-        if (t == SCRIPT_START + 1) {
-            aiA = x + 300;
-            aux = y - 300;
-        }
-        const Leg* leg = nullptr;
-        for (const Leg& l : SCRIPT)
-            if (t >= l.from && t <= l.to) leg = &l;
-        if (leg != nullptr) {
-            aiA += leg->dx;
-            aux += leg->dy;
-        }
-        Shot* emitter = steeredShot(*this, aiB, KIND_EMITTER);
-        if (emitter == nullptr) {
-            aiB = makeEmitter(*this, aiA, aux);
-            emitter = steeredShot(*this, aiB, KIND_EMITTER);
-        }
-        if (emitter != nullptr) {
-            emitter->setCounter(0);
-            emitter->setPosition(aiA, aux);
-            const int ex = static_cast<int>(emitter->x + emitter->width / 2);
-            const int ey = static_cast<int>(emitter->y + emitter->height / 2);
-            if (leg != nullptr && leg->spray != 0 && t % leg->spray == 0)
-                spawnShot(power, ex, ey, 2 * sysRand(100) * PI / 100, KIND_LIGHT);
-            if (t == 710 || t == 830) {
-                const int cx = ex + (t == 710 ? 40 : -40);
-                for (int dy : {0, -30, -60}) spawnShot(power, cx, ey + dy, DOWN, KIND_LIGHT);
-            }
-            if (t == 720 || t == 750 || t == 780 || t == 840 || t == 870 || t == 900) {
-                for (boss::Point o : RING) spawnShot(power, ex + o.x, ey + o.y, DOWN, KIND_LIGHT);
-            }
-        }
-        if (t == SCRIPT_END) t = SCRIPT_START;
-    }
-    image = G[3];
-    t += 1;
-}
-
 void gerere::think(deer& player) {
     enterDyingWhenDead();
     int& t = stateTimer;
@@ -250,7 +246,7 @@ void gerere::think(deer& player) {
         }
         break;
     case CHOOSE:
-        choose(player);
+        choose(*this, player);
         break;
     case DASH:
         if (t == 0) boss::play(sndShika03);
@@ -279,7 +275,7 @@ void gerere::think(deer& player) {
         image = G[4 + (t % 4) / 2];
         if (t == 30) {
             boss::play(sndEShot);
-            volley();
+            volley(*this);
         }
         if (t == 60) {
             image = G[0];
@@ -293,11 +289,11 @@ void gerere::think(deer& player) {
         state = AIRBORNE;
         break;
     case LAST_PHASE:
-        lastPhase(player);
+        lastPhase(*this, player);
         break;
     case BEAM:
         if (t == 0) {
-            animCounter = spawnShot(0, x + width / 2, y + height / 2, 1.0, KIND_GLOW);
+            animCounter = spawnShot(0, centerX(), centerY(), 1.0, KIND_GLOW);
             boss::play(sndShika08);
             if (hp < 3 * maxHp / 5) {
                 t = 20;
@@ -307,7 +303,7 @@ void gerere::think(deer& player) {
         }
         if (t < 70) {
             if (Shot* glow = steeredShot(*this, animCounter, KIND_GLOW))
-                glow->setPosition(x + width / 2, y + height / 2);
+                glow->setPosition(centerX(), centerY());
         }
         t += 1;
         image = G[5];

@@ -18,11 +18,6 @@ public:
     gerere();
     void reset() override;
     void think(deer& player) override;
-
-private:
-    void choose(const deer& player);
-    void volley();
-    void lastPhase(const deer& player);
 };
 
 static_assert(sizeof(gerere) == sizeof(ENEMY));

@@ -6,10 +6,6 @@
 #include "player/deer.h"
 #include "units/angles.h"
 
-static_assert(sizeof(duelist) == sizeof(ENEMY));
-static_assert(sizeof(hetoro) == sizeof(ENEMY));
-static_assert(sizeof(hetoro2) == sizeof(ENEMY));
-static_assert(sizeof(hetoro3) == sizeof(ENEMY));
 
 namespace {
 
@@ -35,172 +31,178 @@ constexpr int STATE_LEVEL = 16;
 constexpr int STATE_AIR_LUNGE = 17;
 constexpr int STATE_GROUND_LUNGE = 18;
 
-}  // namespace
-
 // ---- The shared pieces ----
 
-void duelist::startSword() {
-    aiB = spawnShot(power, x + width * facing, y - 130, facing, KIND_SWORD);
+// The sword stroke and the spear thrust: made on the strike's first frame,
+// then placed beside the body by the strike's timer t.
+void startSword(ENEMY& e) {
+    e.aiB = e.spawnShot(e.power, e.x + e.width * e.facing, e.y - 130, e.facing, KIND_SWORD);
     boss::play(sndEBlade);
 }
 
-void duelist::placeSword(int t) {
+void placeSword(ENEMY& e, int t) {
     if (t > 22) return;  // left where it is until it ends by itself
-    Shot* sword = steeredShot(*this, aiB, KIND_SWORD);
+    Shot* sword = steeredShot(e, e.aiB, KIND_SWORD);
     if (sword == nullptr) return;
     if (t <= 6) {
-        sword->setPosition(facing == 1 ? x + width - 10 : x - 90, y - 80);
+        sword->setPosition(e.facing == 1 ? e.x + e.width - 10 : e.x - 90, e.y - 80);
     } else if (t <= 17) {
-        sword->setPosition(facing == 1 ? x + width + 2 * t - 24 : x - 2 * t - 76, y + 3 * (t - 7) - 80);
+        sword->setPosition(e.facing == 1 ? e.x + e.width + 2 * t - 24 : e.x - 2 * t - 76, e.y + 3 * (t - 7) - 80);
     } else {
-        sword->setPosition(facing == 1 ? x + width + 10 : x - 110, y - 50);
+        sword->setPosition(e.facing == 1 ? e.x + e.width + 10 : e.x - 110, e.y - 50);
     }
 }
 
-void duelist::startSpear() {
-    aiB = spawnShot(power, centerX() - 75, y, facing, KIND_SPEAR);
+void startSpear(ENEMY& e) {
+    e.aiB = e.spawnShot(e.power, e.centerX() - 75, e.y, e.facing, KIND_SPEAR);
     boss::play(sndESpear);
 }
 
-void duelist::placeSpear(int t) {
+void placeSpear(ENEMY& e, int t) {
     if (t > 24) return;
-    Shot* spear = steeredShot(*this, aiB, KIND_SPEAR);
+    Shot* spear = steeredShot(e, e.aiB, KIND_SPEAR);
     if (spear == nullptr) return;
-    const int cx = centerX();
+    const int cx = e.centerX();
     int X;
     if (t <= 2) {
-        X = facing == 1 ? cx - 75 - 5 * t : cx - 75 + 5 * t;
+        X = e.facing == 1 ? cx - 75 - 5 * t : cx - 75 + 5 * t;
     } else if (t <= 9) {
-        X = facing == 1 ? cx - 90 : cx - 60;
+        X = e.facing == 1 ? cx - 90 : cx - 60;
     } else if (t <= 19) {
-        X = facing == 1 ? cx + 12 * t - 210 : cx - 12 * t + 60;
+        X = e.facing == 1 ? cx + 12 * t - 210 : cx - 12 * t + 60;
     } else {
-        X = facing == 1 ? cx + 30 : cx - 180;
+        X = e.facing == 1 ? cx + 30 : cx - 180;
     }
-    spear->setPosition(X, y);
+    spear->setPosition(X, e.y);
 }
 
-void duelist::keepDistance(const deer& player, int a, int b) {
-    const int d = centerX() - (player.x + player.width / 2);
-    if (facing == 0) {
+// While striking in the air: close in at speed a beyond 70 px, back off at
+// b inside 65 px, stand between.
+void keepDistance(ENEMY& e, const deer& player, int a, int b) {
+    const int d = e.centerX() - player.centerX();
+    if (e.facing == 0) {
         if (d > 70) {
-            move(-a, 0);
+            e.move(-a, 0);
         } else if (d < 65) {
-            move(b, 0);
+            e.move(b, 0);
         }
     } else {
         if (d < -70) {
-            move(a, 0);
+            e.move(a, 0);
         } else if (d > -65) {
-            move(-b, 0);
+            e.move(-b, 0);
         }
     }
 }
 
-void duelist::volley(const deer& player, int kind, const double* offsets, int count) {
-    const double aim = aimFromCenter(player);
-    for (int i = 0; i < count; ++i) spawnShot(power, centerX() - 15, y + height / 2 - 15, aim + offsets[i], kind);
+// Shots of a kind from the body centre at the aim plus each offset.
+void volley(ENEMY& e, const deer& player, int kind, const double* offsets, int count) {
+    const double aim = boss::aim(e, player);
+    for (int i = 0; i < count; ++i) e.spawnShot(e.power, e.centerX() - 15, e.centerY() - 15, aim + offsets[i], kind);
 }
 
-void duelist::fallIn(const int* sheet) { image = sheet[FRAME_STAND]; }
+// States the duels share, one frame each; sheet is the class's pictures.
+void fallIn(ENEMY& e, const int* sheet) { e.image = sheet[FRAME_STAND]; }
 
-void duelist::walk(const deer& player, const int* sheet) {
-    int& t = stateTimer;
-    image = sheet[(t / 5) % 2];
+void walk(ENEMY& e, const deer& player, const int* sheet) {
+    int& t = e.stateTimer;
+    e.image = sheet[(t / 5) % 2];
     if (t < 60) {
-        if (t % 30 < 20) move(facing == 1 ? 4 : -4, 0);
-        if (t % 30 == 25) faceTowards(player);
+        if (t % 30 < 20) e.move(e.facing == 1 ? 4 : -4, 0);
+        if (t % 30 == 25) e.faceTowards(player);
         t += 1;
     } else {
-        t = 0;
-        state = aiA == 1 ? 4 : 2;
+        boss::endMove(e, e.aiA == 1 ? 4 : 2);
     }
 }
 
-void duelist::rise(const int* sheet, int nextState) {
-    int& t = stateTimer;
-    vy = 1;
+// The rise after the jump strikes, 10 px a frame for 20 frames.
+void rise(ENEMY& e, const int* sheet, int nextState) {
+    int& t = e.stateTimer;
+    e.vy = 1;
     if (t < 20) {
-        boss::afterimage(*this, t);
-        move(0, -10);
-        image = sheet[FRAME_STAND];
+        boss::afterimage(e, t);
+        e.move(0, -10);
+        e.image = sheet[FRAME_STAND];
         t += 1;
     } else if (t < 40) {
         t += 1;
     } else {
-        state = nextState;
-        t = 0;
+        boss::endMove(e, nextState);
     }
 }
 
-void duelist::hoverRings(const deer& player, const int* sheet, int ringCount, int nextState) {
-    int& t = stateTimer;
-    vy = 1;
+// Hover and rings of `ringCount` shots (5 or 7) at t 29, 59 and 89.
+void hoverRings(ENEMY& e, const deer& player, const int* sheet, int ringCount, int nextState) {
+    int& t = e.stateTimer;
+    e.vy = 1;
     if (t < 100) {
-        keepDistance(player, 5, 3);
+        keepDistance(e, player, 5, 3);
         if (t % 30 == 25) {
-            faceTowards(player);
+            e.faceTowards(player);
         } else if (t % 30 == 29) {
-            volley(player, KIND_EARTH_BALL, ringCount == 7 ? RING_OF_SEVEN : RING_OF_FIVE, ringCount);
+            volley(e, player, KIND_EARTH_BALL, ringCount == 7 ? RING_OF_SEVEN : RING_OF_FIVE, ringCount);
         }
-        image = sheet[FRAME_STAND];
+        e.image = sheet[FRAME_STAND];
         t += 1;
     } else if (t < 120) {
-        faceTowards(player);
+        e.faceTowards(player);
         t += 1;
     } else {
-        state = nextState;
-        t = 0;
+        boss::endMove(e, nextState);
     }
 }
 
-void duelist::plunge(const deer& player, const int* sheet, bool chase, int nextState) {
-    int& t = stateTimer;
-    boss::afterimage(*this, t);
-    if (t == 0) startSword();
-    move(0, 8);  // on top of gravity
-    if (chase && landed == 0) {
-        const int d = centerX() - (player.x + player.width / 2);
-        if (facing == 0) {
-            move(d > 70 ? -5 : 3, 0);
+// The sword plunge; the sideways chase only when `chase`.
+void plunge(ENEMY& e, const deer& player, const int* sheet, bool chase, int nextState) {
+    int& t = e.stateTimer;
+    boss::afterimage(e, t);
+    if (t == 0) startSword(e);
+    e.move(0, 8);  // on top of gravity
+    if (chase && e.landed == 0) {
+        const int d = e.centerX() - player.centerX();
+        if (e.facing == 0) {
+            e.move(d > 70 ? -5 : 3, 0);
         } else {
-            move(d < -70 ? 5 : -3, 0);
+            e.move(d < -70 ? 5 : -3, 0);
         }
     }
-    placeSword(t);
+    placeSword(e, t);
     t += 1;
-    image = sheet[FRAME_STRIKE];
+    e.image = sheet[FRAME_STRIKE];
     if (t == 40) {
-        aiB = 0;
-        aiA = 0;
-        t = 0;
-        state = nextState;
+        e.aiB = 0;
+        e.aiA = 0;
+        boss::endMove(e, nextState);
     }
 }
 
-void duelist::lunge(const int* sheet, bool inAir) {
-    int& t = stateTimer;
-    if (inAir) vy = 1;
-    boss::afterimage(*this, t);
-    if (t == 0) startSpear();
+// Spear lunges at 35 px a frame in the air (held there) or 13 on the ground.
+void lunge(ENEMY& e, const int* sheet, bool inAir) {
+    int& t = e.stateTimer;
+    if (inAir) e.vy = 1;
+    boss::afterimage(e, t);
+    if (t == 0) startSpear(e);
     // The body moves first; the spear is placed from where it arrived.
     if (t >= 10 && t <= 24) {
         const int s = inAir ? 35 : 13;
-        move(facing == 1 ? s : -s, 0);
+        e.move(e.facing == 1 ? s : -s, 0);
     }
-    placeSpear(t);
+    placeSpear(e, t);
     t += 1;
-    image = sheet[FRAME_STRIKE];
+    e.image = sheet[FRAME_STRIKE];
     if (t == 30) {
-        aiB = 0;
-        t = 0;
-        state = STATE_GROUNDED;
+        e.aiB = 0;
+        boss::endMove(e, STATE_GROUNDED);
     }
 }
 
-void duelist::dying(const int* sheet, int frames) {
-    boss::dying(*this, sndNochi00, frames, [sheet](int t) { return boss::blinkingOut(sheet, t); });
+// The common dying sequence over `frames` frames.
+void dying(ENEMY& e, const int* sheet, int frames) {
+    boss::dying(e, sndNochi00, frames, [sheet](int t) { return boss::blinkingOut(sheet, t); });
 }
+
+}  // namespace
 
 // ---- hetoro, the sword ----
 
@@ -219,31 +221,29 @@ void hetoro::think(deer& player) {
     const bool weak = hp < maxHp / 2;
     switch (state) {
     case STATE_AIRBORNE:
-        fallIn(imgHetoro);
+        fallIn(*this, imgHetoro);
         break;
     case STATE_GROUNDED:
-        walk(player, imgHetoro);
+        walk(*this, player, imgHetoro);
         break;
     case 2:  // guard
         if (t < 10) {
             image = imgHetoro[FRAME_STAND];
             t += 1;
         } else {
-            state = 3;
-            t = 0;
+            boss::endMove(*this, 3);
             aiA = 1;
         }
         break;
     case 3:  // sword strike
-        if (t == 0) startSword();
-        if (landed == 0) keepDistance(player, 5, 2);
-        placeSword(t);
+        if (t == 0) startSword(*this);
+        if (landed == 0) keepDistance(*this, player, 5, 2);
+        placeSword(*this, t);
         t += 1;
         image = imgHetoro[FRAME_STRIKE];
         if (t == 40) {
             aiB = 0;
-            t = 0;
-            state = aiA == 1 ? 1 : (weak && aiA < 4) ? 4 : 5;
+            boss::endMove(*this, aiA == 1 ? 1 : (weak && aiA < 4) ? 4 : 5);
         }
         break;
     case 4:  // jump, at once below half
@@ -254,21 +254,20 @@ void hetoro::think(deer& player) {
         } else {
             aiA += 1;
             vy = 11;
-            state = 3;
-            t = 0;
+            boss::endMove(*this, 3);
         }
         break;
     case 5:
-        rise(imgHetoro, 6);
+        rise(*this, imgHetoro, 6);
         break;
     case 6:
-        hoverRings(player, imgHetoro, weak ? 7 : 5, 7);
+        hoverRings(*this, player, imgHetoro, weak ? 7 : 5, 7);
         break;
     case 7:
-        plunge(player, imgHetoro, weak, STATE_GROUNDED);
+        plunge(*this, player, imgHetoro, weak, STATE_GROUNDED);
         break;
     case STATE_DYING:
-        dying(imgHetoro, 30);
+        dying(*this, imgHetoro, 30);
         break;
     default:
         break;
@@ -292,10 +291,10 @@ void hetoro2::think(deer& player) {
     const bool weak = hp < maxHp / 2;
     switch (state) {
     case STATE_AIRBORNE:
-        fallIn(imgHetoro);
+        fallIn(*this, imgHetoro);
         break;
     case STATE_GROUNDED:
-        walk(player, imgHetoro);
+        walk(*this, player, imgHetoro);
         break;
     case 2:  // guard; below half the opening strike is the ground lunge
         if (t < 10) {
@@ -303,24 +302,22 @@ void hetoro2::think(deer& player) {
             t += 1;
         } else {
             aiA = 1;
-            state = weak ? 8 : 3;
-            t = 0;
+            boss::endMove(*this, weak ? 8 : 3);
         }
         break;
     case 3:  // spear strike
-        if (t == 0) startSpear();
+        if (t == 0) startSpear(*this);
         if (landed == 0) {
-            keepDistance(player, 4, 2);
+            keepDistance(*this, player, 4, 2);
         } else if (t < 4) {
             move(facing * 10 - 5, 0);
         }
-        placeSpear(t);
+        placeSpear(*this, t);
         t += 1;
         image = imgHetoro[FRAME_STRIKE];
         if (t == 30) {
             aiB = 0;
-            t = 0;
-            state = aiA == 1 ? 1 : (weak && aiA < 4) ? 4 : 5;
+            boss::endMove(*this, aiA == 1 ? 1 : (weak && aiA < 4) ? 4 : 5);
         }
         break;
     case 4:  // jump
@@ -331,8 +328,7 @@ void hetoro2::think(deer& player) {
         } else {
             aiA += 1;
             vy = 13;
-            state = 3;
-            t = 0;
+            boss::endMove(*this, 3);
         }
         break;
     case 5:  // rise to a random side, then face back
@@ -347,14 +343,13 @@ void hetoro2::think(deer& player) {
             t += 1;
         } else {
             facing = 1 - facing;
-            state = 6;
-            t = 0;
+            boss::endMove(*this, 6);
         }
         break;
     case 6: {  // hover level with the player, fans of wind
         vy = 1;
         if (t < 100) {
-            const int e = (y + height / 2) - (player.y + player.height / 2);
+            const int e = centerY() - player.centerY();
             if (e > 5) {
                 move(0, -5);
             } else if (e < -5) {
@@ -362,9 +357,9 @@ void hetoro2::think(deer& player) {
             }
             if (t % 15 == 14) {
                 if (weak) {
-                    volley(player, KIND_WIND_BALL, FAN_OF_SIX, 6);
+                    volley(*this, player, KIND_WIND_BALL, FAN_OF_SIX, 6);
                 } else {
-                    volley(player, KIND_WIND_BALL, FAN_OF_TWO, 2);
+                    volley(*this, player, KIND_WIND_BALL, FAN_OF_TWO, 2);
                 }
             }
             image = imgHetoro[FRAME_STAND];
@@ -372,19 +367,18 @@ void hetoro2::think(deer& player) {
         } else if (t < 120) {
             t += 1;
         } else {
-            state = 7;
-            t = 0;
+            boss::endMove(*this, 7);
         }
         break;
     }
     case 7:
-        lunge(imgHetoro, true);
+        lunge(*this, imgHetoro, true);
         break;
     case 8:
-        lunge(imgHetoro, false);
+        lunge(*this, imgHetoro, false);
         break;
     case STATE_DYING:
-        dying(imgHetoro, 30);
+        dying(*this, imgHetoro, 30);
         break;
     default:
         break;
@@ -410,58 +404,53 @@ void hetoro3::think(deer& player) {
     // left hp above 0 counts nothing. Death comes only from the drain below.
     if (state != STATE_LAST_STAND && state != STATE_DYING && hp <= 1000) {
         hp = 1000;
-        state = STATE_LAST_STAND;
-        t = 0;
+        boss::endMove(*this, STATE_LAST_STAND);
     }
     if (state == STATE_LAST_STAND && hp <= 0) {
-        state = STATE_DYING;
-        t = 0;
+        boss::endMove(*this, STATE_DYING);
     }
 
     switch (state) {
     case STATE_AIRBORNE:
-        fallIn(imgHetoro2);
+        fallIn(*this, imgHetoro2);
         break;
     case STATE_GROUNDED:
-        walk(player, imgHetoro2);
+        walk(*this, player, imgHetoro2);
         break;
     case 2:  // guard
         if (t < 10) {
             image = imgHetoro2[FRAME_STAND];
             t += 1;
         } else {
-            state = 3;
-            t = 0;
+            boss::endMove(*this, 3);
             aiA = 1;
         }
         break;
     case 3:  // sword strike: after the opening one the ground lunge
-        if (t == 0) startSword();
-        if (landed == 0) keepDistance(player, 5, 2);
-        placeSword(t);
+        if (t == 0) startSword(*this);
+        if (landed == 0) keepDistance(*this, player, 5, 2);
+        placeSword(*this, t);
         t += 1;
         image = imgHetoro2[FRAME_STRIKE];
         if (t == 40) {
             aiB = 0;
-            t = 0;
-            state = aiA == 1 ? STATE_GROUND_LUNGE : aiA < 4 ? 4 : 5;
+            boss::endMove(*this, aiA == 1 ? STATE_GROUND_LUNGE : aiA < 4 ? 4 : 5);
         }
         break;
     case 4:  // jump: the strike is made in the air
         faceTowards(player);
         aiA += 1;
         vy = 11;
-        state = 3;
-        t = 0;
+        boss::endMove(*this, 3);
         break;
     case 5:
-        rise(imgHetoro2, 6);
+        rise(*this, imgHetoro2, 6);
         break;
     case 6:
-        hoverRings(player, imgHetoro2, 7, 7);
+        hoverRings(*this, player, imgHetoro2, 7, 7);
         break;
     case 7:
-        plunge(player, imgHetoro2, true, STATE_LEAP_ASIDE);
+        plunge(*this, player, imgHetoro2, true, STATE_LEAP_ASIDE);
         break;
     case STATE_LEAP_ASIDE:
         vy = 1;
@@ -475,14 +464,13 @@ void hetoro3::think(deer& player) {
             t += 1;
         } else {
             facing = 1 - facing;  // back towards the side it came from
-            state = STATE_LEVEL;
-            t = 0;
+            boss::endMove(*this, STATE_LEVEL);
         }
         break;
     case STATE_LEVEL:
         vy = 1;
         if (t < 15) {
-            const int e = (y + height / 2) - (player.y + player.height / 2);
+            const int e = centerY() - player.centerY();
             if (e > 5) {
                 move(0, -20);
             } else if (e < -5) {
@@ -493,15 +481,14 @@ void hetoro3::think(deer& player) {
         } else if (t < 20) {
             t += 1;
         } else {
-            state = STATE_AIR_LUNGE;
-            t = 0;
+            boss::endMove(*this, STATE_AIR_LUNGE);
         }
         break;
     case STATE_AIR_LUNGE:
-        lunge(imgHetoro2, true);
+        lunge(*this, imgHetoro2, true);
         break;
     case STATE_GROUND_LUNGE:
-        lunge(imgHetoro2, false);
+        lunge(*this, imgHetoro2, false);
         break;
     case STATE_LAST_STAND: {
         blinkTimer = 1;
@@ -512,7 +499,7 @@ void hetoro3::think(deer& player) {
         t += 1;
         // The blade reaches 600 px from the centre towards the player.
         const int bladeX = centerX() - (1 - facing) * 600;
-        const int bladeY = y + height / 2 - 120;
+        const int bladeY = centerY() - 120;
         if (t < 30) {
             move(25 - 50 * facing, 0);  // rushing away from the player
         } else if (t == 30) {
@@ -529,7 +516,7 @@ void hetoro3::think(deer& player) {
         break;
     }
     case STATE_DYING:
-        dying(imgHetoro2, 60);
+        dying(*this, imgHetoro2, 60);
         break;
     default:
         break;

@@ -41,7 +41,8 @@ void releaseOrbs(ENEMY& e, int s) {
 // Twelve dark shots all round from the centre.
 void darkRing(ENEMY& e, const deer& p, int speed) {
     const double a = boss::aim(e, p);
-    for (int i = 0; i < 12; ++i) e.spawnShotEx(e.power / 2, e.centerX() - 10, e.centerY() - 10, a + i * PI_K / 6, KIND_DARK_SHOT, speed);
+    for (int i = 0; i < 12; ++i)
+        e.spawnShotEx(e.power / 2, e.centerX() - 10, e.centerY() - 10, a + i * PI_K / 6, KIND_DARK_SHOT, speed);
 }
 
 // The aura: the body, then ten faint copies swelling with the pulse aiA.
@@ -69,7 +70,8 @@ void swordCross(ENEMY& e) {
 
 void plus(ENEMY& e, double angle) {
     static constexpr int PLUS[9][2] = {{0, 40}, {0, -40}, {40, 0}, {-40, 0}, {0, 20}, {0, -20}, {20, 0}, {-20, 0}, {0, 0}};
-    for (const auto& d : PLUS) e.spawnShot(e.power, e.centerX() - 15 + d[0], e.centerY() - 15 + d[1], angle, KIND_PLUS);
+    for (const auto& d : PLUS)
+        e.spawnShot(e.power, e.centerX() - 15 + d[0], e.centerY() - 15 + d[1], angle, KIND_PLUS);
     boss::play(sndEUpepe);
 }
 
@@ -244,9 +246,12 @@ void gappedWall(ENEMY& e, const deer&, int t) {
 bool repeatTwoWalls(const ENEMY& e) { return (e.hp <= 2000 && e.aiB < 1) || (e.hp <= 1000 && e.aiB < 2); }
 bool repeatOnce(const ENEMY& e) { return e.hp <= 2000 && e.aiB < 1; }
 
-constexpr OrbAttack TWO_WALLS{twoWalls, 55, 95, 65, 105, repeatTwoWalls, 180};
-constexpr OrbAttack WALL_AND_COLUMNS{wallAndColumns, 55, 95, 65, 105, repeatOnce, 180};
-constexpr OrbAttack GAPPED_WALL{gappedWall, 50, 95, 60, 105, repeatOnce, 180};
+constexpr OrbAttack TWO_WALLS{
+    .launch = twoWalls, .a = 55, .b = 95, .stop = 65, .release = 105, .repeat = repeatTwoWalls, .end = 180};
+constexpr OrbAttack WALL_AND_COLUMNS{
+    .launch = wallAndColumns, .a = 55, .b = 95, .stop = 65, .release = 105, .repeat = repeatOnce, .end = 180};
+constexpr OrbAttack GAPPED_WALL{
+    .launch = gappedWall, .a = 50, .b = 95, .stop = 60, .release = 105, .repeat = repeatOnce, .end = 180};
 
 int pulse(int t, int a, int b) {
     if (a <= t && t < a + 20) return (t - a) * 5;

@@ -6,7 +6,9 @@
 //   (checked by a static_assert on its size): everything a boss remembers
 //   lives in the UNIT and ENEMY fields - state, stateTimer, animCounter, aux,
 //   aiA, aiB, facing, blinkTimer, hp. A family of bosses shares its moves
-//   through functions or tables in its source file, never through fields.
+//   through functions or tables in its source file, never through fields or
+//   a base class of its own, and a boss's helpers are free functions over
+//   ENEMY& there, not members.
 // - The constructor sets the constants, then the shot table, then reset:
 //
 //     sensei::sensei() {
@@ -56,7 +58,11 @@
 //
 //   A state's body may also be a function over ENEMY& in the class's source
 //   file, so that the fights of one family share it (bosses/sensei.cpp:
-//   `case 1: ringVolley(*this, player); break;`).
+//   `case 1: ringVolley(*this, player); break;`). A move goes to the next
+//   state through endMove, and a draw picks a move through pick.
+// - A draw override draws the trail (Czanzou::draw(110)), the body through
+//   UNIT's drawBody (or blinkHidden and drawFacing where it is tinted or
+//   drawn in other ways) and its own pictures about centerX, centerY.
 // - Constants are the literals the fight was tuned with, written as they
 //   stand: 3.1415926535, 1.2566370614, 0.6283185307 - never computed from a
 //   library pi - and the arithmetic in the order written (t * 3.1415926535 /

@@ -61,10 +61,12 @@ constexpr int SUDDEN_DEATH = 5;   // the dance's cut-in
 constexpr int DEADLY_TAIL_HP = 180;  // where mari3's dance begins
 constexpr int DEADLY_TAIL = 6;       // and its cut-in
 
+using boss::Pick;
+
 // What one fight changes in the shared behaviour.
 struct Form {
     // The chooser by distance: above 300, 151 to 300, 76 to 150, 75 or less.
-    std::span<const boss::Pick> far, mid, near, close;
+    std::span<const Pick> far, mid, near, close;
     int dashSpeed, dashLast;             // state 3: px a frame, ends after t > last
     int hopVy, hopSpeed, hopLast;        // state 4
     bool bladeFan;                       // state 9: five blades, else one
@@ -78,18 +80,18 @@ struct Form {
     bool dropThereAndBack;               // state 12: the way back after a full walk
 };
 
-constexpr boss::Pick MARI1_FAR[] = {{15, DOUBLE_SWING}, {30, WALK}, {45, BLADES}, {55, SWORD_CIRCLE}, {101, DASH}};
-constexpr boss::Pick MARI1_MID[] = {{15, DASH},       {40, DOUBLE_SWING}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
+constexpr Pick MARI1_FAR[] = {{15, DOUBLE_SWING}, {30, WALK}, {45, BLADES}, {55, SWORD_CIRCLE}, {101, DASH}};
+constexpr Pick MARI1_MID[] = {{15, DASH},       {40, DOUBLE_SWING}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
                               {70, BLADES},     {80, SWORD_CIRCLE}, {101, SWING}};
-constexpr boss::Pick MARI1_NEAR[] = {{20, EARTH_RAIN}, {50, HIGH_JUMP}, {101, BACK_HOP}};
-constexpr boss::Pick MARI1_CLOSE[] = {{25, BACK_HOP}, {50, BLADES}, {101, HIGH_JUMP}};
+constexpr Pick MARI1_NEAR[] = {{20, EARTH_RAIN}, {50, HIGH_JUMP}, {101, BACK_HOP}};
+constexpr Pick MARI1_CLOSE[] = {{25, BACK_HOP}, {50, BLADES}, {101, HIGH_JUMP}};
 
-constexpr boss::Pick MARI2_FAR[] = {{10, DOUBLE_SWING}, {25, WALK}, {37, BLADES}, {44, SWORD_CIRCLE},
+constexpr Pick MARI2_FAR[] = {{10, DOUBLE_SWING}, {25, WALK}, {37, BLADES}, {44, SWORD_CIRCLE},
                               {65, DASH},         {72, DROP_PASS}, {101, DASH_SPIN}};
-constexpr boss::Pick MARI2_MID[] = {{15, DASH},   {30, DOUBLE_SWING}, {40, DASH_SPIN}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
+constexpr Pick MARI2_MID[] = {{15, DASH},   {30, DOUBLE_SWING}, {40, DASH_SPIN}, {50, EARTH_RAIN}, {60, HIGH_JUMP},
                               {72, BLADES}, {82, SWORD_CIRCLE}, {90, SWING},     {101, DROP_PASS}};
-constexpr boss::Pick MARI2_NEAR[] = {{20, EARTH_RAIN}, {40, HIGH_JUMP}, {60, BACK_HOP}, {70, DROP_PASS}, {101, DASH_SPIN}};
-constexpr boss::Pick MARI2_CLOSE[] = {{20, BACK_HOP}, {50, BLADES}, {75, HIGH_JUMP}, {84, DROP_PASS}, {101, DASH_SPIN}};
+constexpr Pick MARI2_NEAR[] = {{20, EARTH_RAIN}, {40, HIGH_JUMP}, {60, BACK_HOP}, {70, DROP_PASS}, {101, DASH_SPIN}};
+constexpr Pick MARI2_CLOSE[] = {{20, BACK_HOP}, {50, BLADES}, {75, HIGH_JUMP}, {84, DROP_PASS}, {101, DASH_SPIN}};
 
 const Form MARI1 = {.far = MARI1_FAR, .mid = MARI1_MID, .near = MARI1_NEAR, .close = MARI1_CLOSE,
                     .dashSpeed = 8, .dashLast = 20,
@@ -531,8 +533,7 @@ bool danceGate(ENEMY& e, int threshold) {
         return true;
     }
     if (e.hp <= 0 && e.state == DANCE) {
-        e.state = STATE_DYING;
-        e.stateTimer = 0;
+        boss::endMove(e, STATE_DYING);
     }
     return false;
 }

@@ -36,8 +36,8 @@ void matosu::think(deer& player) {
     int& t = stateTimer;
     const int cx = centerX();
     const int cy = centerY();
-    const int pcx = player.x + player.width / 2;
-    const int pcy = player.y + player.height / 2;
+    const int pcx = player.centerX();
+    const int pcy = player.centerY();
     auto attackPicture = [&] { image = imgMatosu[(t / 5) % 2]; };
     auto fireball = [&](double angle) { spawnShot(power, cx - 100, cy - 200, angle, KIND_FIREBALL); };
 
@@ -55,10 +55,9 @@ void matosu::think(deer& player) {
         } else {
             // The next attack; a player level with the lower body sees more rocks.
             const int r = sysRand(100);
-            t = 0;
             const int rocksBelow = pcy < cy ? 25 : 35;
             const int fanBelow = pcy < cy ? 65 : 75;
-            state = r < rocksBelow ? STATE_ROCKS : r < fanBelow ? STATE_FAN : STATE_RISE;
+            boss::endMove(*this, boss::pick(r, {{rocksBelow, STATE_ROCKS}, {fanBelow, STATE_FAN}, {101, STATE_RISE}}));
         }
         break;
     case STATE_ROCKS:
@@ -71,8 +70,7 @@ void matosu::think(deer& player) {
         }
         t += 1;
         if (t > 120) {
-            t = 0;
-            state = STATE_WALK;
+            boss::endMove(*this, STATE_WALK);
         }
         break;
     case STATE_FAN:
@@ -87,8 +85,7 @@ void matosu::think(deer& player) {
             fireball(std::atan2(aiB, aiA) - SIXTEENTH_TURN + (t - 60) * SIXTEENTH_TURN / 20);
         }
         if (t == 200) {
-            t = 0;
-            state = STATE_WALK;
+            boss::endMove(*this, STATE_WALK);
         }
         break;
     case STATE_RISE:
@@ -107,8 +104,7 @@ void matosu::think(deer& player) {
             y += 3;
         } else if (t > 240) {
             floating = 0;
-            t = 0;
-            state = STATE_WALK;
+            boss::endMove(*this, STATE_WALK);
         }
         break;
     case STATE_DYING:

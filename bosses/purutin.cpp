@@ -125,27 +125,28 @@ void rain3(ENEMY& e, int t) {
 }
 
 const StandingForm FORM1 = {
-    imgPurutin, 4, 2, 3,
-    20, 120, 100, 1, {{-5, 10}},
-    1, {{-15, -15}},
-    149, bombs1,
-    160, rain1, nullptr, STATE_IDLE,
+    .sheet = imgPurutin, .sheetFrames = 4, .windUp = 2, .casting = 3,
+    .breathWindUp = 20, .breathEnd = 120, .breathLast = 100, .breathCount = 1, .breath = {{-5, 10}},
+    .replyCount = 1, .reply = {{-15, -15}},
+    .bombsLast = 149, .bombs = bombs1,
+    .rainEnd = 160, .rain = rain1, .rainClose = nullptr, .afterRain = STATE_IDLE,
 };
 
 const StandingForm FORM2 = {
-    imgPurutin2, 4, 2, 3,
-    20, 120, 100, 2, {{10, 10}, {10, 90}},
-    3, {{-5, -50}, {-5, 20}, {-15, -15}},
-    250, bombs2,
-    180, rain2, rainClose2, STATE_IDLE,
+    .sheet = imgPurutin2, .sheetFrames = 4, .windUp = 2, .casting = 3,
+    .breathWindUp = 20, .breathEnd = 120, .breathLast = 100, .breathCount = 2, .breath = {{10, 10}, {10, 90}},
+    .replyCount = 3, .reply = {{-5, -50}, {-5, 20}, {-15, -15}},
+    .bombsLast = 250, .bombs = bombs2,
+    .rainEnd = 180, .rain = rain2, .rainClose = rainClose2, .afterRain = STATE_IDLE,
 };
 
 const StandingForm FORM3 = {
-    imgPurutin3, 3, 1, 2,
-    40, 140, 120, 5, {{40, 10}, {25, 50}, {10, 90}, {25, 130}, {40, 170}},
-    5, {{-5, -65}, {-5, -50}, {-5, 20}, {-5, 35}, {-15, -15}},
-    250, bombs3,
-    360, rain3, nullptr, STATE_WALL,
+    .sheet = imgPurutin3, .sheetFrames = 3, .windUp = 1, .casting = 2,
+    .breathWindUp = 40, .breathEnd = 140, .breathLast = 120, .breathCount = 5,
+    .breath = {{40, 10}, {25, 50}, {10, 90}, {25, 130}, {40, 170}},
+    .replyCount = 5, .reply = {{-5, -65}, {-5, -50}, {-5, 20}, {-5, 35}, {-15, -15}},
+    .bombsLast = 250, .bombs = bombs3,
+    .rainEnd = 360, .rain = rain3, .rainClose = nullptr, .afterRain = STATE_WALL,
 };
 
 // The wall of bombs: four slots with one gap that moves down a slot each
@@ -164,10 +165,6 @@ void wallVolley(ENEMY& e, int t) {
 // state.
 void standingThink(ENEMY& e, const StandingForm& f) {
     int& t = e.stateTimer;
-    auto next = [&](int state) {
-        e.state = state;
-        t = 0;
-    };
     auto idle = [&] { e.image = frameOf(f, (t / 5) % 2); };
 
     // The reply to last frame's hits: one volley however many hits came.
@@ -184,7 +181,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
         return;
     case STATE_IDLE:
         idle();
-        if (t >= 120) return next(STATE_BREATH);
+        if (t >= 120) return boss::endMove(e, STATE_BREATH);
         break;
     case STATE_BREATH:
         if (t < f.breathWindUp) {
@@ -198,13 +195,13 @@ void standingThink(ENEMY& e, const StandingForm& f) {
                 }
             }
         } else {
-            return next(STATE_REST);
+            return boss::endMove(e, STATE_REST);
         }
         break;
     case STATE_REST:
     case STATE_REST2:
         idle();
-        if (t >= 30) return next(e.state == STATE_REST ? STATE_BOMBS : STATE_RAIN);
+        if (t >= 30) return boss::endMove(e, e.state == STATE_REST ? STATE_BOMBS : STATE_RAIN);
         break;
     case STATE_BOMBS:
         if (t < 20) {
@@ -214,7 +211,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
             e.image = frameOf(f, f.casting);
             f.bombs(e, t);
         } else {
-            return next(STATE_REST2);
+            return boss::endMove(e, STATE_REST2);
         }
         break;
     case STATE_RAIN:
@@ -225,7 +222,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
             f.rain(e, t);
         } else {
             if (f.rainClose != nullptr) f.rainClose(e);
-            return next(f.afterRain);
+            return boss::endMove(e, f.afterRain);
         }
         break;
     case STATE_WALL:
@@ -236,7 +233,7 @@ void standingThink(ENEMY& e, const StandingForm& f) {
             e.image = frameOf(f, f.casting);
             if (t >= 40 && (t - 40) % 40 == 0) wallVolley(e, t);
         } else if (t >= 290) {
-            return next(STATE_IDLE);
+            return boss::endMove(e, STATE_IDLE);
         }
         break;
     case STATE_DYING: {
@@ -345,10 +342,6 @@ void purutin4::think(deer& player) {
     const bool fierce = hp < maxHp / 2;
     const int cx = centerX();
     const int cy = centerY();
-    auto next = [&](int s) {
-        state = s;
-        t = 0;
-    };
 
     if (hp > 0) {
         if (aiB < PHASE_WRAP) {
@@ -360,11 +353,11 @@ void purutin4::think(deer& player) {
 
     switch (state) {
     case 0:
-        if (t >= 120) return next(2);
+        if (t >= 120) return boss::endMove(*this, 2);
         break;
     case 1:
     case 2:  // the spiral (state 1 runs the same branch and is never entered)
-        if (t >= 540) return next(3);
+        if (t >= 540) return boss::endMove(*this, 3);
         if (t >= 40) {
             if (t == 40) boss::play(sndBmimi02);
             if (t < 520) {
@@ -376,10 +369,10 @@ void purutin4::think(deer& player) {
         break;
     case 3:
     case 5:
-        if (t >= 30) return next(state + 1);
+        if (t >= 30) return boss::endMove(*this, state + 1);
         break;
     case 4:  // rings of nine bombs, every other one turned half a step
-        if (t > 250) return next(5);
+        if (t > 250) return boss::endMove(*this, 5);
         if (t == 20) boss::play(sndBmimi02);
         if (t >= 40 && (t - 40) % 30 == 0) {
             boss::play(sndEBom);
@@ -388,30 +381,30 @@ void purutin4::think(deer& player) {
         }
         break;
     case 6:  // earth balls over the player, the middle one centred on him
-        if (t >= 360) return next(7);
+        if (t >= 360) return boss::endMove(*this, 7);
         if (t >= 20) {
             if (t % 60 == 0) {
                 boss::play(sndEBom);
-                int h = player.x + player.width / 2 - 50;
+                int h = player.centerX() - 50;
                 for (int dx : {0, -125, 125, -250, 250, 375, -375}) {
                     spawnShot(power, h + dx, y - 225, HALF_PI, KIND_EARTH_BALL);
                 }
             }
             if (fierce && t % 60 == 30) {
                 boss::play(sndEBom);
-                aimedCluster(*this, aimFromCenter(player), 4, 4);
+                aimedCluster(*this, boss::aim(*this, player), 4, 4);
             }
         }
         break;
     case 7:  // the orb spiral with aimed clusters
-        if (t >= 540) return next(2);
+        if (t >= 540) return boss::endMove(*this, 2);
         if (t >= 40) {
             if (t == 40) boss::play(sndBmimi02);
             if (t < 520) {
                 if (t % 7 == 0) spawnShotEx(power, cx - 50, cy - 50, spiralAngle(t), KIND_DARK_ORB, 3);
                 if (t % 50 == 0) {
                     boss::play(sndEBom);
-                    aimedCluster(*this, aimFromCenter(player), fierce ? 8 : 4, 5);
+                    aimedCluster(*this, boss::aim(*this, player), fierce ? 8 : 4, 5);
                 }
             }
         }
@@ -430,7 +423,7 @@ void purutin4::think(deer& player) {
 
 void purutin4::draw() {
     Czanzou::draw(110);
-    if (blinkTimer % 4 < 2) {
+    if (!blinkHidden()) {
         const int cx = centerX();
         const int cy = centerY();
         const double r = aiB * TWO_PI / 100;

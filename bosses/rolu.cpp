@@ -25,6 +25,38 @@ double aimCorners(const ENEMY& e, const deer& player) {
     return std::atan2(static_cast<double>(player.y - e.y), static_cast<double>(player.x - e.x));
 }
 
+// In the air: at the top of a jump (vy 0) it hangs, holding vy at 1, and
+// on the 20th such frame fires and lets itself fall.
+void hangAndShoot(ENEMY& e, const deer& player) {
+    int& t = e.stateTimer;
+    if (e.vy == 0) {
+        t += 1;
+        e.vy = 1;
+        if (t == 20) {
+            e.spawnShot(e.power * 2, e.x - 30 + (e.width + 30) * e.facing, e.y, aimCorners(e, player),
+                        KIND_EARTH_LARGE);
+            t = 0;
+            e.vy = -1;
+        }
+    }
+    if (e.vy != 0) e.move(e.facing == 1 ? 2 : -2, 0);
+    e.image = unplaced::picRolu[0];
+}
+
+// The shooting state's step, which the stance also runs on its timer: a fan
+// of three at t 40, 42 and 44, back to the stance at t 50.
+void shoot(ENEMY& e, const deer& player) {
+    int& t = e.stateTimer;
+    e.facing = player.x >= e.x ? 1 : 0;
+    t += 1;
+    e.image = unplaced::picRolu[(t / 20 + 3) % 5];
+    if (t == 40 || t == 42 || t == 44) {
+        const double a = aimCorners(e, player);
+        boss::fan(e, {a, a - QUARTER, a + QUARTER}, e.power, {e.x - 30 + (e.width + 30) * e.facing, e.y}, KIND_EARTH);
+    }
+    if (t == 50) boss::endMove(e, STANCE);
+}
+
 }  // namespace
 
 rolu::rolu() {
@@ -38,57 +70,21 @@ rolu::rolu() {
     rolu::reset();
 }
 
-// In the air: at the top of a jump (vy 0) it hangs, holding vy at 1, and
-// on the 20th such frame fires and lets itself fall.
-void rolu::hangAndShoot(const deer& player) {
-    int& t = stateTimer;
-    if (vy == 0) {
-        t += 1;
-        vy = 1;
-        if (t == 20) {
-            spawnShot(power * 2, x - 30 + (width + 30) * facing, y, aimCorners(*this, player), KIND_EARTH_LARGE);
-            t = 0;
-            vy = -1;
-        }
-    }
-    if (vy != 0) move(facing == 1 ? 2 : -2, 0);
-    image = unplaced::picRolu[0];
-}
-
-// The shooting state's step, which the stance also runs on its timer: a fan
-// of three at t 40, 42 and 44, back to the stance at t 50.
-void rolu::shoot(const deer& player) {
-    int& t = stateTimer;
-    facing = player.x >= x ? 1 : 0;
-    t += 1;
-    image = unplaced::picRolu[(t / 20 + 3) % 5];
-    if (t == 40 || t == 42 || t == 44) {
-        const double a = aimCorners(*this, player);
-        boss::fan(*this, {a, a - QUARTER, a + QUARTER}, power, {x - 30 + (width + 30) * facing, y}, KIND_EARTH);
-    }
-    if (t == 50) boss::endMove(*this, STANCE);
-}
-
 void rolu::think(deer& player) {
     enterDyingWhenDead();
     int& t = stateTimer;
     switch (state) {
     case AIR:
-        hangAndShoot(player);
+        hangAndShoot(*this, player);
         break;
     case STANCE:
         aux = sysRand(1000);
-        if (aux < 15) {
-            boss::endMove(*this, SHOOT);
-        } else if (aux < 50) {
-            boss::endMove(*this, WALK);
-        } else if (aux < 70) {
-            boss::endMove(*this, JUMP);
-        }
-        shoot(player);  // the stance shares the shooting state's timer
+        if (const int next = boss::pick(aux, {{15, SHOOT}, {50, WALK}, {70, JUMP}, {1001, STANCE}}); next != STANCE)
+            boss::endMove(*this, next);
+        shoot(*this, player);  // the stance shares the shooting state's timer
         break;
     case SHOOT:
-        shoot(player);
+        shoot(*this, player);
         break;
     case WALK:
         move(facing == 1 ? 2 : -2, 0);

@@ -10,10 +10,6 @@ class rolu : public ENEMY {
 public:
     rolu();
     void think(deer& player) override;
-
-private:
-    void hangAndShoot(const deer& player);
-    void shoot(const deer& player);
 };
 
 static_assert(sizeof(rolu) == sizeof(ENEMY));

@@ -62,7 +62,7 @@ void upeperobo::think(deer& player) {
         for (int i = 0; i < 10; ++i) {
             int dy = sysRand(100);
             int dx = sysRand(100);
-            spawnShot(power, x + width / 2 - 65 + dx, y + height / 2 + top + dy, F, KIND_SLIDING_BLADE);
+            spawnShot(power, centerX() - 65 + dx, centerY() + top + dy, F, KIND_SLIDING_BLADE);
         }
     };
 
@@ -75,8 +75,7 @@ void upeperobo::think(deer& player) {
         if (t < 60) {
             t += 1;
         } else {
-            t = 0;
-            state = SCRIPT_STATE;
+            boss::endMove(*this, SCRIPT_STATE);
         }
         break;
     case SCRIPT_STATE:
@@ -112,8 +111,7 @@ void upeperobo::think(deer& player) {
         if (t < SCRIPT_END) {
             t += 1;
         } else {
-            t = 0;
-            state = STATE_GROUNDED;
+            boss::endMove(*this, STATE_GROUNDED);
         }
         break;
     case STATE_DYING:
@@ -160,8 +158,7 @@ void master::think(deer& player) {
     const int c_x = centerX() - 15;
     const int c_y = centerY() - 15;
     auto endVolley = [&] {
-        state = MASTER_DRIFT_START;
-        t = 0;
+        boss::endMove(*this, MASTER_DRIFT_START);
         aiA = randomSign();
         aiB = randomSign();
     };
@@ -190,8 +187,7 @@ void master::think(deer& player) {
         if (move(aiA, 0) == 1) aiA = -aiA;
         if (move(0, aiB) == 1) aiB = -aiB;
         if (t > 60) {
-            t = 0;
-            state = aux - hp < PHASE_DAMAGE ? MASTER_VOLLEY : MASTER_CHARGE;
+            boss::endMove(*this, aux - hp < PHASE_DAMAGE ? MASTER_VOLLEY : MASTER_CHARGE);
         }
         break;
     case MASTER_VOLLEY:
@@ -199,10 +195,9 @@ void master::think(deer& player) {
         t += 1;
         if (t == 30) {
             const int r = sysRand(100);
-            const double aim = aimFromCenter(player);
+            const double aim = boss::aim(*this, player);
             if (r < 40) {  // the grid
-                state = MASTER_DRIFT_START;
-                t = 0;
+                boss::endMove(*this, MASTER_DRIFT_START);
                 boss::play(sndEUpepe);
                 for (auto [dx, dy] : {std::pair{-30, 0}, {30, 0}, {0, -30}, {0, 30}, {-30, -30}, {-30, 30}, {30, -30}, {30, 30}}) {
                     spawnShot(h, c_x + dx, c_y + dy, aim, KIND_WIND_SHOT);
@@ -214,8 +209,7 @@ void master::think(deer& player) {
                     }
                 }
             } else if (r < 70) {  // the arrow; its last point carries two shots
-                state = MASTER_DRIFT_START;
-                t = 0;
+                boss::endMove(*this, MASTER_DRIFT_START);
                 boss::play(sndEUpepe);
                 for (auto [dx, dy] : {std::pair{-15, -45}, {-25, -30}, {-5, -30}, {-35, -15}, {5, -15}, {-45, 0}, {15, 0},
                                       {-55, 15}, {25, 15}, {5, 15}, {-15, 15}, {-35, 15}, {-35, 15}}) {
@@ -229,8 +223,8 @@ void master::think(deer& player) {
                     }
                 }
             } else {  // the fans, on the vector remembered now
-                aiA = player.x + player.width / 2 - centerX();
-                aiB = player.y + player.height / 2 - centerY();
+                aiA = player.centerX() - centerX();
+                aiB = player.centerY() - centerY();
                 boss::play(sndEUpepe);
                 triple();
             }
@@ -261,7 +255,7 @@ void master::think(deer& player) {
             hasBodyBox = 1;
         } else if (t == 61) {
             boss::play(sndEUpepe);
-            const double aim = aimFromCenter(player);
+            const double aim = boss::aim(*this, player);
             const int s = hp <= 400 ? 6 : 4;
             aiA = static_cast<int>(std::cos(aim) * s);
             aiB = static_cast<int>(std::sin(aim) * s);
@@ -273,8 +267,7 @@ void master::think(deer& player) {
             t = 60;  // the next frame aims again
         }
         if (t >= 60 && aux - hp >= PHASE_DAMAGE) {
-            state = MASTER_RETURN;
-            t = 0;
+            boss::endMove(*this, MASTER_RETURN);
             if (shotCount >= 1) shots[0].reset();
             attributeRate[ATTR_STRIKE] = RATE_IMMUNE;
             attributeRate[ATTR_SLASH] = RATE_NORMAL;
@@ -296,8 +289,7 @@ void master::think(deer& player) {
         } else {
             aiA = randomSign();
             aiB = randomSign();
-            state = MASTER_DRIFT_START;
-            t = 0;
+            boss::endMove(*this, MASTER_DRIFT_START);
             aux = hp;
         }
         break;
@@ -315,7 +307,7 @@ void master::draw() {
     const int t = stateTimer;
     const int cx = centerX();
     const int cy = centerY();
-    const bool shown = blinkTimer % 4 < 2;
+    const bool shown = !blinkHidden();
     // Three copies of a picture, scaled about the centre.
     auto pulse = [&](double d, int picture, int alpha) {
         for (double scale : {d, (d + 1) / 2, (d + 2) / 3}) drawCameraRota(cx, cy, scale, 0, picture, alpha);

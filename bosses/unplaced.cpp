@@ -80,4 +80,21 @@ void dying(ENEMY& e, Kind kind) {
     boss::dying(e, sndNochi00, dyingFrames(kind), [&](int t) { return picture(kind, t, e.image); });
 }
 
+void countRound20(int& n) {
+    n += 1;
+    if (n > 19) n = 0;
+}
+
+void walk(ENEMY& e, const int* sheet) {
+    int& ac = e.animCounter;
+    e.stateTimer = 0;
+    e.image = ac < 10 ? sheet[0] : ac < 20 ? sheet[1] : ac < 30 ? sheet[2] : sheet[1];
+    if (e.move(6 * e.facing - 3, 0) == 1) e.facing = 1 - e.facing;
+    ac += 1;
+    if (ac > 40) {
+        ac = 0;
+        e.state = 2;
+    }
+}
+
 }  // namespace unplaced

@@ -32,4 +32,12 @@ int dyingFrames(Kind kind);
 // between imgBlank (odd t) and their last frame (even t).
 void dying(ENEMY& e, Kind kind);
 
+// n counts 0 to 19 and round again.
+void countRound20(int& n);
+
+// One frame of the walk of bommer and vask (state 1), on animCounter: 3 px a
+// frame, turning at walls, pictures 0, 1, 2 and 1 of the sheet ten frames
+// each; after its 41st frame the chooser (state 2). stateTimer stays 0.
+void walk(ENEMY& e, const int* sheet);
+
 }  // namespace unplaced

@@ -22,11 +22,6 @@ enum : int {
 // own does.
 int flyingPicture(int n) { return picVask[3 + (n % 20) / 5]; }
 
-void countRound20(int& n) {
-    n += 1;
-    if (n > 19) n = 0;
-}
-
 }  // namespace
 
 vask::vask() {
@@ -48,24 +43,16 @@ void vask::think(deer& player) {
     case AIRBORNE:
         move(8 * facing - 4, 0);
         image = flyingPicture(t);
-        countRound20(t);
+        unplaced::countRound20(t);
         break;
     case WALK:
-        t = 0;
-        image = ac < 10 ? picVask[0] : ac < 20 ? picVask[1] : ac < 30 ? picVask[2] : picVask[1];
-        if (move(6 * facing - 3, 0) == 1) facing = 1 - facing;
-        ac += 1;
-        if (ac > 40) {
-            ac = 0;
-            state = CHOOSE;
-        }
+        unplaced::walk(*this, picVask);
         break;
     case CHOOSE: {
         const int r = sysRand(100);
         facing = player.x >= x ? 1 : 0;
-        state = r < 30 ? WALK : r < 60 ? CHOOSE : WIND_UP;
+        boss::endMove(*this, boss::pick(r, {{30, WALK}, {60, CHOOSE}, {101, WIND_UP}}));
         image = picVask[0];
-        t = 0;
         break;
     }
     case WIND_UP:
@@ -91,7 +78,7 @@ void vask::think(deer& player) {
         image = flyingPicture(t);
         t += 1;
         if (landed == 1) boss::endMove(*this, CHOOSE);
-        countRound20(ac);
+        unplaced::countRound20(ac);
         break;
     case GROUND_DASH:
         if (move(20 * facing - 10, 0) == 1) facing = 1 - facing;

@@ -79,6 +79,8 @@ public:
     // enters the dying state with its timer at 0. Public for the helpers that
     // think for a part of a boss.
     void enterDyingWhenDead();
+    // facing 1 when the unit's centre is at or right of this enemy's centre.
+    void faceTowards(const UNIT& unit);
 
 protected:
     // ---- What the enemy classes share ---------------------------------------
@@ -117,8 +119,6 @@ protected:
     // Two frames of ten: image = frames[animCounter / 10], animCounter 0..19.
     void walkAnimation(const int* frames);
 
-    // facing 1 when the unit's centre is at or right of this enemy's centre.
-    void faceTowards(const UNIT& unit);
     // Angle from a muzzle point to the unit's centre (0 right, pi/2 down).
     static double aimAngle(int fromX, int fromY, const UNIT& unit);
     // The same from this enemy's body centre.
