@@ -65,14 +65,13 @@ void placeSlash(ENEMY& e, int s) {
     Shot* sword = steeredShot(e, e.aiA, KIND_SWORD);
     if (sword == nullptr) return;
     const bool right = e.facing == 1;
-    const int x = e.x, y = e.y, width = e.width;
     if (s <= 6) {
-        sword->setPosition(right ? x + width - 10 : x - 90, y - 100);
+        sword->setPosition(right ? e.x + e.width - 10 : e.x - 90, e.y - 100);
     } else if (s <= 17) {
         const int k = s - 7;
-        sword->setPosition(right ? x + width - 10 + 2 * k : x - 90 - 2 * k, y - 100 + 3 * k);
+        sword->setPosition(right ? e.x + e.width - 10 + 2 * k : e.x - 90 - 2 * k, e.y - 100 + 3 * k);
     } else {
-        sword->setPosition(right ? x + width + 10 : x - 110, y - 70);
+        sword->setPosition(right ? e.x + e.width + 10 : e.x - 110, e.y - 70);
     }
 }
 

@@ -76,10 +76,9 @@ void bodyOn(ENEMY& e) {
 
 // The rains of the phases, on the rain's clock.
 void rain(ENEMY& e, const deer& player) {
-    const int phase = e.aux;
-    if ((phase == PHASE_LIGHT || phase == PHASE_DARK) && e.animCounter % 100 == 0)
+    if ((e.aux == PHASE_LIGHT || e.aux == PHASE_DARK) && e.animCounter % 100 == 0)
         e.spawnShot(e.power / 3, player.x + sysRand(800) - 400, 0, HALF_PI, KIND_LIGHT_DROP);
-    if (phase == PHASE_DARK && e.animCounter % 100 == 25) {
+    if (e.aux == PHASE_DARK && e.animCounter % 100 == 25) {
         const int r = sysRand(300);
         const double b = r * HALF_PI / 300;
         e.spawnShotEx(e.power / 3, 0, 0, b, KIND_DARK_DROP, 1);

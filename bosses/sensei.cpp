@@ -28,7 +28,6 @@ void build(ENEMY& e, int maxHp, int power) {
     e.setShotCount(SHOTS);
 }
 
-// One of the four moves (states 1 to 4) by a quarter of the draw r.
 int quarter(int r) { return boss::pick(r, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}}); }
 
 // The chooser of the first two fights: the draw stays in aux.

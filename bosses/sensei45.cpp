@@ -32,13 +32,12 @@ constexpr int DESPERATION = 5;
 constexpr int BARRIER = 7;
 }  // namespace fifth
 
-// One of the four moves (states 1 to 4) by a quarter of the draw, never the
-// last one again.
+// One of the four moves by a quarter of the draw, never the last one again.
 int chooseQuarter(ENEMY& e, bool keepDraw) {
     return boss::pickNoRepeat(e, [&e, keepDraw] {
         const int r = sysRand(1000);
         if (keepDraw) e.aux = r;
-        return boss::pick(r, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}});
+        return teacher::quarter(r);
     });
 }
 

@@ -9,6 +9,9 @@ namespace teacher {
 // The state of the spirit phase, in the third and fourth fights.
 constexpr int SPIRIT = 5;
 
+// One of the four moves (states 1 to 4) by a quarter of a draw of
+// sysRand(1000).
+int quarter(int r);
 // maxHp, power and the family's constants (200 x 200, floating, no body
 // box, 200 shot records; later fights raise the records themselves).
 void build(ENEMY& e, int maxHp, int power);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw.h"
 #include "engine/resources.h"
 #include "platform/platform.h"
 
