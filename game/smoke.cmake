@@ -40,14 +40,15 @@ foreach(id ${smoke_ids})
     endif()
   endforeach()
   set(name morvela_smoke.stage_${id})
-  # Each run starts from no save, whatever an earlier run left.
+  # Each run starts from no save, whatever an earlier run left; it must end
+  # with exit status 0 and its summary's exit=0 (run_checked.cmake checks both).
   add_test(NAME ${name}
-           COMMAND sh -c "rm -f save.dat setting.dat && exec \"$1\" --workdir . --stage ${id} --seed ${id} --random-input ${id} --frames ${MORVELA_SMOKE_FRAMES}"
-                   smoke $<TARGET_FILE:morvela-headless>
+           COMMAND ${CMAKE_COMMAND} -DSTATUS=0 "-DPASS= exit=0 " -DFRESH=ON -P ${CMAKE_SOURCE_DIR}/game/run_checked.cmake --
+                   $<TARGET_FILE:morvela-headless> --workdir . --stage ${id} --seed ${id} --random-input ${id}
+                   --frames ${MORVELA_SMOKE_FRAMES}
            WORKING_DIRECTORY ${workdir})
   set_tests_properties(${name} PROPERTIES
                        LABELS smoke
                        TIMEOUT 600
-                       PASS_REGULAR_EXPRESSION " exit=0 "
                        FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error|morvela: ")
 endforeach()
