@@ -82,25 +82,24 @@ protected:
         headless::setPad(pad);
         return game.mainLoopStep();
     }
-    // Steps with nothing held until `done` (at most `limit` steps); the
-    // number of steps taken.
-    int stepUntil(const std::function<bool()>& done, int limit = 2000)
+    // Steps with nothing held until `done` (at most `limit` steps); false
+    // when it still does not hold.
+    bool stepUntil(const std::function<bool()>& done, int limit = 2000)
     {
-        int n = 0;
-        while (!done() && n < limit) {
-            step();
-            ++n;
-        }
-        return n;
+        for (int n = 0; n < limit && !done(); ++n) step();
+        return done();
     }
+    static bool inStage() { return fieldMap.getMode() == FM_MODE_IN_STAGE; }
+    static bool onMap() { return fieldMap.getMode() == FM_MODE_MAP; }
     // Chooses the cursor cell, plays it to its clear and comes back to the
-    // map, just before the booking frame.
+    // map, just before the booking frame. Called through
+    // ASSERT_NO_FATAL_FAILURE, so that a failed step ends the test.
     void playCursorCell()
     {
         step(ATTACK);
         ASSERT_EQ(fieldMap.state, FM_ZOOM);
-        stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
-        stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+        ASSERT_TRUE(stepUntil(inStage));
+        ASSERT_TRUE(stepUntil(onMap));
         ASSERT_EQ(fieldMap.state, FM_AFTER_CLEAR);
         for (int i = 0; i < FM_BOOKING_DELAY; ++i) step();
         ASSERT_EQ(fieldMap.state, FM_AFTER_CLEAR);
@@ -127,7 +126,7 @@ protected:
 TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
 {
     ScopedStageMaker maker(33, goalStage(40, 1));
-    playCursorCell();
+    ASSERT_NO_FATAL_FAILURE(playCursorCell());
     const int elapsed = currentStage->elapsedFrames;
     EXPECT_GE(elapsed, 39);
     EXPECT_EQ(game.player->getStars(), 0);
@@ -158,7 +157,7 @@ TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
 
     // A slower plain clear: nothing changes, nothing is paid.
     ScopedStageMaker slower(33, goalStage(80, 0));
-    playCursorCell();
+    ASSERT_NO_FATAL_FAILURE(playCursorCell());
     bookWithRewardBoxes();
     EXPECT_EQ(p.clearTime[33], elapsed);
     EXPECT_EQ(p.cellState[33], CELL_GREAT);
@@ -215,7 +214,7 @@ TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoes
 TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly)
 {
     ScopedStageMaker maker(33, goalStage(10, 0));
-    playCursorCell();
+    ASSERT_NO_FATAL_FAILURE(playCursorCell());
     bookWithRewardBoxes();
     deer& p = *game.player;
     EXPECT_EQ(p.cellState[33], CELL_CLEARED);
@@ -226,18 +225,25 @@ TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly)
 
 TEST_F(MapPlayTest, AReturnByDeathBooksNothing)
 {
-    ScopedStageMaker maker(33, [] {
+    bool killed = false;
+    ScopedStageMaker maker(33, [&killed] {
         Rig* stage = new Rig(0);
         stage->startX = 100;
         stage->startY = RIG_FLOOR_Y - 60;
-        stage->scriptHook = [](Rig& s, deer& player) {
-            if (s.calls.size() == 20) player.hp = 0;
+        stage->scriptHook = [&killed](Rig& s, deer& player) {
+            if (s.calls.size() == 20) {
+                player.hp = 0;
+                killed = true;
+            }
         };
         return stage;
     });
     step(ATTACK);
-    stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
-    stepUntil([] { return fieldMap.getMode() == FM_MODE_MAP; });
+    ASSERT_TRUE(stepUntil(inStage));
+    EXPECT_EQ(game.player->getStageId(), 33);
+    // The stage never clears: only the death can bring the player back.
+    ASSERT_TRUE(stepUntil(onMap));
+    ASSERT_TRUE(killed);
     EXPECT_EQ(fieldMap.state, FM_CURSOR);
     for (int i = 0; i < 60; ++i) step();
     deer& p = *game.player;
@@ -255,7 +261,7 @@ TEST_F(MapPlayTest, ANewGameGoesThroughTheOpeningToTheMap)
     step();
     EXPECT_EQ(fieldMap.state, FM_ZOOM);
     EXPECT_EQ(fieldMap.stageToStart, FM_OPENING_STAGE);
-    stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
+    ASSERT_TRUE(stepUntil(inStage));
     EXPECT_EQ(p.getStageId(), FM_OPENING_STAGE);
     // The opening is walked to the king, whose talk ends it: Action and Down
     // held page every window at once, a jump with Up every 16 frames climbs
@@ -272,7 +278,7 @@ TEST_F(MapPlayTest, ANewGameGoesThroughTheOpeningToTheMap)
 
     // Attack on cell 00 now starts its stage.
     step(ATTACK);
-    stepUntil([] { return fieldMap.getMode() == FM_MODE_IN_STAGE; });
+    ASSERT_TRUE(stepUntil(inStage));
     EXPECT_EQ(p.getStageId(), 0);
 }
 
