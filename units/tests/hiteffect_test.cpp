@@ -139,31 +139,42 @@ TEST_F(HitEffects, SparkFramesFollowTheCounter) {
 }
 
 TEST_F(HitEffects, SomeSparksTurnAtRandom) {
-    for (int kind : {0, 3, 4, 6, 8, 9}) {
-        HitEffect e = started(EFFECT_SPARK, kind);
+    // Slash, thrust, wind and light draw sysRand(100) once, on the first
+    // frame, as hundredths of 6.2831853: an answer of 37 gives 2.324778561.
+    // The thrust spark then turns on by pi/16 (0.196349540625) a frame; the
+    // others keep angle 0, whatever an earlier spark left in the record.
+    struct Case {
+        int kind;
+        double first, second;  // the angle after the first and second frames
+    };
+    const Case cases[] = {
+        {0, 0, 0},
+        {3, 0, 0},
+        {4, 0, 0},
+        {6, 0, 0},
+        {8, 0, 0},
+        {9, 0, 0},
+        {1, 2.324778561, 2.324778561},
+        {5, 2.324778561, 2.324778561},
+        {7, 2.324778561, 2.324778561},
+        {2, 2.521128101625, 2.71747764225},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        const bool random = c.first != 0.0;
+        HitEffect e = started(EFFECT_SPARK, c.kind);
         e.angle = 5.0;
+        headless::startRandLog();
+        if (random) headless::scriptRand({37});
         e.update();
-        EXPECT_EQ(e.angle, 0.0) << "kind " << kind;
-    }
-    for (int kind : {1, 5, 7}) {
-        HitEffect e = started(EFFECT_SPARK, kind);
+        EXPECT_NEAR(e.angle, c.first, 1e-12);
         e.update();
-        double first = e.angle;
-        EXPECT_GE(first, 0.0);
-        EXPECT_LE(first, 6.2831853);
-        // A multiple of 2 pi / 100: drawn from sysRand(100).
-        double steps = first / (6.2831853 / 100);
-        EXPECT_NEAR(steps, std::round(steps), 1e-9);
-        e.update();
-        EXPECT_EQ(e.angle, first) << "kind " << kind;
-    }
-    HitEffect thrust = started(EFFECT_SPARK, 2);
-    thrust.update();
-    double previous = thrust.angle;
-    for (int i = 0; i < 5; ++i) {
-        thrust.update();
-        EXPECT_NEAR(thrust.angle - previous, 0.196349540625, 1e-12);
-        previous = thrust.angle;
+        EXPECT_NEAR(e.angle, c.second, 1e-12);
+        ASSERT_EQ(headless::randLog().size(), random ? 1u : 0u);
+        if (random) {
+            EXPECT_EQ(headless::randLog()[0].n, 100);
+        }
+        EXPECT_EQ(headless::scriptedRandLeft(), 0);
     }
 }
 

@@ -18,52 +18,43 @@ UNIT body(int x, int y, int width, int height) {
 
 }  // namespace
 
-TEST(UnitMove, SideProbesAreEveryTenPixelsAndTheLastRow) {
+TEST(UnitMove, ProbesAreEveryTenPixelsAndTheLastRowOrColumn) {
     StageScope scope({
         "....",
         ".1..",
         "....",
     });
-    // The solid cell covers x 50..99, y 50..99. A body whose right edge
-    // touches x = 50 is stopped only if one of its probe rows reaches y = 50.
-    struct Case { int height, y; int blocked; };
+    // The solid cell covers x 50..99, y 50..99. A body 10 px thick that
+    // touches it is stopped only if one of its probes across the move
+    // reaches the cell: rows for a move sideways, columns for one up or down.
+    struct Case {
+        bool vertical;
+        int size, at;  // the body's extent across the move and where it starts
+        int blocked;
+    };
     const Case cases[] = {
-        {30, 21, 1},  // probes 21, 31, 41 and 50
-        {29, 21, 0},  // probes 21, 31, 41 and 49
-        {25, 26, 1},  // probes 26, 36, 46 and 50
-        {25, 25, 0},  // probes 25, 35, 45 and 49
-        {30, 100, 0}, // entirely below the cell
+        {false, 30, 21, 1},   // probe rows 21, 31, 41 and 50
+        {false, 29, 21, 0},   // 21, 31, 41 and 49
+        {false, 25, 26, 1},   // 26, 36, 46 and 50
+        {false, 25, 25, 0},   // 25, 35, 45 and 49
+        {false, 30, 100, 0},  // entirely below the cell
+        {true, 30, 21, 1},    // probe columns 21, 31, 41 and 50
+        {true, 29, 21, 0},
+        {true, 25, 26, 1},
+        {true, 25, 25, 0},
     };
     for (const Case& c : cases) {
-        UNIT right = body(40, c.y, 10, c.height);
-        EXPECT_EQ(right.move(1, 0), c.blocked) << "height " << c.height << " y " << c.y;
-        EXPECT_EQ(right.x, c.blocked ? 40 : 41);
-        UNIT left = body(100, c.y, 10, c.height);
-        EXPECT_EQ(left.move(-1, 0), c.blocked) << "height " << c.height << " y " << c.y;
-        EXPECT_EQ(left.x, c.blocked ? 100 : 99);
-    }
-}
-
-TEST(UnitMove, VerticalProbesAreEveryTenPixelsAndTheLastColumn) {
-    StageScope scope({
-        "....",
-        ".1..",
-        "....",
-    });
-    struct Case { int width, x; int blocked; };
-    const Case cases[] = {
-        {30, 21, 1},  // probes 21, 31, 41 and 50
-        {29, 21, 0},
-        {25, 26, 1},
-        {25, 25, 0},
-    };
-    for (const Case& c : cases) {
-        UNIT down = body(c.x, 20, c.width, 30);  // feet at y = 50
-        EXPECT_EQ(down.move(0, 1), c.blocked) << "width " << c.width << " x " << c.x;
-        EXPECT_EQ(down.y, c.blocked ? 20 : 21);
-        UNIT up = body(c.x, 100, c.width, 30);  // head just below the cell
-        EXPECT_EQ(up.move(0, -1), c.blocked) << "width " << c.width << " x " << c.x;
-        EXPECT_EQ(up.y, c.blocked ? 100 : 99);
+        SCOPED_TRACE(testing::Message() << (c.vertical ? "vertical" : "sideways") << " size " << c.size << " at "
+                                        << c.at);
+        for (const int dir : {1, -1}) {
+            // From the near side of the cell: right edge or feet at 50, or
+            // left edge or head at 100.
+            const int from = dir > 0 ? 40 : 100;
+            UNIT u = c.vertical ? body(c.at, dir > 0 ? 20 : 100, c.size, 30) : body(from, c.at, 10, c.size);
+            const int start = c.vertical ? u.y : u.x;
+            EXPECT_EQ(c.vertical ? u.move(0, dir) : u.move(dir, 0), c.blocked) << "dir " << dir;
+            EXPECT_EQ((c.vertical ? u.y : u.x) - start, c.blocked ? 0 : dir) << "dir " << dir;
+        }
     }
 }
 
