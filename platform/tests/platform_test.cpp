@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -436,7 +437,15 @@ TEST_F(PlatformTest, RandIsDeterministicUnderASeed) {
     EXPECT_EQ(seen.size(), 5u);
     EXPECT_EQ(sysRand(0), 0);
     EXPECT_EQ(sysRand(-5), 0);
-    for (int i = 0; i < 100; ++i) EXPECT_LE(sysRand(INT32_MAX), INT32_MAX);
+    // The widest range: 0 .. INT32_MAX without overflow, so no draw is
+    // negative and the upper half is reached too.
+    int highest = 0;
+    for (int i = 0; i < 100; ++i) {
+        const int r = sysRand(INT32_MAX);
+        ASSERT_GE(r, 0);
+        highest = std::max(highest, r);
+    }
+    EXPECT_GT(highest, INT32_MAX / 2);
 }
 
 TEST_F(PlatformTest, ScriptedRandAnswersInOrderThenTheGeneratorResumes) {
