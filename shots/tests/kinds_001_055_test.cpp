@@ -789,9 +789,11 @@ TEST_F(Kinds1to55, HammerHeldAtZeroNeverHurts) {
 
 // ---- Drawing -----------------------------------------------------------------
 
-TEST_F(Kinds1to55, EveryKindDrawsThroughItsWholeLife) {
-    // Frames that are not live images draw nothing; this runs every drawing
-    // formula at every counter a kind goes through, in every variant.
+TEST_F(Kinds1to55, EveryDrawingRunsWithoutFaultThroughEachKindsWholeLife) {
+    // A check for the sanitizer build: every drawing formula at every counter
+    // a kind goes through, in every variant, off screen and with frames that
+    // are not live images, so that nothing is rasterised. What the drawings
+    // show is read by the tests below.
     openStage();
     std::vector<int> kinds;
     for (int kind = 1; kind <= 55; ++kind) kinds.push_back(kind);
@@ -806,10 +808,11 @@ TEST_F(Kinds1to55, EveryKindDrawsThroughItsWholeLife) {
                     s.update();
                     s.draw();
                 }
+                EXPECT_EQ(s.kind, SHOT_KIND_FREE) << "kind " << kind << " angle " << angle << " extra " << extra
+                                                  << " still lives after 1000 updates";
             }
         }
     }
-    SUCCEED();
 }
 
 TEST_F(Kinds1to55, StuckBladeBlinksBeforeItGoes) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "shots/tests/kinds_056_115_fixture.h"
@@ -207,34 +208,40 @@ TEST_F(ShotKinds, MotionOfEveryMovingKind) {
 }
 
 TEST_F(ShotKinds, FrameSequences) {
+    // Frames as runs of (frame, updates), after updates 1, 2, ...
+    using Runs = std::vector<std::pair<int, int>>;
     struct Case {
         int kind;
         double angle;
-        std::vector<int> frames;  // of the record after updates 1, 2, ...
-        bool endsAfter;           // the next update frees it
+        int sheet;
+        Runs runs;
+        bool endsAfter;  // the next update frees it
     };
-    const int thereAndBack[4] = {0, 1, 2, 1};
-    std::vector<Case> cases = {
-        {56, 0, {}, false},  // the rising column: 0, 1, 2, 1, ten updates each
-        {100, 1, {}, true},  // the finisher wave: each of its five frames, never a sixth
-        {84, 0, {}, false},  // the converging ring: 0, 1, 2, 1, three updates each
-        {95, 0, {}, true},
-        {92, 3, {}, true},   // Mari's flash: frames 8 to 14
+    const Case cases[] = {
+        // The rising column: 0, 1, 2, 1, ten updates each.
+        {56, 0, 52, {{0, 10}, {1, 10}, {2, 10}, {1, 10}}, false},
+        // The dash thrust: frame n / 5 of its 25-update life, never a sixth.
+        {100, 1, 80, {{0, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}, true},
+        // The converging ring: 0, 1, 2, 1, three updates each, twice.
+        {84, 0, 40, {{0, 3}, {1, 3}, {2, 3}, {1, 3}, {0, 3}, {1, 3}, {2, 3}, {1, 3}}, false},
+        // The number: frame n / 2 of its 29-update life.
+        {95, 0, 84, {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 2},
+                     {11, 2}, {12, 2}, {13, 2}, {14, 1}}, true},
+        // Mari's flash: frames 8 to 14, n / 5 + 8 of its 35-update life.
+        {92, 3, 77, {{8, 4}, {9, 5}, {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}}, true},
     };
-    for (int u = 1; u <= 40; ++u) cases[0].frames.push_back(frameId(52, thereAndBack[((u - 1) % 40) / 10]));
-    for (int u = 1; u <= 24; ++u) cases[1].frames.push_back(frameId(80, u / 5));
-    for (int u = 1; u <= 24; ++u) cases[2].frames.push_back(frameId(40, thereAndBack[((u - 1) / 3) % 4]));
-    for (int u = 1; u <= 28; ++u) cases[3].frames.push_back(frameId(84, u / 2));
-    for (int u = 1; u <= 34; ++u) cases[4].frames.push_back(frameId(77, u / 5 + 8));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        std::vector<int> want;
+        for (const auto& [frame, updates] : c.runs)
+            want.insert(want.end(), static_cast<size_t>(updates), frameId(c.sheet, frame));
         Shot s = spawned(c.kind, 1000, 1000, c.angle);
         std::vector<int> seen;
-        for (size_t i = 0; i < c.frames.size(); ++i) {
+        for (size_t i = 0; i < want.size(); ++i) {
             s.update();
             seen.push_back(s.image);
         }
-        EXPECT_EQ(seen, c.frames);
+        EXPECT_EQ(seen, want);
         s.update();
         EXPECT_EQ(s.kind == SHOT_KIND_FREE, c.endsAfter);
     }
