@@ -95,39 +95,38 @@ TEST_F(DrawTest, CameraNumberIsCameraRelative) {
     EXPECT_EQ(at(20, 20), Digits::colour(2));
 }
 
-TEST_F(DrawTest, HorizontalGauge) {
+// A horizontal gauge, 100 x 8 at (10, 10), fills from the left in
+// proportion to value / max; a vertical one, 9 x 50 at (10, 10), is empty
+// from the top by value / max, so it fills from the bottom.
+TEST_F(DrawTest, GaugesFillInProportion) {
     const unsigned red = gfxGetColor(255, 0, 0);
     struct Case {
+        bool vertical;
         int value, max;
-        int filledTo;  // first x not filled; 10 means nothing drawn
+        int filled;  // pixels along the gauge, from the side it fills from
     };
-    for (const Case c : {Case{0, 30, 10}, Case{-3, 30, 10}, Case{30, 30, 110}, Case{15, 30, 60}, Case{1, 30, 13},
-                         Case{5, 0, 10}, Case{5, -4, 10}}) {
-        gfxClear();
-        drawGaugeH(10, 10, 100, 8, c.value, c.max, red);
-        if (c.filledTo > 10) {
-            EXPECT_EQ(at(c.filledTo - 1, 17), kRed) << c.value << "/" << c.max;
-        }
-        EXPECT_EQ(at(c.filledTo, 10), kBlack) << c.value << "/" << c.max;
-        EXPECT_EQ(at(10, 18), kBlack);
-    }
-}
-
-TEST_F(DrawTest, VerticalGaugeEmptiesFromTheTop) {
-    const unsigned red = gfxGetColor(255, 0, 0);
-    struct Case {
-        int value, max;
-        int filledFrom;  // first filled row; 60 means nothing drawn
+    const Case cases[] = {
+        {false, 0, 30, 0}, {false, -3, 30, 0}, {false, 30, 30, 100}, {false, 15, 30, 50},
+        {false, 1, 30, 3}, {false, 5, 0, 0},   {false, 5, -4, 0},
+        {true, 0, 50, 50}, {true, 50, 50, 0},  {true, 60, 50, 0},    {true, 25, 50, 25},
+        {true, 10, 0, 0},  {true, 0, 0, 0},
     };
-    for (const Case c : {Case{0, 50, 10}, Case{50, 50, 60}, Case{60, 50, 60}, Case{25, 50, 35}, Case{10, 0, 60},
-                         Case{0, 0, 60}}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.vertical ? "vertical " : "horizontal ") << c.value << "/" << c.max);
         gfxClear();
-        drawGaugeV(10, 10, 9, 50, c.value, c.max, red);
-        if (c.filledFrom < 60) {
-            EXPECT_EQ(at(18, c.filledFrom), kRed) << c.value << "/" << c.max;
+        if (c.vertical) {
+            drawGaugeV(10, 10, 9, 50, c.value, c.max, red);
+        } else {
+            drawGaugeH(10, 10, 100, 8, c.value, c.max, red);
         }
-        EXPECT_EQ(at(18, c.filledFrom - 1), kBlack) << c.value << "/" << c.max;
-        EXPECT_EQ(at(19, 59), kBlack);
+        // The pixel k along the gauge, on its far edge across (x 18 or y 17).
+        auto along = [&](int k) { return c.vertical ? at(18, 59 - k) : at(10 + k, 17); };
+        if (c.filled > 0) {
+            EXPECT_EQ(along(c.filled - 1), kRed);
+        }
+        EXPECT_EQ(along(c.filled), kBlack);
+        EXPECT_EQ(along(-1), kBlack) << "nothing before the gauge";
+        EXPECT_EQ(c.vertical ? at(19, 59) : at(10, 18), kBlack) << "no wider than the gauge";
     }
 }
 

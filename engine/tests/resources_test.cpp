@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -93,6 +94,107 @@ std::vector<Entry> allImageEntries() {
     return out;
 }
 
+// The divided sheets as the game loads them: name, frames of width x height
+// (across x down), or name and width x height for a single frame.
+const char* const kSheetGrids = R"(
+senseimapchara.png 4 of 30x30 (3x3); marimapchara.png 4 of 30x30 (3x3); mapchara.png 4 of 30x30 (3x3);
+messe.png 18 of 50x50 (18x1); nextmenu.png 5 of 15x15 (5x1); object.png 2 of 20x20 (2x1);
+weakpoint.png 3 of 100x20 (1x3); face.png 30 of 90x90 (30x1); step.png 2 of 50x6 (2x1);
+stageclear.png 4 of 300x60 (1x4); charge.png 2 of 96x96 (2x1); tyougauge.png 2 of 11x52 (2x1);
+mskill.png 20 of 50x50 (20x1); mariskill.png 10 of 50x50 (10x1); senseiskill.png 5 of 50x50 (5x1);
+fieldback.png 4 of 50x50 (2x2); efect01.png 3 of 60x30 (1x3); efect02.png 2 of 30x30 (2x1);
+efect03.png 3 of 130x80 (3x1); efect04.png 2 of 96x96 (2x1); efect05.png 2 of 25x25 (2x1);
+efect06.png 2 of 178x123 (2x1); efect07.png 4 of 30x30 (4x1); efect08.png 2 of 30x30 (2x1);
+efect09.png 2 of 30x30 (2x1); efect10.png 2 of 80x80 (2x1); efect11.png 4 of 50x95 (4x1);
+efect12.png 3 of 60x60 (1x3); efect13.png 3 of 50x50 (3x1); efect14.png 3 of 60x120 (3x1);
+efect15.png 2 of 30x30 (2x1); efect16.png 3 of 40x50 (3x1); efect17.png 3 of 100x100 (3x1);
+efect18.png 2 of 100x100 (2x1); efect19.png 2 of 20x20 (2x1); efect20.png 8 of 100x100 (8x1);
+efect21.png 2 of 30x30 (2x1); efect22.png 300x100; efect23.png 40x40; efect24.png 3 of 100x200 (3x1);
+efect25.png 2 of 30x30 (2x1); efect26.png 4 of 60x120 (4x1); efect27.png 3 of 30x30 (3x1);
+efect28.png 2 of 40x40 (2x1); efect29.png 2 of 200x100 (1x2); efect30.png 3 of 30x30 (3x1);
+efect31.png 4 of 50x200 (4x1); efect32.png 150x30; efect32b.png 4 of 50x30 (4x1); efect33.png 30x30;
+efect34.png 40x40; efect35.png 5 of 112x112 (5x1); efect36.png 6 of 150x150 (2x3);
+efect37.png 8 of 200x300 (4x2); efect38.png 30x30; efect39.png 2 of 100x100 (2x1);
+efect40.png 3 of 50x50 (3x1); efect41.png 3 of 30x30 (3x1); efect42.png 2 of 30x30 (2x1);
+efect43.png 3 of 50x50 (3x1); efect44.png 2 of 50x50 (2x1); efect45.png 2 of 50x100 (2x1);
+efect46.png 2 of 150x150 (2x1); efect47.png 200x200; efect48.png 40x40; efect49.png 30x30;
+efect50.png 2 of 100x100 (2x1); efect52.png 3 of 10x20 (3x1); efect53.png 2 of 50x50 (2x1);
+efect54.png 200x200; efect55.png 2 of 20x20 (2x1); efect56.png 2 of 60x60 (2x1);
+efect57.png 3 of 100x100 (3x1); efect58.png 2 of 60x120 (2x1); efect59.png 7 of 54x54 (5x2);
+efect60.png 30x30; efect61.png 2 of 30x30 (2x1); efect62.png 2 of 45x45 (2x1);
+efect63.png 10 of 100x100 (10x1); efect64.png 2 of 96x96 (2x1); efect65.png 2 of 60x120 (2x1);
+efect66.png 2 of 10x10 (2x1); efect67.png 2 of 20x20 (2x1); efect68.png 2 of 20x20 (2x1);
+efect69.png 2 of 30x30 (2x1); efect70.png 2 of 60x60 (2x1); efect71.png 2 of 30x60 (2x1);
+efect72.png 2 of 50x50 (2x1); efect73.png 2 of 10x10 (2x1); efect74.png 150x400;
+efect75.png 3 of 60x120 (1x3); efect76.png 6 of 96x11 (6x1); efect77.png 16 of 96x96 (5x4);
+efect78.png 40x40; efect79.png 70x25; efect80.png 5 of 120x30 (5x1); efect81.png 8 of 20x20 (2x4);
+efect82.png 50x50; efect83.png 300x300; efect84.png 15 of 96x96 (5x3); efect85.png 3 of 70x200 (3x1);
+efect86.png 2 of 20x20 (2x1); efect87.png 50x50; wing.png 100x70; alt.png 3 of 100x100 (3x1);
+alt2.png 3 of 200x200 (3x1); target.png 2 of 30x30 (2x1); gorozo01.png 3 of 100x100 (3x1);
+gorozo02.png 3 of 100x100 (3x1); gorozo03.png 2 of 600x600 (2x1); change.png 8 of 80x80 (8x1);
+kibaku.png 3 of 50x50 (3x1); nukenuke.png 3 of 50x150 (3x1); nukenuke2.png 3 of 50x150 (3x1);
+nukezonbi.png 4 of 50x150 (4x1); father.png 6 of 100x100 (3x2); banuan.png 2 of 50x50 (2x1);
+banuan2.png 2 of 50x50 (2x1); monban.png 2 of 150x150 (2x1); pei.png 2 of 50x100 (2x1);
+seikisi.png 5 of 50x50 (5x1); barumu.png 2 of 250x250 (2x1); hit01.png 8 of 96x96 (8x1);
+hit02.png 4 of 60x60 (4x1); hit03.png 2 of 60x70 (2x1); hit04.png 2 of 60x60 (2x1);
+hit05.png 2 of 60x60 (2x1); hit06.png 5 of 96x96 (5x1); hit07.png 5 of 96x96 (5x1);
+hit08.png 2 of 60x60 (2x1); hit09.png 8 of 96x96 (8x1); hit10.png 5 of 112x112 (5x1);
+bnum.png 10 of 26x30 (10x1); gnum.png 10 of 26x30 (10x1); rnum.png 10 of 26x30 (10x1);
+num.png 10 of 26x30 (10x1); num2.png 10 of 20x34 (10x1); num3.png 10 of 10x17 (10x1);
+laly.png 2 of 50x50 (2x1); laly2.png 2 of 50x50 (2x1); laly3.png 2 of 50x50 (2x1);
+laly4.png 2 of 50x50 (2x1); akusan.png 3 of 50x50 (3x1); akusan2.png 3 of 50x50 (3x1);
+akusan3.png 3 of 50x50 (3x1); akusan4.png 3 of 50x50 (3x1); sensei.png 4 of 200x200 (4x1);
+nochi01.png 5 of 50x50 (3x3); nochi02.png 5 of 50x50 (3x3); nochi00.png 4 of 50x150 (4x1);
+nochi03.png 4 of 200x200 (4x1); nochi07.png 4 of 200x200 (4x1); nochi08.png 5 of 50x50 (3x3);
+nochi09.png 5 of 50x50 (3x3); tintara01.png 3 of 50x100 (3x1); purutin.png 4 of 50x50 (4x1);
+purutin2.png 4 of 50x100 (4x1); purutin3.png 3 of 200x200 (3x1); purutin4.png 2 of 150x150 (2x1);
+hetoro.png 4 of 50x50 (4x1); hetoro2.png 4 of 50x50 (4x1); mimizu01.png 8 of 100x50 (2x4);
+mimizu02.png 8 of 100x50 (2x4); mimizu03.png 8 of 100x50 (2x4); goal.png 3 of 50x50 (3x1);
+mari01.png 21 of 30x30 (3x7); gaburahamu.png 2 of 100x50 (1x2); gaburahamu2.png 2 of 100x50 (1x2);
+upeperobo.png 2 of 225x300 (2x1); mother.png 4 of 100x100 (4x1); ban.png 6 of 100x50 (2x3);
+gan.png 2 of 50x100 (2x1); ganura.png 2 of 50x100 (2x1); paper.png 2 of 50x100 (2x1);
+paper2.png 2 of 50x100 (2x1); sanme.png 2 of 50x50 (2x1); sanmeura.png 2 of 50x50 (2x1);
+himoq.png 2 of 100x100 (2x1); torisu01.png 3 of 50x50 (3x1); torisu02.png 3 of 50x50 (3x1);
+torisu03.png 3 of 50x50 (3x1); mentai01.png 2 of 100x100 (2x1); master.png 4 of 200x200 (4x1);
+tower.png 2 of 200x100 (2x1); mekani01.png 3 of 50x50 (3x1); mekani02.png 3 of 50x50 (3x1);
+daban.png 4 of 100x100 (4x1); matosu.png 3 of 200x400 (3x1); zanasaru.png 5 of 100x100 (5x1);
+siramu.png 9 of 50x100 (9x1); ningenking.png 5 of 100x150 (5x1); ningenking2.png 2 of 200x400 (2x1);
+tantan.png 3 of 100x100 (3x1); senseihit.png 3 of 8x8 (3x1); linekun1.png 3 of 50x50 (3x1);
+ai1.png 4 of 200x200 (4x1); hono01.png 2 of 100x100 (2x1); wota01.png 2 of 100x100 (2x1);
+wind01.png 3 of 100x100 (3x1); earth01.png 2 of 100x100 (2x1); meka1.png 3 of 50x100 (3x1);
+majin2.png 3 of 150x150 (3x1); majin3.png 3 of 100x100 (3x1); death.png 4 of 200x200 (4x1);
+dshika_r.png 2 of 100x100 (2x1); dshika_l.png 2 of 100x100 (2x1); dshika.png 2 of 200x200 (2x1);
+horigod3.png 7 of 200x200 (5x2); noroi.png 2 of 250x200 (2x1); shikasensei.png 6 of 30x30 (3x2);
+shika01.png 4 of 30x30 (3x3); shika02.png 4 of 42x30 (1x4); shika03.png 9 of 30x30 (3x3);
+backf.png 8 of 600x300 (3x3); cutin.png 14 of 450x150 (1x14); map00.png 50x50;
+map01.png 16 of 25x25 (4x4); map02.png 16 of 25x25 (4x4); map03.png 50x50; map04.png 2 of 50x50 (2x1);
+map05.png 16 of 25x25 (4x4); map06.png 50x50; map07.png 16 of 25x25 (4x4); great.png 3 of 10x11 (2x2);
+maristatus.png 2 of 80x80 (2x1); senseistatus.png 2 of 80x80 (2x1)
+)";
+
+
+// One divided sheet: its frames and how they lie in the picture.
+struct Grid {
+    std::string file;
+    int count, w, h, across, down;
+};
+
+std::vector<Grid> sheetGrids() {
+    static const std::regex entry(R"(([\w.]+) (?:(\d+) of (\d+)x(\d+) \((\d+)x(\d+)\)|(\d+)x(\d+)))");
+    const std::string text = kSheetGrids;
+    std::vector<Grid> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        auto number = [&m](int i) { return std::stoi(m[i].str()); };
+        if (m[2].matched) {
+            out.push_back({m[1].str(), number(2), number(3), number(4), number(5), number(6)});
+        } else {
+            out.push_back({m[1].str(), 1, number(7), number(8), 1, 1});
+        }
+    }
+    return out;
+}
+
 const int* const kAllSounds[] = {&sndMenuopen, &sndCursor, &sndEnter, &sndECutin, &sndShika02B, &sndShika02C,
                                  &sndHitZangeki, &sndFanfa, &sndDeath, &sndDeath2, &sndDeath3, &sndEFinalbom};
 
@@ -122,12 +224,22 @@ private:
 
 TEST(AssetPack, EveryListedFileExistsWithItsGrid) {
     const fs::path image = kGameDir / "Image", sound = kGameDir / "Sound";
-    for (const assets::SheetFile& s : assets::kSheetFiles) {
+    const std::vector<Grid> grids = sheetGrids();
+    ASSERT_EQ(grids.size(), 226u);
+    for (const Grid& g : grids) {
+        SCOPED_TRACE(g.file);
         int w = 0, h = 0;
-        ASSERT_TRUE(pngSize(image / s.file, w, h)) << s.file;
-        EXPECT_EQ(w, s.across * s.w) << s.file;
-        EXPECT_EQ(h, s.down * s.h) << s.file;
-        EXPECT_LE(s.count, s.across * s.down) << s.file;
+        ASSERT_TRUE(pngSize(image / g.file, w, h));
+        EXPECT_EQ(w, g.across * g.w);
+        EXPECT_EQ(h, g.down * g.h);
+        // The loader cuts it by the same grid.
+        const assets::SheetFile* listed = assets::findSheetFile(g.file);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->count, g.count);
+        EXPECT_EQ(listed->across, g.across);
+        EXPECT_EQ(listed->down, g.down);
+        EXPECT_EQ(listed->w, g.w);
+        EXPECT_EQ(listed->h, g.h);
     }
     for (const char* p : assets::kPictureFiles) {
         int w = 0, h = 0;
