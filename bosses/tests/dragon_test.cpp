@@ -79,9 +79,14 @@ TEST_F(Dragon, ChooserNeverBreathesTwiceInARow) {
 TEST_F(Dragon, BreathOf200FlamesThenNoSecondBreath) {
     struct Row {
         int facing;
-        int spread, dy, dx;
+        int spread, dy, dx;  // the draws, in this order
+        int x;               // where the flame starts
+        double angle;
     };
-    for (const Row row : {Row{1, 100, 50, 60}, Row{0, 0, 0, 0}, Row{1, 37, 12, 45}}) {
+    // The spread, in hundredths, opens a fan of pi/8 that points down and
+    // forward: its middle is pi/4 facing right, 3pi/4 facing left.
+    for (const Row row : {Row{1, 100, 50, 60, 600, 0.98174770421875}, Row{0, 0, 0, 0, 170, 2.15984494928125},
+                          Row{1, 37, 12, 45, 585, 0.734347282755625}}) {
         SCOPED_TRACE("facing " + std::to_string(row.facing) + " spread " + std::to_string(row.spread));
         place();
         standAt(200, row.facing, 3);
@@ -92,10 +97,9 @@ TEST_F(Dragon, BreathOf200FlamesThenNoSecondBreath) {
         const auto& c = made[0];
         EXPECT_EQ(c.kind, 26);
         EXPECT_EQ(c.damage, 500);
-        EXPECT_EQ(c.x, 200 + 370 * row.facing + row.dx - 30);
+        EXPECT_EQ(c.x, row.x);
         EXPECT_EQ(c.y, FLOOR_TOP + row.dy);
-        EXPECT_DOUBLE_EQ(c.angle, row.spread * 0.3926990816875 / 100 + 2.356194490125 -
-                                      row.facing * 3.1415926535 / 2 - 0.19634954084375);
+        EXPECT_DOUBLE_EQ(c.angle, row.angle);
         const auto& log = headless::randLog();
         ASSERT_GE(log.size(), from + 3);
         EXPECT_EQ(log[from].n, 100);

@@ -278,15 +278,15 @@ TEST_F(Gorozo1, Volleys) {
         // One wind shot every tenth frame, within a quarter turn.
         {4, 1, {}, none},
         {4, 9, {0}, [&](const ENEMY& e, const deer& pl) {
-             return Shots{{WIND, p / 3, {e.x + 100, e.y}, 0 * PI / 200 - 0.785398163375 + cornerAim(e, pl)}};
+             return Shots{{WIND, p / 3, {e.x + 100, e.y}, cornerAim(e, pl) - 0.785398163375}};
          }, sndShika09},
         {4, 99, {100}, [&](const ENEMY& e, const deer& pl) {
-             return Shots{{WIND, p / 3, {e.x + 100, e.y}, 100 * PI / 200 - 0.785398163375 + cornerAim(e, pl)}};
+             return Shots{{WIND, p / 3, {e.x + 100, e.y}, cornerAim(e, pl) + 0.785398163375}};
          }},
         // Slow spirals from a standing body: every tenth frame.
         {5, 4, {}, none},
         {5, 9, {}, [&](const ENEMY&, const deer&) {
-             return Shots{{EARTH, p, {470, 300}, 10 * TWO_PI / 150}, {EARTH, p, {400, 300}, PI - 10 * TWO_PI / 150}};
+             return Shots{{EARTH, p, {470, 300}, 0.4188790204666667}, {EARTH, p, {400, 300}, 2.7227136330333335}};
          }, sndShika09},
         // Into the lower left corner, a wave right, across, a wave left.
         {6, 109, {}, [&](const ENEMY&, const deer&) { return Shots{{WAVE, p * 3, {-150, 450}, 1.0}}; }},
@@ -317,10 +317,10 @@ TEST_F(Gorozo2, Volleys) {
         // A wind shot on every even frame within an eighth turn.
         {4, 0, {}, none},
         {4, 1, {0}, [&](const ENEMY& e, const deer& pl) {
-             return Shots{{WIND, p / 3, {e.x + 100, e.y}, 0 * PI / 400 - 0.3926990816875 + cornerAim(e, pl)}};
+             return Shots{{WIND, p / 3, {e.x + 100, e.y}, cornerAim(e, pl) - 0.3926990816875}};
          }, sndShika09},
         {4, 39, {100}, [&](const ENEMY& e, const deer& pl) {
-             return Shots{{WIND, p / 3, {e.x + 100, e.y}, 100 * PI / 400 - 0.3926990816875 + cornerAim(e, pl)}};
+             return Shots{{WIND, p / 3, {e.x + 100, e.y}, cornerAim(e, pl) + 0.3926990816875}};
          }},
         // Rising and walking, two spirals turning opposite ways every fifth
         // frame from the two top corners.
@@ -328,7 +328,7 @@ TEST_F(Gorozo2, Volleys) {
         {5, 4, {}, [&](const ENEMY& e, const deer&) {
              EXPECT_EQ(e.x, 405);
              EXPECT_EQ(e.y, 290);
-             return Shots{{EARTH, p, {475, 290}, 5 * TWO_PI / 75}, {EARTH, p, {405, 290}, PI - 5 * TWO_PI / 75}};
+             return Shots{{EARTH, p, {475, 290}, 0.4188790204666667}, {EARTH, p, {405, 290}, 2.7227136330333335}};
          }, sndShika09, {1}},
         // Three waves from the corners.
         {6, 0, {}, none, sndShika08},
@@ -365,16 +365,16 @@ TEST_F(Gorozo3, Volleys) {
         // Fire and wind together, aimed from the shot's centre to the player's.
         {4, 1, {30}, [&](const ENEMY& e, const deer& pl) {
              const double a = std::atan2(pl.y + pl.height / 2 - (e.y + 15), pl.x + pl.width / 2 - (e.x + 115));
-             const double angle = 30 * PI / 400 - 0.3926990816875 + a;
+             const double angle = a - 0.157079632675;  // a draw of 30
              return Shots{{FIRE, p / 4, {e.x + 100, e.y}, angle}, {WIND, p / 4, {e.x + 100, e.y}, angle}};
          }, sndShika09},
         // The spirals, and every 30th frame a fire shot at the player.
         {5, 24, {}, [&](const ENEMY& e, const deer&) {
-             return Shots{{EARTH, p, {e.x + 70, e.y}, 25 * TWO_PI / 75}, {EARTH, p, {e.x, e.y}, PI - 25 * TWO_PI / 75}};
+             return Shots{{EARTH, p, {e.x + 70, e.y}, 2.0943951023333334}, {EARTH, p, {e.x, e.y}, 1.0471975511666667}};
          }},
         {5, 29, {}, [&](const ENEMY& e, const deer& pl) {
-             return Shots{{EARTH, p, {e.x + 70, e.y}, 30 * TWO_PI / 75},
-                          {EARTH, p, {e.x, e.y}, PI - 30 * TWO_PI / 75},
+             return Shots{{EARTH, p, {e.x + 70, e.y}, 2.5132741228},
+                          {EARTH, p, {e.x, e.y}, 0.6283185307},
                           {FIRE, p, boss::centred(e, 15), boss::aim(e, pl)}};
          }},
         // Four waves, the body crossing the room between them.

@@ -85,10 +85,12 @@ TEST_F(Matosu, TheFanFollowsTheAimRememberedAtSixty) {
     matosu& e = standing(stage, 3);
     player.x = 100;
     player.y = 400;
-    const int cx = e.x + 100;
-    const int cy = e.y + 200;
-    const double aim = std::atan2(static_cast<double>(400 + player.height / 2 - (cy - 100)),
-                                  static_cast<double>(100 + player.width / 2 - cx));
+    ASSERT_EQ(e.x, 600);
+    ASSERT_EQ(e.y, 250);
+    // The player's centre (115, 415) seen from 100 px above the giant's
+    // centre (700, 350); the three leave at minus pi/8, the aim and plus pi/8.
+    const double aim = std::atan2(65.0, -585.0);
+    const double angles[3] = {aim - 0.3926990816875, aim, aim + 0.3926990816875};
     std::vector<Fired> fired = thinkFrames(e, player, 60);
     player.x = 900;  // too late to change the aim
     std::vector<Fired> rest = thinkFrames(e, player, 140);
@@ -99,9 +101,9 @@ TEST_F(Matosu, TheFanFollowsTheAimRememberedAtSixty) {
         const Fired& f = fired[static_cast<size_t>(i)];
         EXPECT_EQ(f.t, 59 + 20 * i);
         EXPECT_EQ(f.kind, 93);
-        EXPECT_EQ(f.x, cx - 100);
-        EXPECT_EQ(f.y, cy - 200);
-        EXPECT_DOUBLE_EQ(f.angle, aim - 0.3926990816875 + 20 * i * 0.3926990816875 / 20);
+        EXPECT_EQ(f.x, 600);
+        EXPECT_EQ(f.y, 250);
+        EXPECT_DOUBLE_EQ(f.angle, angles[i]);
     }
     EXPECT_EQ(e.facing, 1) << "turned toward the player";
 }
@@ -127,8 +129,8 @@ TEST_F(Matosu, ItRisesSpreadsFourteenFireballsAndSinks) {
     ASSERT_EQ(fired.size(), 14u);
     EXPECT_EQ(fired[0].angle, THREE_HALF_PI);
     EXPECT_EQ(fired[1].angle, THREE_HALF_PI);
-    EXPECT_DOUBLE_EQ(fired[12].angle, THREE_HALF_PI + 6 * 0.3926990816875);
-    EXPECT_DOUBLE_EQ(fired[13].angle, THREE_HALF_PI - 6 * 0.3926990816875);
+    EXPECT_DOUBLE_EQ(fired[12].angle, 7.068583470375);  // 3pi/4 to either side of straight up
+    EXPECT_DOUBLE_EQ(fired[13].angle, 2.356194490125);
 }
 
 TEST_F(Matosu, ItsTouchStopsOnTheFirstDyingFrameAndAKillInTheAirStaysUp) {
