@@ -137,6 +137,19 @@ protected:
         s->reset();
     }
 
+    // Hits of `damage` (no blink frames of their own) every tenth frame from
+    // now on until the boss is gone: a success when it died within `rounds`
+    // hits, counted as one kill.
+    testing::AssertionResult foughtToTheEnd(int damage, int rounds) {
+        for (int round = 0; round < rounds && boss().alive == 1; ++round) {
+            hit(damage, ATTR_SLASH, 0);
+            steps(9);
+        }
+        if (boss().alive != 0) return testing::AssertionFailure() << "still alive after " << rounds << " hits";
+        if (kills() != 1) return testing::AssertionFailure() << "counted as " << kills() << " kills";
+        return testing::AssertionSuccess();
+    }
+
     // ---- Read-back ----
     Boss& boss() { return arena->poolA[0]; }
     int kills() const { return arena->killCount; }

@@ -1,6 +1,7 @@
 // dandy in the boss rig: walking its floor and turning at a ledge and at a
 // wall, the shots of its pause by the draw, the run, the warp to the far wall
-// (invisible, unhittable, its body box still hurting), and its death.
+// (invisible, unhittable, its body box still hurting). Its death is played
+// beside the dragon's in unplaced_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -177,29 +178,6 @@ TEST_F(Dandy, WarpsToTheFarWall) {
     size_t after = 0;
     for (const auto& s : headless::soundLog()) after += s.handle == sndEWarp ? 1 : 0;
     EXPECT_EQ(after, warps + 1);
-}
-
-TEST_F(Dandy, DiesToHits) {
-    place();
-    standAt(300, FLOOR_TOP, 0, 1);
-    hit(19999);
-    steps(10);  // the hit's blink
-    EXPECT_EQ(kills(), 0);
-    hit(1);
-    EXPECT_EQ(kills(), 1);
-    const int living = boss().image;
-    step();
-    EXPECT_EQ(boss().state, STATE_DYING);
-    EXPECT_EQ(boss().image, living) << "t 0 keeps the last picture";
-    EXPECT_EQ(boss().shots[0].hitActive, 0.0);
-    for (int t = 1; t < 30; ++t) {
-        step();
-        EXPECT_EQ(boss().image, t % 2 == 1 ? imgBlank : MARK_DANDY + 2) << "t " << t;
-        ASSERT_EQ(boss().alive, 1);
-    }
-    step();
-    EXPECT_EQ(boss().alive, 0);
-    EXPECT_EQ(kills(), 1);
 }
 
 }  // namespace

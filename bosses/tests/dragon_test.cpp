@@ -1,6 +1,6 @@
 // dragon in the boss rig: its chooser, which never breathes fire twice in a
 // row; the hop; the 200 flames of the breath; the ball; the rampage's rise,
-// spiral and return; and its death.
+// spiral and return. Its death is played beside dandy's in unplaced_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,29 +220,6 @@ TEST_F(Dragon, RampageRisesSpiralsAndReturns) {
     step();
     EXPECT_EQ(boss().state, 1) << "choosing again on the floor";
     EXPECT_EQ(boss().y, FLOOR_TOP);
-}
-
-TEST_F(Dragon, DiesToHits) {
-    place();
-    standAt(200, 1, 1);
-    hit(34999);
-    steps(10);  // the hit's blink
-    EXPECT_EQ(kills(), 0);
-    hit(1);
-    EXPECT_EQ(kills(), 1);
-    const int living = boss().image;
-    step();
-    EXPECT_EQ(boss().state, STATE_DYING);
-    EXPECT_EQ(boss().image, living);
-    EXPECT_EQ(boss().shots[0].hitActive, 0.0);
-    for (int t = 1; t < 30; ++t) {
-        step();
-        EXPECT_EQ(boss().image, t % 2 == 1 ? imgBlank : MARK_DRAGON) << "t " << t;
-    }
-    EXPECT_EQ(boss().alive, 1);
-    step();
-    EXPECT_EQ(boss().alive, 0);
-    EXPECT_EQ(kills(), 1);
 }
 
 }  // namespace

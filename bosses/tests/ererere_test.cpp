@@ -356,7 +356,7 @@ TEST_F(Ererere, OneDeepHitGivesBothSuperMoves) {
 
 // ---- Dying and a whole fight ------------------------------------------------------
 
-TEST_F(Ererere, DiesIn28FramesCountedOnce) {
+TEST_F(Ererere, DyingEndsOnItsTwentyNinthThinkCountedOnce) {
     place();
     steps(30);
     hit(99999);

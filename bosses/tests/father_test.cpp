@@ -364,12 +364,7 @@ TEST_F(Father, DiesInTwentyNineFramesOnceCounted) {
 
 TEST_F(Father, FoughtFromPlacementToTheEnd) {
     placeStanding();
-    for (int round = 0; round < 100 && boss().alive == 1; ++round) {
-        hit(100, ATTR_SLASH, 0);
-        steps(9);
-    }
-    EXPECT_EQ(boss().alive, 0);
-    EXPECT_EQ(kills(), 1);
+    EXPECT_TRUE(foughtToTheEnd(100, 100));
 }
 
 }  // namespace

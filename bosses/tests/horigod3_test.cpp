@@ -384,7 +384,7 @@ TEST_F(Horigod3, UltimateBounceAndClearing) {
 
 // ---- Dying and a whole fight ------------------------------------------------------
 
-TEST_F(Horigod3, DiesIn28FramesCountedOnce) {
+TEST_F(Horigod3, DyingEndsOnItsTwentyNinthThinkCountedOnce) {
     place(650, 200, 1, WIDE);
     steps(5);
     hit(99999);

@@ -374,8 +374,10 @@ TEST_F(King3, DiesInEighteenHarmlessBlasts) {
     EXPECT_EQ(e.stateTimer, 181);
 }
 
-// The stage places each form once the one before is gone; every form is
-// brought down through the stage's own hit path and counts one kill.
+// Each form, in a room of its own at the place the final hall gives it, is
+// brought down through the stage's own hit path, counts one kill and dies in
+// its own number of frames. (The hall's hand-over from form to form is the
+// hall's, and is played in its own test.)
 namespace {
 
 template <class Form>
@@ -416,8 +418,8 @@ void fightInRoom(deer& player, int x, int y, int dyingFrames) {
 
 }  // namespace
 
-TEST_F(King1, ThreeFormsInTurn) {
-    fightToTheEnd(31);
-    fightInRoom<ningenking2>(player, 450, 50, 29);
-    fightInRoom<ningenking3>(player, 125, 50, 181);
+TEST_F(King1, EachFormFallsToHitsWithOneKill) {
+    ASSERT_NO_FATAL_FAILURE(fightToTheEnd(31));
+    ASSERT_NO_FATAL_FAILURE(fightInRoom<ningenking2>(player, 450, 50, 29));
+    ASSERT_NO_FATAL_FAILURE(fightInRoom<ningenking3>(player, 125, 50, 181));
 }

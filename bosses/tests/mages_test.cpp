@@ -165,7 +165,7 @@ TEST_F(Siramu, CycleFloatsDashesFiveTimesAndRestsOnTheFloor) {
     EXPECT_EQ(e.y, SIRAMU_FLOOR - 50 - 50);  // rose 50 px from where it lay
 }
 
-TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailIsDrawn) {
+TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailSamplesEveryFourFrames) {
     siramu& e = boss();
     e.state = 1;
     e.stateTimer = 0;
@@ -177,6 +177,11 @@ TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailIsDrawn) {
     EXPECT_EQ(e.y, 411);
     for (int i = 0; i < 8; ++i) step();
     EXPECT_EQ(e.count, 2);  // a sample every 4 frames: t 0, 4 and 8
+    // Kept while it presses against the floor (open space down to y 550).
+    EXPECT_EQ(e.aiA, 16);
+    EXPECT_EQ(e.aiB, 11);
+    EXPECT_EQ(e.x, 416 + 8 * 16);
+    EXPECT_EQ(e.y, 550 - 100);
 }
 
 TEST_F(Siramu2, ChoiceAfterTheFirstDash) {

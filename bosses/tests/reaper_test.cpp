@@ -251,10 +251,5 @@ TEST_F(Reaper, DiesInTwentyNineFramesOnceCounted) {
 
 TEST_F(Reaper, FoughtFromPlacementToTheEnd) {
     placeOpen();
-    for (int round = 0; round < 200 && boss().alive == 1; ++round) {
-        hit(300, ATTR_SLASH, 0);
-        steps(9);
-    }
-    EXPECT_EQ(boss().alive, 0);
-    EXPECT_EQ(kills(), 1);
+    EXPECT_TRUE(foughtToTheEnd(300, 200));
 }

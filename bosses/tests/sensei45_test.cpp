@@ -153,12 +153,7 @@ TEST_F(Sensei4, GatesClampHitPointsAndOnlyAKillSkipsThem) {
 
 TEST_F(Sensei4, FoughtFromPlacementToTheEnd) {
     place();
-    for (int round = 0; round < 400 && boss().alive == 1; ++round) {
-        hit(100, ATTR_SLASH, 0);
-        steps(9);
-    }
-    EXPECT_EQ(boss().alive, 0);
-    EXPECT_EQ(kills(), 1);
+    EXPECT_TRUE(foughtToTheEnd(100, 400));
 }
 
 TEST_F(Sensei5, BarrierLetsOnlyUniversalHitsThrough) {

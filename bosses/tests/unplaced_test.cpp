@@ -1,9 +1,14 @@
 // The dying state shared by the boss-class enemies no stage places, run by a
 // small boss that only dies: each class's pictures through its last frames,
-// the frame at which it goes, its sound and what happens to shot record 0.
+// the frame at which it goes, its sound and what happens to shot record 0;
+// and dandy and the dragon, the two that flicker out, killed as themselves.
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "boss_rig.h"
+#include "bosses/dandy.h"
+#include "bosses/dragon.h"
 #include "bosses/kit.h"
 #include "bosses/unplaced.h"
 #include "engine/resources.h"
@@ -97,6 +102,74 @@ TEST_F(UnplacedDying, PicturesByClassAndTheFrameItGoes) {
         for (size_t i = soundsBefore; i < log.size(); ++i) nochi += log[i].handle == sndNochi00 ? 1 : 0;
         EXPECT_EQ(nochi, 1);
     }
+}
+
+// The two that flicker out, as their own classes: brought to 1 hit point and
+// killed through the stage's hit path, counted once, the living picture kept
+// at t 0, then imgBlank on odd t and their dying picture on even t until
+// alive drops at t 30.
+struct Flicker {
+    int maxHp;
+    int height;
+    int picture;  // shown on even t
+    int facing, state;  // as it stands on the floor before the hits
+};
+template <class Boss>
+Flicker flickerOf();
+template <>
+Flicker flickerOf<dandy>() {
+    return {20000, 100, unplaced::MARK_DANDY + 2, 0, 1};  // walking (facing 0 walks right)
+}
+template <>
+Flicker flickerOf<dragon>() {
+    return {35000, 250, unplaced::MARK_DRAGON, 1, 1};  // choosing, far from its draw
+}
+
+template <class Boss>
+class FlickeringDeath : public BossRig<Boss> {
+protected:
+    unplaced::Marks marks;
+};
+struct FlickerNames {
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, dandy> ? "dandy" : "dragon";
+    }
+};
+using Flickering = ::testing::Types<dandy, dragon>;
+TYPED_TEST_SUITE(FlickeringDeath, Flickering, FlickerNames);
+
+TYPED_TEST(FlickeringDeath, DiesToHitsAndFlickersOutAtThirty) {
+    const Flicker f = flickerOf<TypeParam>();
+    this->place();
+    TypeParam& e = this->boss();
+    e.x = 300;
+    e.y = ARENA_FLOOR_Y - f.height;
+    e.vy = 0;
+    e.landed = 1;
+    e.facing = f.facing;
+    e.state = f.state;
+    e.stateTimer = 0;
+    e.animCounter = 0;
+    this->hit(f.maxHp - 1);
+    this->steps(10);  // the hit's blink
+    EXPECT_EQ(this->kills(), 0);
+    ASSERT_EQ(e.hp, 1);
+    this->hit(1);
+    EXPECT_EQ(this->kills(), 1);
+    const int living = e.image;
+    this->step();
+    EXPECT_EQ(e.state, STATE_DYING);
+    EXPECT_EQ(e.image, living) << "t 0 keeps the last picture";
+    EXPECT_EQ(e.shots[0].hitActive, 0.0);
+    for (int t = 1; t < 30; ++t) {
+        this->step();
+        EXPECT_EQ(e.image, t % 2 == 1 ? imgBlank : f.picture) << "t " << t;
+        ASSERT_EQ(e.alive, 1) << "t " << t;
+    }
+    this->step();
+    EXPECT_EQ(e.alive, 0);
+    EXPECT_EQ(this->kills(), 1);
 }
 
 }  // namespace
