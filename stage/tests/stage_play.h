@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,10 +176,13 @@ protected:
     // ---- Read-back ---------------------------------------------------------------
 
     static STAGE& stage() { return *currentStage; }
+    // The current stage as its own class. A reference cannot be null: when
+    // the current stage is another class (or none) the test ends here, as a
+    // failure, instead of reading through a null pointer.
     template <class S>
     static S& stageAs() {
         S* s = dynamic_cast<S*>(currentStage);
-        EXPECT_NE(s, nullptr) << "the current stage is another class";
+        if (s == nullptr) throw std::logic_error("the current stage is not the class the test reads it as");
         return *s;
     }
     // Alive members of the pool.

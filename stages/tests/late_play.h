@@ -34,6 +34,35 @@ protected:
         }
         return hits;
     }
+    // A course cleared by touching its goal from (x, y), played twice: unhurt,
+    // and after a hit from the enemy `hurter` picks. The touch clears in its
+    // own update, great only unhurt, with no kill; the booking pays the base
+    // rewards, a star for the clear and one for the great.
+    template <class S>
+    void touchGoalAndBook(int id, ENEMY& (*hurter)(S&), int x, int y) {
+        for (const bool hurt : {false, true}) {
+            SCOPED_TRACE(hurt ? "hurt" : "unhurt");
+            player.cellState[id] = CELL_OPEN;
+            start(id);
+            S& s = stageAs<S>();
+            player.hp = 9999;
+            if (hurt) hitPlayer(hurter(s), 20);
+            EXPECT_EQ(s.damageTaken > 0, hurt);
+            player.hp = 9999;
+            placePlayer(x, y);
+            step();
+            ASSERT_EQ(s.clearState, 1);
+            EXPECT_EQ(s.greatAchieved, hurt ? 0 : 1);
+            EXPECT_EQ(s.killCount, 0);
+            const int stars = player.stars;
+            talks.clear();
+            book(id);
+            EXPECT_EQ(player.stars, stars + (hurt ? 1 : 2));
+            ASSERT_FALSE(talks.empty());
+            EXPECT_EQ(talks.front().firstLine, "クリア得点");
+        }
+        EXPECT_FALSE(ranAway());
+    }
     // A killing hit, tried again a few updates later while the enemy guards
     // itself against everything.
     void kill(ENEMY& enemy) { bringDown(enemy, 99999, 5); }

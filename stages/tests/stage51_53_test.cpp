@@ -135,31 +135,9 @@ TEST_F(Stage5153, CourseSetsItsSpikesAndCannonsAndNothingDies) {
     EXPECT_EQ(s.clearState, 0);
 }
 
-// The goal's touch clears in its own update, great only without damage;
-// the base slots pay a star each.
+// The goal on the chimney's cap, over the marker.
 TEST_F(Stage5153, CourseGoalTouchAndBaseStars) {
-    for (const bool hurt : {false, true}) {
-        SCOPED_TRACE(hurt ? "hurt" : "unhurt");
-        player.cellState[52] = CELL_OPEN;
-        start(52);
-        stage52& s = stageAs<stage52>();
-        player.hp = 9999;
-        if (hurt) hitPlayer(s.canonPool[0], 20);
-        EXPECT_EQ(s.damageTaken > 0, hurt);
-        player.hp = 9999;
-        placePlayer(250, 50);  // on the chimney's cap, over the marker
-        step();
-        ASSERT_EQ(s.clearState, 1);
-        EXPECT_EQ(s.greatAchieved, hurt ? 0 : 1);
-        EXPECT_EQ(s.killCount, 0);
-        const int stars = player.stars;
-        talks.clear();
-        book(52);
-        EXPECT_EQ(player.stars, stars + (hurt ? 1 : 2));
-        ASSERT_FALSE(talks.empty());
-        EXPECT_EQ(talks.front().firstLine, "クリア得点");
-    }
-    EXPECT_FALSE(ranAway());
+    touchGoalAndBook<stage52>(52, [](stage52& s) -> ENEMY& { return s.canonPool[0]; }, 250, 50);
 }
 
 // Mari's field is silent until the opening talk of update 7 closes and the

@@ -2,12 +2,12 @@
 // without damage, a walker killed for good, and the base stars booked.
 #include <gtest/gtest.h>
 
-#include "stage/tests/stage_play.h"
 #include "stages/stage54.h"
+#include "stages/tests/late_play.h"
 
 namespace {
 
-class Stage54 : public StagePlayTest {};
+class Stage54 : public LatePlayTest {};
 
 TEST_F(Stage54, PlacementsAndWalkersKilledForGood) {
     start(54);
@@ -41,30 +41,8 @@ TEST_F(Stage54, PlacementsAndWalkersKilledForGood) {
     EXPECT_EQ(s.clearState, 0) << "kills decide nothing";
 }
 
-// The touch clears in its own frame; any damage before it loses the great
-// goal. The base slots pay a star each.
 TEST_F(Stage54, GoalTouchAndBooking) {
-    for (const bool hurt : {false, true}) {
-        SCOPED_TRACE(hurt ? "hurt" : "unhurt");
-        player.cellState[54] = CELL_OPEN;
-        start(54);
-        stage54& s = stageAs<stage54>();
-        player.hp = 9999;
-        if (hurt) hitPlayer(s.mimizuPool[0], 20);
-        EXPECT_EQ(s.damageTaken > 0, hurt);
-        player.hp = 9999;
-        placePlayer(60, 800);
-        step();
-        ASSERT_EQ(s.clearState, 1);
-        EXPECT_EQ(s.greatAchieved, hurt ? 0 : 1);
-        const int stars = player.stars;
-        talks.clear();
-        book(54);
-        EXPECT_EQ(player.stars, stars + (hurt ? 1 : 2));
-        ASSERT_FALSE(talks.empty());
-        EXPECT_EQ(talks.front().firstLine, "クリア得点");
-    }
-    EXPECT_FALSE(ranAway());
+    touchGoalAndBook<stage54>(54, [](stage54& s) -> ENEMY& { return s.mimizuPool[0]; }, 60, 800);
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ TEST_F(Stage76, BothFightsToTheBooking) {
         // Down to 500: the last phase darkens the hall and raises another.
         hitWhenOpen(gorozo, 500);
         steps(3);
-        EXPECT_GE(gorozo.getAnimCounter(), 502);
+        EXPECT_EQ(gorozo.getAnimCounter(), 503) << "500 from his think, 501 from his next, 502 from the stage, 503 "
+                                                   "from his next";
         EXPECT_EQ(alive(hall.zombiePool), 2);
         EXPECT_EQ(hall.darkenRequest, 1);
         // Only light hurts him now.

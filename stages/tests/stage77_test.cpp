@@ -57,15 +57,17 @@ protected:
         for (int i = 0; i < limit && !done(); ++i) stepKept();
         return done();
     }
-    // Hits the form until it falls, then lets its death play out.
+    // Hits the form until it falls (a form that takes no harm fails after
+    // a few tries), then lets its death play out; false when either fails.
     template <class Form>
-    void bringDown(Form& form)
+    bool bringDown(Form& form)
     {
-        while (form.hp > 0) {
+        for (int hits = 0; form.hp > 0 && hits < 10; ++hits) {
             form.blinkTimer = 0;
             hit(form, 99999);
         }
-        ASSERT_TRUE(stepKeptUntil([&] { return form.alive == 0; }));
+        EXPECT_LE(form.hp, 0) << "the form takes no harm";
+        return form.hp <= 0 && stepKeptUntil([&] { return form.alive == 0; });
     }
 
     std::vector<int> musicSeen;
@@ -121,7 +123,7 @@ TEST_F(Stage77, ThreeFormsTheKingReadTheEndingAndTheBooking)
     EXPECT_EQ(music(), 2);
 
     // Form 1 falls: form 2 comes on the update after its alive drops.
-    bringDown(s.firstFormPool[0]);
+    ASSERT_TRUE(bringDown(s.firstFormPool[0]));
     EXPECT_EQ(s.phase(), stage77::PHASE_FIGHT);
     stepKept();
     EXPECT_EQ(s.phase(), stage77::PHASE_SECOND);
@@ -131,7 +133,7 @@ TEST_F(Stage77, ThreeFormsTheKingReadTheEndingAndTheBooking)
     EXPECT_EQ(talks.back().box, &s.transformationBox);
     EXPECT_EQ(music(), 21);
 
-    bringDown(s.secondFormPool[0]);
+    ASSERT_TRUE(bringDown(s.secondFormPool[0]));
     stepKept();
     EXPECT_EQ(s.phase(), stage77::PHASE_THIRD);
     EXPECT_EQ(s.thirdFormPool[0].alive, 1);
@@ -141,10 +143,10 @@ TEST_F(Stage77, ThreeFormsTheKingReadTheEndingAndTheBooking)
     // The third form's signal, 55 frames into its first rain: the super mode.
     ASSERT_TRUE(stepKeptUntil([&] { return s.phase() == stage77::PHASE_SUPER; }, 200));
     const size_t n = talks.size();
+    ASSERT_GE(n, 3u);
     ASSERT_EQ(superAtTalk.size(), n);
     EXPECT_EQ(superAtTalk[n - 2], 0) << "no barrier before the resolve";
     EXPECT_EQ(superAtTalk[n - 1], 2100) << "the barrier notice follows the super mode's start";
-    ASSERT_GE(n, 3u);
     EXPECT_EQ(talks[n - 3].box, &s.powerBox);
     EXPECT_EQ(talks[n - 2].box, &s.resolveBox);
     EXPECT_EQ(talks[n - 1].box, &s.barrierNotice);
@@ -156,7 +158,7 @@ TEST_F(Stage77, ThreeFormsTheKingReadTheEndingAndTheBooking)
     stepKept();
     hold(0);
     EXPECT_EQ(talks.size(), n);
-    bringDown(s.thirdFormPool[0]);
+    ASSERT_TRUE(bringDown(s.thirdFormPool[0]));
     EXPECT_EQ(s.phase(), stage77::PHASE_SUPER);
     stepKept();
     EXPECT_EQ(s.phase(), stage77::PHASE_CLOSING);
@@ -207,9 +209,9 @@ TEST_F(Stage77, ThirdFormFallingBeforeItsSignalStillLeadsOn)
     EXPECT_GT(s.damageTaken, 0);
     ASSERT_TRUE(stepKeptUntil([&] { return s.phase() == stage77::PHASE_FIGHT; }, 20));
     unhurt = true;
-    bringDown(s.firstFormPool[0]);
+    ASSERT_TRUE(bringDown(s.firstFormPool[0]));
     stepKept();
-    bringDown(s.secondFormPool[0]);
+    ASSERT_TRUE(bringDown(s.secondFormPool[0]));
     stepKept();
     ASSERT_EQ(s.phase(), stage77::PHASE_THIRD);
     stepKept();
@@ -217,10 +219,11 @@ TEST_F(Stage77, ThirdFormFallingBeforeItsSignalStillLeadsOn)
     // A short epilogue: this run is about the way on, not the ending's text.
     s.ending.lineCount = 1;
     s.ending.sectionCount = 0;
-    while (third.hp > 0) {
+    for (int hits = 0; third.hp > 0 && hits < 10; ++hits) {
         third.blinkTimer = 0;
         hit(third, 99999);
     }
+    ASSERT_LE(third.hp, 0) << "the third form takes no harm";
     ASSERT_EQ(s.phase(), stage77::PHASE_THIRD) << "the signal came before the kill";
     ASSERT_TRUE(stepKeptUntil([&] { return third.alive == 0; }));
     EXPECT_EQ(s.phase(), stage77::PHASE_THIRD);
