@@ -264,6 +264,8 @@ TEST_F(Weapons, HammerChargeLevels) {
     const HammerCase cases[] = {{5, 110, 0}, {60, 220, 1}, {0, 330, 2}};
     for (const HammerCase& c : cases) {
         for (Shot& s : hero.shots) s.reset();
+        // Three busy slots: the hammer takes slot 3.
+        for (int i = 0; i < 3; ++i) hero.shots[static_cast<size_t>(i)].kind = SHOT_KIND_BODY;
         hero.mp = 120;
         hero.cooldown[0] = 0;
         equip(14);
@@ -284,7 +286,7 @@ TEST_F(Weapons, HammerChargeLevels) {
         EXPECT_EQ(hammerDamage, c.damage);
         EXPECT_EQ(shotsOfKind(92).size(), c.flashes);
         EXPECT_TRUE(shotsOfKind(49).empty()) << "freed at the end";
-        EXPECT_GE(hero.actionValue, 0) << "the hammer leaves its slot in actionValue";
+        EXPECT_EQ(hero.actionValue, 3) << "the hammer leaves its slot in actionValue";
     }
 }
 
