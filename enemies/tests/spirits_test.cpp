@@ -397,11 +397,15 @@ TEST_F(SpiritField, Majin3InAMapNarrowerThanItselfOrWithoutAStageJumpsToTheLeftE
     EXPECT_EQ(m.x, 0);
     currentStage = nullptr;
     m.x = 300;
+    m.y = 50;
     m.state = 3;
     m.stateTimer = 29;
+    // A draw of 32: g = 0.2010619 (cos 0.9798, sin 0.1997), a jump to
+    // (300 - 195.96, 50 - 39.94): x 104 held at the left edge, y 10 kept.
+    headless::scriptRand({32});
     deer& p = player;
     m.update(p);
+    EXPECT_EQ(headless::scriptedRandLeft(), 0);
     EXPECT_EQ(m.x, 0);
-    EXPECT_GE(m.y, 0);
-    EXPECT_LE(m.y, 100);
+    EXPECT_EQ(m.y, 10);
 }
