@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
+#include <string>
 
 #include "game/tests/replay_rig.h"
 #include "player/deer.h"
@@ -66,62 +68,67 @@ SaveFile roadToSiramu()
     return save;
 }
 
-TEST(ReplayCharacters, TheTeacherBeatsZanasaruAndCell56IsBooked)
+// One road's fight: the replay from its save, the summary it ends with and
+// the save it leaves. Both clears pay a skill and no star, and both fights
+// let one hit through, so the great goal is missed.
+struct Road {
+    const char* name;
+    SaveFile (*save)();
+    const char* replay;
+    int frames;
+    int flips;           // ended by Escape on the map
+    int cell;            // the character's cell: the one who was flying
+    int hp;              // left after the one hit
+    int skill;           // learned by the clear
+    int revealed;        // the neighbour the clear opens
+    int kept, keptTime;  // a clear of the road before, kept as it was
+    int mapRow;          // the cursor's row (column 5) when the map saved
+};
+
+const Road kRoads[] = {
+    // 120 without a raise, one orb of 60; "HPアップ5", Mari's cell above.
+    {"teacher_against_zanasaru", roadToZanasaru, "teacher_against_zanasaru.txt", 4100, 4000, 56, 60,
+     SKILL_HP_UP + 4, 55, 57, 2890, 6},
+    // 150 with the fifth raise, one blade of 45; "急降下", the cell to the right.
+    {"mari_against_siramu", roadToSiramu, "mari_against_siramu.txt", 4900, 4760, 55, 105, SKILL_DIVE, 65, 56,
+     3600, 5},
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+class ReplayCharacters : public ::testing::TestWithParam<Road> {};
+
+TEST_P(ReplayCharacters, TheFightIsWonAndItsCellBooked)
 {
+    const Road& road = GetParam();
     GameFolder folder;
-    ASSERT_TRUE(replay::writeSave(roadToZanasaru()));
-    const auto summary = play("teacher_against_zanasaru.txt", 4100);
+    ASSERT_TRUE(replay::writeSave(road.save()));
+    const auto summary = play(road.replay, road.frames);
     EXPECT_EQ(summary.at("exit"), 0);
-    EXPECT_EQ(summary.at("flips"), 4000);  // ended by Escape on the map
-    EXPECT_EQ(summary.at("stage"), 56);    // a teacher's cell: he was the one flying
+    EXPECT_EQ(summary.at("flips"), road.flips);
+    EXPECT_EQ(summary.at("stage"), road.cell);
     EXPECT_EQ(summary.at("clear"), 2);
-    EXPECT_EQ(summary.at("great"), 0);  // one orb got through
+    EXPECT_EQ(summary.at("great"), 0);
     EXPECT_EQ(summary.at("kills"), 1);
-    EXPECT_EQ(summary.at("hp"), 60);     // 120 without a raise, one orb of 60
-    EXPECT_EQ(summary.at("stars"), 13);  // the clear pays a skill, no star
+    EXPECT_EQ(summary.at("hp"), road.hp);
+    EXPECT_EQ(summary.at("stars"), 13);
 
     SaveFile save;
     ASSERT_TRUE(readSave(save));
-    EXPECT_EQ(save.cellState[56], CELL_CLEARED);
-    EXPECT_GT(save.clearTime[56], 0);
-    EXPECT_LT(save.clearTime[56], TIME_LIMIT_FRAMES);
-    EXPECT_EQ(save.greatTime[56], TIME_LIMIT_FRAMES);
-    EXPECT_EQ(save.skills[SKILL_HP_UP + 4], 1);  // "HPアップ5"
-    EXPECT_EQ(save.cellState[55], CELL_OPEN);    // revealed above it, Mari's cell
-    EXPECT_EQ(save.cellState[57], CELL_CLEARED);
-    EXPECT_EQ(save.clearTime[57], 2890);  // the road before is kept as it was
+    EXPECT_EQ(save.cellState[road.cell], CELL_CLEARED);
+    EXPECT_GT(save.clearTime[road.cell], 0);
+    EXPECT_LT(save.clearTime[road.cell], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(save.greatTime[road.cell], TIME_LIMIT_FRAMES);
+    EXPECT_EQ(save.skills[road.skill], 1);
+    EXPECT_EQ(save.cellState[road.revealed], CELL_OPEN);
+    EXPECT_EQ(save.cellState[road.kept], CELL_CLEARED);
+    EXPECT_EQ(save.clearTime[road.kept], road.keptTime);
     EXPECT_EQ(save.mapColumn, 5);
-    EXPECT_EQ(save.mapRow, 6);
+    EXPECT_EQ(save.mapRow, road.mapRow);
     EXPECT_EQ(save.stars, 13);
 }
 
-TEST(ReplayCharacters, MariBeatsSiramuAndCell55IsBooked)
-{
-    GameFolder folder;
-    ASSERT_TRUE(replay::writeSave(roadToSiramu()));
-    const auto summary = play("mari_against_siramu.txt", 4900);
-    EXPECT_EQ(summary.at("exit"), 0);
-    EXPECT_EQ(summary.at("flips"), 4760);  // ended by Escape on the map
-    EXPECT_EQ(summary.at("stage"), 55);    // Mari's cell
-    EXPECT_EQ(summary.at("clear"), 2);
-    EXPECT_EQ(summary.at("great"), 0);  // one fan of blades got through
-    EXPECT_EQ(summary.at("kills"), 1);
-    EXPECT_EQ(summary.at("hp"), 105);    // 150 with the fifth raise, one blade of 45
-    EXPECT_EQ(summary.at("stars"), 13);  // the clear pays a skill, no star
-
-    SaveFile save;
-    ASSERT_TRUE(readSave(save));
-    EXPECT_EQ(save.cellState[55], CELL_CLEARED);
-    EXPECT_GT(save.clearTime[55], 0);
-    EXPECT_LT(save.clearTime[55], TIME_LIMIT_FRAMES);
-    EXPECT_EQ(save.greatTime[55], TIME_LIMIT_FRAMES);
-    EXPECT_EQ(save.skills[SKILL_DIVE], 1);       // "急降下"
-    EXPECT_EQ(save.cellState[65], CELL_OPEN);    // revealed to the right
-    EXPECT_EQ(save.cellState[56], CELL_CLEARED);
-    EXPECT_EQ(save.clearTime[56], 3600);
-    EXPECT_EQ(save.mapColumn, 5);
-    EXPECT_EQ(save.mapRow, 5);
-    EXPECT_EQ(save.stars, 13);
-}
+INSTANTIATE_TEST_SUITE_P(Roads, ReplayCharacters, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 }  // namespace
