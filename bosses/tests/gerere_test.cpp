@@ -592,7 +592,7 @@ TEST_F(Gerere, EmitterSurvivesAShotClear) {
 
 // ---- Dying and a whole fight ------------------------------------------------------
 
-TEST_F(Gerere, DiesIn28FramesSilentlyCountedOnce) {
+TEST_F(Gerere, DyingEndsOnItsTwentyNinthThinkSilentlyCountedOnce) {
     place();
     standAt(300, 1, 1);
     boss().hp = 1;
