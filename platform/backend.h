@@ -70,5 +70,7 @@ bool headlessSelected();
 SDL_Texture* frontTexture();
 SDL_Texture* backTexture();
 std::vector<uint32_t> readTexturePixels(SDL_Texture* texture);
+// One pixel of a screen (0 outside it or when it cannot be read).
+uint32_t readTexturePixel(SDL_Texture* texture, int x, int y);
 
 }  // namespace platform

@@ -350,14 +350,12 @@ std::vector<uint32_t> backPixels() { return platform::readTexturePixels(platform
 
 uint32_t frontPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= 640 || y >= 480) return 0;
-    auto p = frontPixels();
-    return p.empty() ? 0 : p[size_t(y) * 640 + size_t(x)];
+    return platform::readTexturePixel(platform::frontTexture(), x, y);
 }
 
 uint32_t backPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= 640 || y >= 480) return 0;
-    auto p = backPixels();
-    return p.empty() ? 0 : p[size_t(y) * 640 + size_t(x)];
+    return platform::readTexturePixel(platform::backTexture(), x, y);
 }
 
 bool saveFrontPng(const std::string& path) {

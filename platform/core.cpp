@@ -873,22 +873,40 @@ namespace platform {
 SDL_Texture* frontTexture() { return core().front ? core().front->tex : nullptr; }
 SDL_Texture* backTexture() { return core().back ? core().back->tex : nullptr; }
 
-std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
-    std::vector<uint32_t> pixels;
-    if (!live() || !texture) return pixels;
+namespace {
+
+// Reads a rectangle of a screen as 0xRRGGBB pixels, after rasterizing it.
+bool readScreen(SDL_Texture* texture, const SDL_Rect* rect, uint32_t* pixels, int pitch) {
+    if (!live() || !texture) return false;
     Core& c = core();
     if (c.back && texture == c.back->tex) materializeBack();
     if (c.front && texture == c.front->tex) materializeFront();
+    SDL_SetRenderTarget(c.renderer, texture);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    const bool ok = SDL_RenderReadPixels(c.renderer, rect, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
+    bindDrawTarget();
+    applyTargetClip();
+    return ok;
+}
+
+}  // namespace
+
+std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
+    std::vector<uint32_t> pixels;
+    if (!live() || !texture) return pixels;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     pixels.assign(size_t(w) * size_t(h), 0);
-    SDL_SetRenderTarget(c.renderer, texture);
-    SDL_RenderSetClipRect(c.renderer, nullptr);
-    SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4);
+    readScreen(texture, nullptr, pixels.data(), w * 4);
     for (auto& p : pixels) p &= 0xFFFFFF;
-    bindDrawTarget();
-    applyTargetClip();
     return pixels;
+}
+
+uint32_t readTexturePixel(SDL_Texture* texture, int x, int y) {
+    uint32_t pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    if (!readScreen(texture, &one, &pixel, 4)) return 0;
+    return pixel & 0xFFFFFF;
 }
 
 int textRenderCount() {
