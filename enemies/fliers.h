@@ -1,7 +1,8 @@
 // Floating enemies that move by formula rather than by walking: the paper
 // fliers that weave toward where the player was, the drifting ring shooter,
 // the diagonal bouncer, and the stalker that circles the player and cannot be
-// hit.
+// hit. The birds and himoq, which fly by states of their own, have files of
+// their own.
 #pragma once
 
 #include "enemies/enemy.h"

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "player/deer.h"
 #include "stage/stage.h"
+#include "units/angles.h"
 
 static_assert(sizeof(uranochi) == sizeof(ENEMY));
 static_assert(sizeof(mekani1) == sizeof(ENEMY));
@@ -17,8 +18,6 @@ static_assert(sizeof(banuan) == sizeof(ENEMY));
 static_assert(sizeof(banuan2) == sizeof(ENEMY));
 
 namespace {
-
-constexpr double TWO_PI = 6.283185307;
 
 // Empty and water cells hold nobody up; outside the map reads as empty.
 bool unsafeCell(int x, int y) {

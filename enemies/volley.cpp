@@ -30,31 +30,50 @@ void volleyShooter::volleyConstants(int hp, int pow) {
     reset();
 }
 
-bool volleyShooter::airAndLanding(int airImage) {
-    if (state == STATE_AIRBORNE) {
+int volleyShooter::volleyCycle(deer& player, std::span<const int> sheet) {
+    int& t = stateTimer;
+    switch (state) {
+    case STATE_AIRBORNE:
         move(facing == 1 ? 2 : -2, 0);
-        image = airImage;
-        return true;
-    }
-    if (state == STATE_GROUNDED) {
+        image = sheet[0];
+        break;
+    case STATE_GROUNDED:
         state = VOLLEY_PACE;
-        stateTimer = 0;
-        return true;
+        t = 0;
+        break;
+    case VOLLEY_PACE:
+        pace();
+        if (t == PACE_FRAMES) {
+            t = 0;
+            state = VOLLEY_TURN;
+        }
+        break;
+    case VOLLEY_TURN:
+        image = sheet[0];
+        faceTowards(player);
+        state = VOLLEY_WINDUP;
+        break;
+    case VOLLEY_WINDUP:
+        facing = player.x < x ? 0 : 1;  // by left edges, unlike the turn
+        t += 1;
+        image = sheet[(t / 5) % 2];
+        if (t < WINDUP_FRAMES) return t;
+        t = 0;
+        state = STATE_AIRBORNE;
+        return WINDUP_FRAMES;
+    case STATE_DYING:
+        standDying(sheet[0]);
+        break;
+    default:
+        break;
     }
-    return false;
+    return 0;
 }
 
-void volleyShooter::turnToPlayer(deer& player, int turnImage) {
-    image = turnImage;
-    faceTowards(player);
-    state = VOLLEY_WINDUP;
-}
-
-int volleyShooter::windUp(deer& player, const int (&sheet)[2]) {
-    facing = player.x < x ? 0 : 1;  // by left edges, unlike the turn
+void volleyShooter::walk(const int (&sheet)[2]) {
+    move(facing == 1 ? 2 : -2, 0);
     stateTimer += 1;
-    image = sheetFrame(sheet, (stateTimer / 5) % 2);
-    return stateTimer;
+    image = sheetFrame(sheet, (stateTimer / 10) % 2);
 }
 
 // Nothing to clear: the class has no body box.
@@ -78,43 +97,19 @@ sanme::sanme() {
     attributeRate[ATTR_THRUST] = RATE_WEAK;
 }
 
+void sanme::pace() { walk(imgSanme); }
+
 void sanme::think(deer& player) {
     enterDyingWhenDead();
-    if (airAndLanding(sheetFrame(imgSanme, 0))) return;
-    int& t = stateTimer;
-    switch (state) {
-    case VOLLEY_PACE:  // it neither turns at walls nor at ledges
-        move(facing == 1 ? 2 : -2, 0);
-        t += 1;
-        image = sheetFrame(imgSanme, (t / 10) % 2);
-        if (t == PACE_FRAMES) {
-            t = 0;
-            state = VOLLEY_TURN;
-        }
-        break;
-    case VOLLEY_TURN:
-        turnToPlayer(player, sheetFrame(imgSanme, 0));
-        break;
-    case VOLLEY_WINDUP:
-        if (windUp(player, imgSanme) == WINDUP_FRAMES) {
-            t = 0;
-            double theta = aimFromCenter(player);
-            int sx = x + width / 2 - 15;
-            int sy = y + height / 2 - 15;
-            for (int k = 0; k < 5; ++k) {
-                double angle = theta + 2 * k * PI / 5;
-                spawnShot(power, sx, sy, angle, 9);
-                spawnShot(power, sx, sy, angle + SIDE, 9);
-                spawnShot(power, sx, sy, angle - SIDE, 9);
-            }
-            state = STATE_AIRBORNE;
-        }
-        break;
-    case STATE_DYING:
-        standDying(sheetFrame(imgSanme, 0));
-        break;
-    default:
-        break;
+    if (volleyCycle(player, imgSanme) != WINDUP_FRAMES) return;
+    double theta = aimFromCenter(player);
+    int sx = x + width / 2 - 15;
+    int sy = y + height / 2 - 15;
+    for (int k = 0; k < 5; ++k) {
+        double angle = theta + 2 * k * PI / 5;
+        spawnShot(power, sx, sy, angle, 9);
+        spawnShot(power, sx, sy, angle + SIDE, 9);
+        spawnShot(power, sx, sy, angle - SIDE, 9);
     }
 }
 
@@ -125,43 +120,17 @@ sanmeura::sanmeura() {
     attributeRate[ATTR_THRUST] = RATE_WEAK;
 }
 
+void sanmeura::pace() { walk(imgSanmeura); }
+
+// Three volleys, each aimed anew, on wind-up frames 30, 35 and 39.
 void sanmeura::think(deer& player) {
     enterDyingWhenDead();
-    if (airAndLanding(sheetFrame(imgSanmeura, 0))) return;
-    int& t = stateTimer;
-    switch (state) {
-    case VOLLEY_PACE:
-        move(facing == 1 ? 2 : -2, 0);
-        t += 1;
-        image = sheetFrame(imgSanmeura, (t / 10) % 2);
-        if (t == PACE_FRAMES) {
-            t = 0;
-            state = VOLLEY_TURN;
-        }
-        break;
-    case VOLLEY_TURN:
-        turnToPlayer(player, sheetFrame(imgSanmeura, 0));
-        break;
-    case VOLLEY_WINDUP: {
-        int now = windUp(player, imgSanmeura);
-        if (now == 30 || now == 35 || now == WINDUP_FRAMES) {  // three re-aimed volleys
-            double theta = aimFromCenter(player);
-            int sx = x + width / 2 - 15;
-            int sy = y + height / 2 - 15;
-            for (int k = 0; k < 5; ++k) spawnShot(power, sx, sy, theta + 2 * k * PI / 5, 9);
-        }
-        if (now == WINDUP_FRAMES) {
-            t = 0;
-            state = STATE_AIRBORNE;
-        }
-        break;
-    }
-    case STATE_DYING:
-        standDying(sheetFrame(imgSanmeura, 0));
-        break;
-    default:
-        break;
-    }
+    const int now = volleyCycle(player, imgSanmeura);
+    if (now != 30 && now != 35 && now != WINDUP_FRAMES) return;
+    double theta = aimFromCenter(player);
+    int sx = x + width / 2 - 15;
+    int sy = y + height / 2 - 15;
+    for (int k = 0; k < 5; ++k) spawnShot(power, sx, sy, theta + 2 * k * PI / 5, 9);
 }
 
 // ---- seikisi ----------------------------------------------------------------------
@@ -171,48 +140,26 @@ seikisi::seikisi() { volleyConstants(220, 15); }
 // Stands guard instead of walking, immune to everything from the 30th guard
 // frame to the end of the guard. The rates are written before the stage
 // applies the player's shots in the same frame.
+void seikisi::pace() {
+    int& t = stateTimer;
+    if (t < 30) {
+        image = sheetFrame(imgSeikisi, 2);
+    } else {
+        image = sheetFrame(imgSeikisi, t % 8 < 6 ? 4 : 3);
+        for (int& rate : attributeRate) rate = RATE_IMMUNE;
+    }
+    t += 1;
+}
+
 void seikisi::think(deer& player) {
     enterDyingWhenDead();
     for (int& rate : attributeRate) rate = RATE_NORMAL;
-    if (airAndLanding(sheetFrame(imgSeikisi, 0))) return;
-    int& t = stateTimer;
-    switch (state) {
-    case VOLLEY_PACE:
-        if (t < 30) {
-            image = sheetFrame(imgSeikisi, 2);
-        } else {
-            image = sheetFrame(imgSeikisi, t % 8 < 6 ? 4 : 3);
-            for (int& rate : attributeRate) rate = RATE_IMMUNE;
-        }
-        t += 1;
-        if (t == PACE_FRAMES) {
-            t = 0;
-            state = VOLLEY_TURN;
-        }
-        break;
-    case VOLLEY_TURN:
-        turnToPlayer(player, sheetFrame(imgSeikisi, 0));
-        break;
-    case VOLLEY_WINDUP: {
-        // Frames 0 and 1 of its sheet while winding up.
-        const int windUpSheet[2] = {sheetFrame(imgSeikisi, 0), sheetFrame(imgSeikisi, 1)};
-        if (windUp(player, windUpSheet) == WINDUP_FRAMES) {
-            t = 0;
-            double theta = aimFromCenter(player);
-            int sx = x + width / 2 - 15;
-            int sy = y + height / 2 - 15;
-            spawnShot(power, sx, sy, theta + SIDE, 26);
-            spawnShot(power, sx, sy, theta - SIDE, 26);
-            spawnShot(power, sx, sy, theta + SIDE2, 26);
-            spawnShot(power, sx, sy, theta - SIDE2, 26);
-            state = STATE_AIRBORNE;
-        }
-        break;
-    }
-    case STATE_DYING:
-        standDying(sheetFrame(imgSeikisi, 0));
-        break;
-    default:
-        break;
-    }
+    if (volleyCycle(player, imgSeikisi) != WINDUP_FRAMES) return;
+    double theta = aimFromCenter(player);
+    int sx = x + width / 2 - 15;
+    int sy = y + height / 2 - 15;
+    spawnShot(power, sx, sy, theta + SIDE, 26);
+    spawnShot(power, sx, sy, theta - SIDE, 26);
+    spawnShot(power, sx, sy, theta + SIDE2, 26);
+    spawnShot(power, sx, sy, theta - SIDE2, 26);
 }

@@ -3,18 +3,28 @@
 // box: touching them does not hurt.
 #pragma once
 
+#include <span>
+
 #include "enemies/enemy.h"
 
 class volleyShooter : public ENEMY {
 protected:
     void volleyConstants(int hp, int pow);
-    // The air and landing states shared by all three; true when handled.
-    bool airAndLanding(int airImage);
-    // The turn to the player (body centres), then the wind-up.
-    void turnToPlayer(deer& player, int turnImage);
-    // One frame of the wind-up: facing by left edges, t + 1 and the
-    // animation; returns the new t.
-    int windUp(deer& player, const int (&sheet)[2]);
+    // One frame of the cycle all three run: the drift in the air, the
+    // landing, the 120-frame pace, the turn to the player (body centres) and
+    // the 39-frame wind-up facing him by left edges, then the air again; and
+    // the dying, standing on frame 0 of `sheet`. Frames 0 and 1 show the
+    // wind-up. Returns the wind-up frame counted in this think, 0 in every
+    // other state: each shooter fires its own volley on the frames it wants.
+    int volleyCycle(deer& player, std::span<const int> sheet);
+    // One frame of the pace, which counts stateTimer: a walk for sanme and
+    // sanmeura, a guard for seikisi.
+    virtual void pace() = 0;
+    // The walk: 2 px a frame the way it faces, turning neither at walls nor
+    // at ledges.
+    void walk(const int (&sheet)[2]);
+
+private:
     void standDying(int picture);
 };
 
@@ -22,16 +32,25 @@ class sanme : public volleyShooter {
 public:
     sanme();
     void think(deer& player) override;
+
+protected:
+    void pace() override;
 };
 
 class sanmeura : public volleyShooter {
 public:
     sanmeura();
     void think(deer& player) override;
+
+protected:
+    void pace() override;
 };
 
 class seikisi : public volleyShooter {
 public:
     seikisi();
     void think(deer& player) override;
+
+protected:
+    void pace() override;
 };

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "enemies/crawlers.h"
+#include "enemies/birds.h"
 #include "enemies/walkers.h"
 #include "stage/stage.h"
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "enemies/crawlers.h"
+#include "enemies/birds.h"
 #include "enemies/fliers.h"
 #include "enemies/laly.h"
 #include "enemies/platforms.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "enemies/crawlers.h"
+#include "enemies/birds.h"
 #include "enemies/platforms.h"
 #include "enemies/tower.h"
 #include "stage/messenger.h"

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "enemies/crawlers.h"
+#include "enemies/birds.h"
 #include "enemies/mimizu.h"
 #include "enemies/spikes.h"
 #include "enemies/walkers.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "enemies/crawlers.h"
+#include "enemies/himoq.h"
 #include "enemies/platforms.h"
 #include "enemies/walkers.h"
 #include "stage/stage.h"

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "enemies/crawlers.h"
+#include "enemies/birds.h"
 #include "enemies/fliers.h"
 #include "enemies/jumpers.h"
 #include "enemies/monban.h"

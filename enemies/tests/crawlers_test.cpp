@@ -6,7 +6,9 @@
 #include <functional>
 #include <set>
 
+#include "enemies/birds.h"
 #include "enemies/crawlers.h"
+#include "enemies/himoq.h"
 #include "enemies/tests/hunt_fixture.h"
 
 using namespace hunttest;

@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "enemies/birds.h"
 #include "enemies/crawlers.h"
+#include "enemies/himoq.h"
 #include "enemies/tests/hunt_fixture.h"
 #include "enemies/turning_walkers.h"
 

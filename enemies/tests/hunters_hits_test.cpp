@@ -2,7 +2,8 @@
 // walkers: daban cannot be hit while it walks hidden, and a dying himoq
 // still hurts by touch until it is removed.
 
-#include "enemies/crawlers.h"
+#include "enemies/birds.h"
+#include "enemies/himoq.h"
 #include "enemies/turning_walkers.h"
 #include "stage/tests/stage_rig.h"
 
