@@ -40,30 +40,26 @@ constexpr EntryCondition CONDITIONS[] = {
     {88, {{78, CLEARED}}, 1, {"神の座", "をクリアしないと入れない！", "", ""}},
 };
 
-int stateOf(const deer& player, int id)
-{
+int stateOf(const deer& player, int id) {
     return id >= 0 && id < deer::STAGE_ENTRIES ? player.cellState[id] : CELL_HIDDEN;
 }
 
 }  // namespace
 
-const EntryCondition* entryConditionOf(int id)
-{
+const EntryCondition* entryConditionOf(int id) {
     for (const EntryCondition& c : CONDITIONS)
         if (c.id == id) return &c;
     return nullptr;
 }
 
-bool cellCleared(const deer& player, int id)
-{
+bool cellCleared(const deer& player, int id) {
     const int s = stateOf(player, id);
     return s == CELL_CLEARED || s == CELL_GREAT;
 }
 
 bool cellGreat(const deer& player, int id) { return stateOf(player, id) == CELL_GREAT; }
 
-int FieldMap::canEnter(int column, int row, const deer& player) const
-{
+int FieldMap::canEnter(int column, int row, const deer& player) const {
     const EntryCondition* condition = entryConditionOf(10 * column + row);
     if (condition == nullptr) return 1;
     for (int i = 0; i < condition->needCount; ++i) {

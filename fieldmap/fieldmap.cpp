@@ -17,35 +17,38 @@ constexpr int OPENING_SEEN = 0;  // progressFlags entry
 
 int cursorCell(const deer& player) { return 10 * player.mapColumn + player.mapRow; }
 
-struct Cell {
+// A cell next to the cursor cell, and whether a clear there reveals it.
+struct Neighbour {
     int column, row;
+    bool revealedByClear;
 };
 
-// The cells a clear of (column, row) may reveal: left and up always; down
-// and right within the 8 x 8 grid, except across the walls the map picture
-// draws; from (7, 7), the first cells of the ninth column and row.
-int revealCandidates(int column, int row, Cell out[6])
-{
-    int n = 0;
-    out[n++] = {column - 1, row};
-    out[n++] = {column, row - 1};
+// The cells a clear of (column, row) may reveal and the reveal step then
+// opens: the four grid neighbours, and from (7, 7) the first cells of the
+// ninth column and row. A clear reveals left and up always, down and right
+// only within the 8 x 8 grid (down also from (8, 7)) and not across the walls
+// the map picture draws; the reveal step opens every revealing one, walls or
+// not.
+int revealNeighbours(int column, int row, Neighbour out[6]) {
     const bool downWall = (column == 5 && row == 4) || (column == 6 && row == 4) || (column == 6 && row == 5) ||
                           (column == 7 && row == 4) || (column == 7 && row == 6);
-    if ((row < 7 || (column == 8 && row == 7)) && !downWall) out[n++] = {column, row + 1};
     const bool rightWall = (column == 4 && row == 5) || (column == 4 && row == 6) || (column == 5 && row == 7) ||
                            (column == 5 && row == 6);
-    if (column < 7 && !rightWall) out[n++] = {column + 1, row};
+    int n = 0;
+    out[n++] = {column - 1, row, true};
+    out[n++] = {column, row - 1, true};
+    out[n++] = {column, row + 1, (row < 7 || (column == 8 && row == 7)) && !downWall};
+    out[n++] = {column + 1, row, column < 7 && !rightWall};
     if (column == 7 && row == 7) {
-        out[n++] = {8, 0};
-        out[n++] = {0, 8};
+        out[n++] = {8, 0, true};
+        out[n++] = {0, 8, true};
     }
     return n;
 }
 
 }  // namespace
 
-FieldMap::FieldMap() : mapCharaFrames(imgMapchara)
-{
+FieldMap::FieldMap() : mapCharaFrames(imgMapchara) {
     for (int i = 0; i < SKILL_TEXT_COUNT; ++i) skillTexts(i, skillText[0][i], skillText[1][i], skillText[2][i]);
     auto fill = [](WeaponTextTable& t, int count, auto texts) {
         for (int i = 0; i < count; ++i) texts(i, t[0][i], t[1][i], t[2][i], t[3][i], t[4][i]);
@@ -55,8 +58,7 @@ FieldMap::FieldMap() : mapCharaFrames(imgMapchara)
     fill(senseiWeaponText, SENSEI_WEAPON_TEXT_COUNT, senseiWeaponTexts);
 }
 
-int FieldMap::update(deer& player)
-{
+int FieldMap::update(deer& player) {
     // Learned hidden techniques replace their placeholder lines.
     for (int i = 0; i < DEER_WEAPON_TEXT_COUNT; ++i)
         techniqueTexts(i, deerWeaponText[0][i], deerWeaponText[1][i], deerWeaponText[2][i], deerWeaponText[3][i],
@@ -96,8 +98,7 @@ int FieldMap::update(deer& player)
     return 1;
 }
 
-void FieldMap::refreshPanel(const deer& player)
-{
+void FieldMap::refreshPanel(const deer& player) {
     const int id = cursorCell(player);
     stageInfo(id, panelTitle, panelDay, panelGoal1, panelGoal2);
     if (canEnter(player.mapColumn, player.mapRow, player) == 0) {
@@ -105,13 +106,11 @@ void FieldMap::refreshPanel(const deer& player)
     }
 }
 
-int FieldMap::characterForCell(const deer& player) const
-{
+int FieldMap::characterForCell(const deer& player) const {
     return ::characterForCell(10 * player.mapColumn + player.mapRow);
 }
 
-void FieldMap::updateCursor(deer& player)
-{
+void FieldMap::updateCursor(deer& player) {
     if (player.progressFlags[OPENING_SEEN] == 0) {
         startZoom(FM_OPENING_STAGE);
         sndPlay(sndStageenter, 1, 1);
@@ -158,8 +157,7 @@ void FieldMap::updateCursor(deer& player)
     blinkCounter = blinkCounter >= FM_BLINK_WRAP ? 0 : blinkCounter + 1;
 }
 
-void FieldMap::startZoom(int stageId)
-{
+void FieldMap::startZoom(int stageId) {
     stageToStart = stageId;
     stateTimer = 0;
     // The picture now on display, which the zoom blows up.
@@ -170,8 +168,7 @@ void FieldMap::startZoom(int stageId)
     state = FM_ZOOM;
 }
 
-void FieldMap::zoomStep(deer& player)
-{
+void FieldMap::zoomStep(deer& player) {
     if (++stateTimer < FM_ZOOM_FRAMES) return;
     player.startStage(characterForCell(player));
     player.selectFirstEquippedSlot();
@@ -181,8 +178,7 @@ void FieldMap::zoomStep(deer& player)
     mode = FM_MODE_STAGE_CHOSEN;
 }
 
-void FieldMap::afterClear(deer& player)
-{
+void FieldMap::afterClear(deer& player) {
     if (player.progressFlags[OPENING_SEEN] == 0) {
         // Back from the opening: nothing to book, reveal or save.
         player.progressFlags[OPENING_SEEN] = 1;
@@ -209,18 +205,20 @@ void FieldMap::afterClear(deer& player)
         player.cellState[id] = CELL_GREAT;
         stage->giveGreatReward(player);
     }
-    if (revealNeighbours(player)) state = FM_REVEAL;
-    else autosave(player);
+    if (revealAroundCursor(player)) {
+        state = FM_REVEAL;
+    } else {
+        autosave(player);
+    }
 }
 
-bool FieldMap::revealNeighbours(deer& player) const
-{
-    Cell cells[6];
-    const int n = revealCandidates(player.mapColumn, player.mapRow, cells);
+bool FieldMap::revealAroundCursor(deer& player) const {
+    Neighbour cells[6];
+    const int n = revealNeighbours(player.mapColumn, player.mapRow, cells);
     bool revealed = false;
     for (int i = 0; i < n; ++i) {
-        const Cell c = cells[i];
-        if (player.getCellState(c.column, c.row) == CELL_HIDDEN) {
+        const Neighbour& c = cells[i];
+        if (c.revealedByClear && player.getCellState(c.column, c.row) == CELL_HIDDEN) {
             player.cellState[10 * c.column + c.row] = CELL_REVEALING;
             revealed = true;
         }
@@ -228,38 +226,32 @@ bool FieldMap::revealNeighbours(deer& player) const
     return revealed;
 }
 
-void FieldMap::revealStep(deer& player)
-{
+void FieldMap::revealStep(deer& player) {
     if (stateTimer == 0 || stateTimer == 20) sndPlay(sndStageopen, 1, 1);
     if (++stateTimer < FM_REVEAL_FRAMES) return;
-    const int column = player.mapColumn, row = player.mapRow;
-    const Cell around[] = {{column - 1, row}, {column, row - 1}, {column, row + 1}, {column + 1, row}};
-    for (const Cell& c : around)
+    Neighbour cells[6];
+    const int n = revealNeighbours(player.mapColumn, player.mapRow, cells);
+    for (int i = 0; i < n; ++i) {
+        const Neighbour& c = cells[i];
         if (player.getCellState(c.column, c.row) == CELL_REVEALING) player.cellState[10 * c.column + c.row] = CELL_OPEN;
-    if (column == 7 && row == 7) {
-        for (const Cell& c : {Cell{8, 0}, Cell{0, 8}})
-            if (player.getCellState(c.column, c.row) == CELL_REVEALING) player.cellState[10 * c.column + c.row] = CELL_OPEN;
     }
     stateTimer = 0;
     state = FM_CURSOR;
     autosave(player);
 }
 
-void FieldMap::autosave(deer& player)
-{
+void FieldMap::autosave(deer& player) {
     if (settings.autoSave != 1 || player.save() == 0) return;
     // Play goes on; the player hears and reads that the progress is not kept.
     sndPlay(sndError, 1, 1);
     saveNoticeFrames = FM_SAVE_NOTICE_FRAMES;
 }
 
-void FieldMap::countDownSaveNotice()
-{
+void FieldMap::countDownSaveNotice() {
     if (saveNoticeFrames > 0) --saveNoticeFrames;
 }
 
-void FieldMap::showRefusal(deer& player)
-{
+void FieldMap::showRefusal(deer& player) {
     const EntryCondition* condition = entryConditionOf(cursorCell(player));
     if (condition == nullptr || condition->lines[0] == nullptr) return;
     const char* const* lines = condition->lines;

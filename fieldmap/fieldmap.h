@@ -120,28 +120,29 @@ public:
 
     // 1 when the stage of cell (column, row) may be entered.
     int canEnter(int column, int row, const deer& player) const;
-    // The refusal text of the cursor cell in a modal box (nothing for a cell
-    // without one).
-    void showRefusal(deer& player);
-    // The playable character of the cursor cell.
-    int characterForCell(const deer& player) const;
-
     // Whether the character of the cursor cell can use the skill.
     bool skillUsable(int skill, const deer& player) const;
 
+private:
+    // The states' steps, run by update.
     void updateCursor(deer& player);
     void updateSkillPage(deer& player);
     void updateWeaponMenu(deer& player);
+    void afterClear(deer& player);
+    void revealStep(deer& player);
+    void zoomStep(deer& player);
+
     void drawSkillPage(deer& player);
     void drawWeaponMenu(deer& player);
     void drawDeerWeaponPage(deer& player);
     void drawMariWeaponPage(deer& player);
     void drawSenseiWeaponPage(deer& player);
-    void afterClear(deer& player);
-    void revealStep(deer& player);
-    void zoomStep(deer& player);
 
-private:
+    // The refusal text of the cursor cell in a modal box (nothing for a cell
+    // without one).
+    void showRefusal(deer& player);
+    // The playable character of the cursor cell.
+    int characterForCell(const deer& player) const;
     void updateHeldCounters();
     // One step of the open page with `entries` rows; Attack runs `attack`.
     void stepPage(deer& player, int entries, void (FieldMap::*attack)(deer&));
@@ -151,8 +152,9 @@ private:
     void drawWeaponPage(deer& player, int character, const WeaponTextTable& text);
     void refreshPanel(const deer& player);
     void startZoom(int stageId);
-    // Sets the hidden neighbours of the cursor cell to 3; true when any was.
-    bool revealNeighbours(deer& player) const;
+    // Sets the neighbours of the cursor cell that its clear reveals and that
+    // are hidden to 3; true when any was.
+    bool revealAroundCursor(deer& player) const;
     void autosave(deer& player);
 };
 

@@ -13,8 +13,7 @@
 #include "player/deer.h"
 #include "player/savefile.h"
 
-FieldMapLayout fieldMapLayout(const deer& player)
-{
+FieldMapLayout fieldMapLayout(const deer& player) {
     const int big = cellCleared(player, 77) ? 1 : 0;
     return {8 + big, 15 - 10 * big, 45 - 20 * big};
 }
@@ -24,16 +23,14 @@ namespace {
 unsigned white() { return gfxGetColor(255, 255, 255); }
 
 // Minutes, seconds and hundredths of a time in frames, at 60 a second.
-void drawTime(int x, int y, const char* label, int frames)
-{
+void drawTime(int x, int y, const char* label, int frames) {
     fntDrawFormattedWith(x, y, white(), fontHandle10, "%s:%02d:%02d:%02d", label, frames / 3600,
                          frames % 3600 / 60, frames % 60 * 100 / 60);
 }
 
 }  // namespace
 
-void FieldMap::draw(deer& player)
-{
+void FieldMap::draw(deer& player) {
     const FieldMapLayout layout = fieldMapLayout(player);
     const int n = layout.cells, x0 = layout.x0, y0 = layout.y0;
     const int column = player.mapColumn, row = player.mapRow;
@@ -156,8 +153,7 @@ void FieldMap::draw(deer& player)
     }
 }
 
-void FieldMap::drawSaveNotice() const
-{
+void FieldMap::drawSaveNotice() const {
     if (saveNoticeFrames <= 0) return;
     // In the style of the map's panel, in the middle of the screen.
     const int w = fntTextWidthDefault(SAVE_FAILED_TEXT, static_cast<int>(std::strlen(SAVE_FAILED_TEXT)));

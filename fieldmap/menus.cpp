@@ -31,8 +31,7 @@ unsigned white() { return gfxGetColor(255, 255, 255); }
 unsigned grey() { return gfxGetColor(150, 150, 150); }
 unsigned green() { return gfxGetColor(0, 100, 0); }
 
-void countHeld(int held, int& own, int& other)
-{
+void countHeld(int held, int& own, int& other) {
     if (held) {
         other = 0;
         own = own >= REPEAT_START ? REPEAT_AGAIN : own + 1;
@@ -49,8 +48,7 @@ struct WeaponPage {
     int (deer::*find)(int) const;
 };
 
-WeaponPage weaponPageOf(int character, deer& player)
-{
+WeaponPage weaponPageOf(int character, deer& player) {
     switch (character) {
     case CHARACTER_MARI:
         return {deer::MARI_WEAPONS, player.mariWeaponsOwned, &deer::toggleMariWeapon, &deer::findMariWeapon};
@@ -63,8 +61,7 @@ WeaponPage weaponPageOf(int character, deer& player)
 
 }  // namespace
 
-bool FieldMap::skillUsable(int skill, const deer& player) const
-{
+bool FieldMap::skillUsable(int skill, const deer& player) const {
     static constexpr int deerCannot[] = {30, 31};
     static constexpr int mariCannot[] = {0, 6, 7, 12, 13, 18};
     static constexpr int senseiCannot[] = {0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 30, 31};
@@ -80,14 +77,12 @@ bool FieldMap::skillUsable(int skill, const deer& player) const
     }
 }
 
-void FieldMap::updateHeldCounters()
-{
+void FieldMap::updateHeldCounters() {
     countHeld(input.held[KEY_DOWN], downHeldFrames, upHeldFrames);
     countHeld(input.held[KEY_UP], upHeldFrames, downHeldFrames);
 }
 
-void FieldMap::stepPage(deer& player, int entries, void (FieldMap::*attack)(deer&))
-{
+void FieldMap::stepPage(deer& player, int entries, void (FieldMap::*attack)(deer&)) {
     int& t = stateTimer;
     const bool active = t >= T_ACTIVE && t < T_CLOSING;
     const int otherPage = state == FM_SKILL_PAGE ? FM_WEAPON_PAGE : FM_SKILL_PAGE;
@@ -152,8 +147,7 @@ void FieldMap::stepPage(deer& player, int entries, void (FieldMap::*attack)(deer
     else if (menuCursor < menuScroll) menuScroll = menuCursor;
 }
 
-void FieldMap::toggleSkill(deer& player)
-{
+void FieldMap::toggleSkill(deer& player) {
     const int value = player.getSkill(menuCursor);
     if (value == 1 || value == 2) {
         player.setSkill(menuCursor, 3 - value);
@@ -163,8 +157,7 @@ void FieldMap::toggleSkill(deer& player)
     }
 }
 
-void FieldMap::toggleWeapon(deer& player)
-{
+void FieldMap::toggleWeapon(deer& player) {
     const WeaponPage page = weaponPageOf(characterForCell(player), player);
     if (menuCursor >= 0 && menuCursor < page.count && page.owned[menuCursor] == 1) {
         // The sound plays even when no slot is free.
@@ -175,22 +168,19 @@ void FieldMap::toggleWeapon(deer& player)
     }
 }
 
-void FieldMap::updateSkillPage(deer& player)
-{
+void FieldMap::updateSkillPage(deer& player) {
     updateHeldCounters();
     stepPage(player, SKILL_ROWS, &FieldMap::toggleSkill);
 }
 
-void FieldMap::updateWeaponMenu(deer& player)
-{
+void FieldMap::updateWeaponMenu(deer& player) {
     updateHeldCounters();
     stepPage(player, weaponPageOf(characterForCell(player), player).count, &FieldMap::toggleWeapon);
 }
 
 // ---- Drawing -------------------------------------------------------------------
 
-void FieldMap::descriptionBoxOffset(int& dx, int& dy) const
-{
+void FieldMap::descriptionBoxOffset(int& dx, int& dy) const {
     const int t = stateTimer;
     dx = dy = 0;
     if (t < T_ACTIVE) dy = (10 - t) * 12;
@@ -201,8 +191,7 @@ void FieldMap::descriptionBoxOffset(int& dx, int& dy) const
     else if (t >= T_SLIDE_IN_RIGHT) dx = 650 - (t - T_SLIDE_IN_RIGHT) * SLIDE_STEP;
 }
 
-void FieldMap::drawSkillPage(deer& player)
-{
+void FieldMap::drawSkillPage(deer& player) {
     if (state == FM_WEAPON_PAGE) {
         drawWeaponMenu(player);
         return;
@@ -249,8 +238,7 @@ void FieldMap::drawSkillPage(deer& player)
     }
 }
 
-void FieldMap::drawWeaponMenu(deer& player)
-{
+void FieldMap::drawWeaponMenu(deer& player) {
     switch (characterForCell(player)) {
     case CHARACTER_MARI: drawMariWeaponPage(player); break;
     case CHARACTER_SENSEI: drawSenseiWeaponPage(player); break;
@@ -262,8 +250,7 @@ void FieldMap::drawDeerWeaponPage(deer& player) { drawWeaponPage(player, CHARACT
 void FieldMap::drawMariWeaponPage(deer& player) { drawWeaponPage(player, CHARACTER_MARI, mariWeaponText); }
 void FieldMap::drawSenseiWeaponPage(deer& player) { drawWeaponPage(player, CHARACTER_SENSEI, senseiWeaponText); }
 
-void FieldMap::drawWeaponPage(deer& player, int character, const WeaponTextTable& text)
-{
+void FieldMap::drawWeaponPage(deer& player, int character, const WeaponTextTable& text) {
     const WeaponPage page = weaponPageOf(character, player);
     const bool deerPage = character == CHARACTER_DEER;
     drawWindowBox(440, 40, 630, 350, green(), 190);

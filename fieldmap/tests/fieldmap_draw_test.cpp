@@ -13,27 +13,23 @@ namespace {
 
 class MapDrawTest : public FieldMapTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FieldMapTest::SetUp();
         setCell(33, CELL_OPEN);
         cursorTo(3, 3);
         fieldMap.panelTitle = "title";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         imgFieldblack = savedFieldblack;
         FieldMapTest::TearDown();
     }
-    void drawMap()
-    {
+    void drawMap() {
         gfxClear();
         fieldMap.draw(player);
     }
     Rgb at(int x, int y) const { return rgb(headless::backPixel(x, y)); }
     // A w x h image of one colour.
-    static int solid(int w, int h, int r, int g, int b)
-    {
+    static int solid(int w, int h, int r, int g, int b) {
         const int image = gfxMakeImage(w, h);
         gfxSetDrawTarget(image);
         gfxDrawBox(0, 0, w, h, gfxGetColor(r, g, b), 1);
@@ -43,8 +39,7 @@ protected:
     // White ink of a region as min(r, b) per pixel: text on the green panel
     // reads close to the same text on black (the panel adds at most its red
     // and blue, well below 70).
-    static std::vector<int> ink(int x1, int y1, int x2, int y2)
-    {
+    static std::vector<int> ink(int x1, int y1, int x2, int y2) {
         const std::vector<uint32_t> pixels = headless::backPixels();
         std::vector<int> out;
         for (int y = y1; y < y2; ++y) {
@@ -57,14 +52,12 @@ protected:
     }
     // The ink of `text` drawn alone on black with its top-left at (x, y), over
     // the region (x - 2, y - 2)-(x2, y2).
-    static std::vector<int> textInk(int x, int y, int font, const char* text, int x2, int y2)
-    {
+    static std::vector<int> textInk(int x, int y, int font, const char* text, int x2, int y2) {
         gfxClear();
         fntDrawText(x, y, text, gfxGetColor(255, 255, 255), font);
         return ink(x - 2, y - 2, x2, y2);
     }
-    static bool sameInk(const std::vector<int>& a, const std::vector<int>& b)
-    {
+    static bool sameInk(const std::vector<int>& a, const std::vector<int>& b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
             if (std::abs(a[i] - b[i]) > 70) return false;
@@ -74,13 +67,11 @@ protected:
     int savedFieldblack = imgFieldblack;
 };
 
-bool near(Rgb c, int r, int g, int b, int tolerance = 2)
-{
+bool near(Rgb c, int r, int g, int b, int tolerance = 2) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-TEST_F(MapDrawTest, TheFrameStandsAtTheOriginOfTheEightOrNineCellLayout)
-{
+TEST_F(MapDrawTest, TheFrameStandsAtTheOriginOfTheEightOrNineCellLayout) {
     struct Case {
         int state77;
         int x0, y0, size;
@@ -97,8 +88,7 @@ TEST_F(MapDrawTest, TheFrameStandsAtTheOriginOfTheEightOrNineCellLayout)
     }
 }
 
-TEST_F(MapDrawTest, EachCellStateHasItsCover)
-{
+TEST_F(MapDrawTest, EachCellStateHasItsCover) {
     imgFieldblack = solid(50, 50, 255, 255, 255);  // white, to see the blink
     // The bare map picture under cell (1, 1), sampled off its centre dot.
     gfxClear();
@@ -148,8 +138,7 @@ TEST_F(MapDrawTest, EachCellStateHasItsCover)
         EXPECT_EQ(cellMask(CELL_GREAT, blink), picture(imgGreat[0])) << blink;
 }
 
-TEST_F(MapDrawTest, TheMapCharacterSlidesBackTowardsTheCellItCameFrom)
-{
+TEST_F(MapDrawTest, TheMapCharacterSlidesBackTowardsTheCellItCameFrom) {
     const int red = solid(20, 20, 255, 0, 0);
     const int frames[4] = {red, red, red, red};
     fieldMap.mapCharaFrames = frames;
@@ -170,8 +159,7 @@ TEST_F(MapDrawTest, TheMapCharacterSlidesBackTowardsTheCellItCameFrom)
     }
 }
 
-TEST_F(MapDrawTest, TheZoomStretchesTheCaptureAboutTheCellAndDarkens)
-{
+TEST_F(MapDrawTest, TheZoomStretchesTheCaptureAboutTheCellAndDarkens) {
     // A grey screen with a red square at (300, 200)-(340, 240).
     const int capture = solid(640, 480, 200, 200, 200);
     gfxSetDrawTarget(capture);
@@ -214,8 +202,7 @@ TEST_F(MapDrawTest, TheZoomStretchesTheCaptureAboutTheCellAndDarkens)
     EXPECT_TRUE(near(at(500, 100), 0, 0, 0, 0));
 }
 
-TEST_F(MapDrawTest, ThePanelShowsTheCellsTextsAndTimes)
-{
+TEST_F(MapDrawTest, ThePanelShowsTheCellsTextsAndTimes) {
     player.clearTime[33] = 3725;
     player.greatTime[33] = 61;
     const std::vector<int> ctime = textInk(445, 451, fontHandle10, "CTime:01:02:08", 535, 468);
@@ -253,8 +240,7 @@ TEST_F(MapDrawTest, ThePanelShowsTheCellsTextsAndTimes)
     EXPECT_FALSE(sameInk(ink(443, 363, 628, 385), title));
 }
 
-TEST_F(MapDrawTest, TheWipeLiftsFromTheTopLeft)
-{
+TEST_F(MapDrawTest, TheWipeLiftsFromTheTopLeft) {
     fieldMap.state = FM_REVEAL;  // the same picture without panel or wipe
     drawMap();
     const Rgb bare63 = at(40, 60), bare25 = at(520, 360), bare31 = at(40, 360);
@@ -279,8 +265,7 @@ TEST_F(MapDrawTest, TheWipeLiftsFromTheTopLeft)
 
 // ---- Menu column ---------------------------------------------------------------------
 
-TEST_F(MapDrawTest, SkillsTheCellsCharacterCannotUseAreStruckThrough)
-{
+TEST_F(MapDrawTest, SkillsTheCellsCharacterCannotUseAreStruckThrough) {
     player.skills[0] = 1;   // Mari cannot use it; the deer hero can
     player.skills[30] = 2;  // the other way round, and switched off
     struct Case {
@@ -299,8 +284,7 @@ TEST_F(MapDrawTest, SkillsTheCellsCharacterCannotUseAreStruckThrough)
     }
 }
 
-TEST_F(MapDrawTest, TheDescriptionBoxSlidesWithThePhase)
-{
+TEST_F(MapDrawTest, TheDescriptionBoxSlidesWithThePhase) {
     struct Case {
         int t, dx, dy;
     };

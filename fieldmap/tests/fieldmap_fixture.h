@@ -23,12 +23,10 @@
 class RewardStage : public STAGE {
 public:
     explicit RewardStage(std::vector<std::string>* log) : log_(log) {}
-    void giveClearReward(deer& player) override
-    {
+    void giveClearReward(deer& player) override {
         log_->push_back("clear:" + std::to_string(player.cellState[10 * player.mapColumn + player.mapRow]));
     }
-    void giveGreatReward(deer& player) override
-    {
+    void giveGreatReward(deer& player) override {
         log_->push_back("great:" + std::to_string(player.cellState[10 * player.mapColumn + player.mapRow]));
     }
 
@@ -38,8 +36,7 @@ private:
 
 class FieldMapTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         headless::use();
         ASSERT_EQ(sysInit(), 0);
         gfxSetDrawTarget(GFX_SCREEN_BACK);
@@ -53,16 +50,14 @@ protected:
         player.progressFlags[0] = 1;  // the opening has been seen
         headless::clearLogs();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (currentStage == &stage) currentStage = nullptr;
         sysEnd();
     }
 
     // One map update with these keys held; presses are the keys not held the
     // frame before.
-    void frame(std::initializer_list<int> keys = {})
-    {
+    void frame(std::initializer_list<int> keys = {}) {
         int now[KEY_COUNT] = {};
         for (int k : keys) now[k] = 1;
         for (int k = 0; k < KEY_COUNT; ++k) {
@@ -71,14 +66,12 @@ protected:
         }
         fieldMap.update(player);
     }
-    void frames(int n, std::initializer_list<int> keys = {})
-    {
+    void frames(int n, std::initializer_list<int> keys = {}) {
         for (int i = 0; i < n; ++i) frame(keys);
     }
     int sounds(const std::string& name) const { return soundsPlayedSince(0, name); }
     void setCell(int id, int state) { player.cellState[id] = state; }
-    void cursorTo(int column, int row)
-    {
+    void cursorTo(int column, int row) {
         player.mapColumn = column;
         player.mapRow = row;
     }

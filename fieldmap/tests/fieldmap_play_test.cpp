@@ -31,8 +31,7 @@ using Rig = TestStage<>;
 
 // A rig stage whose goal is met on its `goalFrame`th frame, with or without
 // the great goal.
-StageMaker goalStage(int goalFrame, int great)
-{
+StageMaker goalStage(int goalFrame, int great) {
     return [goalFrame, great] {
         Rig* stage = new Rig(0);
         stage->startX = 100;
@@ -49,8 +48,7 @@ StageMaker goalStage(int goalFrame, int great)
 
 // Whether the shown frame carries the line that an autosave failed: the top
 // edge of its box, a white line across the middle of the screen.
-bool saveNoticeShown()
-{
+bool saveNoticeShown() {
     for (int x = 260; x < 380; ++x)
         if ((headless::frontPixel(x, 222) & 0xffffff) != 0xffffff) return false;
     return true;
@@ -58,8 +56,7 @@ bool saveNoticeShown()
 
 class MapPlayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         headless::use();
         input = InputState();
         settings = Settings();
@@ -77,15 +74,13 @@ protected:
     }
     void TearDown() override { game.shutdown(); }
 
-    bool step(unsigned pad = 0)
-    {
+    bool step(unsigned pad = 0) {
         headless::setPad(pad);
         return game.mainLoopStep();
     }
     // Steps with nothing held until `done` (at most `limit` steps); false
     // when it still does not hold.
-    bool stepUntil(const std::function<bool()>& done, int limit = 2000)
-    {
+    bool stepUntil(const std::function<bool()>& done, int limit = 2000) {
         for (int n = 0; n < limit && !done(); ++n) step();
         return done();
     }
@@ -94,8 +89,7 @@ protected:
     // Chooses the cursor cell, plays it to its clear and comes back to the
     // map, just before the booking frame. Called through
     // ASSERT_NO_FATAL_FAILURE, so that a failed step ends the test.
-    void playCursorCell()
-    {
+    void playCursorCell() {
         step(ATTACK);
         ASSERT_EQ(fieldMap.state, FM_ZOOM);
         ASSERT_TRUE(stepUntil(inStage));
@@ -105,8 +99,7 @@ protected:
         ASSERT_EQ(fieldMap.state, FM_AFTER_CLEAR);
     }
     // The booking frame, with Down pressed now and then for the reward boxes.
-    void bookWithRewardBoxes()
-    {
+    void bookWithRewardBoxes() {
         const int f = headless::flipCount();
         std::vector<headless::InputLine> script;
         for (int k = 1; k <= 10; ++k) {
@@ -123,8 +116,7 @@ protected:
     Game game;
 };
 
-TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
-{
+TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved) {
     ScopedStageMaker maker(33, goalStage(40, 1));
     ASSERT_NO_FATAL_FAILURE(playCursorCell());
     const int elapsed = currentStage->elapsedFrames;
@@ -165,8 +157,7 @@ TEST_F(MapPlayTest, AChosenStageIsPlayedBookedRewardedRevealedAndSaved)
     EXPECT_EQ(fieldMap.state, FM_CURSOR);  // nothing left to reveal
 }
 
-TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoesOn)
-{
+TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoesOn) {
     ScopedStageMaker maker(33, goalStage(150, 0));  // met after the line has gone
     std::filesystem::create_directory("save.dat.tmp");  // the temporary file cannot be created
     const std::string line = "morvela: cannot write save.dat: save.dat.tmp: Is a directory\n";
@@ -211,8 +202,7 @@ TEST_F(MapPlayTest, AFailedAutosaveIsShownForTwoSecondsOncePerFailureAndPlayGoes
     EXPECT_EQ(saved.cellState[33], CELL_CLEARED);
 }
 
-TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly)
-{
+TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly) {
     ScopedStageMaker maker(33, goalStage(10, 0));
     ASSERT_NO_FATAL_FAILURE(playCursorCell());
     bookWithRewardBoxes();
@@ -223,8 +213,7 @@ TEST_F(MapPlayTest, AFirstPlainClearPaysTheClearRewardOnly)
     EXPECT_EQ(currentStage->rewardMessenger.pages[0][0], "クリア得点");
 }
 
-TEST_F(MapPlayTest, AReturnByDeathBooksNothing)
-{
+TEST_F(MapPlayTest, AReturnByDeathBooksNothing) {
     bool killed = false;
     ScopedStageMaker maker(33, [&killed] {
         Rig* stage = new Rig(0);
@@ -253,8 +242,7 @@ TEST_F(MapPlayTest, AReturnByDeathBooksNothing)
     EXPECT_EQ(p.cellState[23], CELL_HIDDEN);
 }
 
-TEST_F(MapPlayTest, ANewGameGoesThroughTheOpeningToTheMap)
-{
+TEST_F(MapPlayTest, ANewGameGoesThroughTheOpeningToTheMap) {
     deer& p = *game.player;
     p.reset();
     ASSERT_EQ(p.progressFlags[0], 0);

@@ -53,8 +53,7 @@ const ConditionRow CONDITIONS[] = {
     {88, 78, false, -1, false, {"神の座", "をクリアしないと入れない！"}},
 };
 
-TEST_F(FieldMapTest, EachConditionPassesOnlyWithItsPrerequisitesClearedOrGreat)
-{
+TEST_F(FieldMapTest, EachConditionPassesOnlyWithItsPrerequisitesClearedOrGreat) {
     for (const ConditionRow& row : CONDITIONS) {
         const int column = row.id / 10, r = row.id % 10;
         for (int state : {CELL_HIDDEN, CELL_OPEN, CELL_CLEARED, CELL_REVEALING, CELL_GREAT}) {
@@ -79,8 +78,7 @@ TEST_F(FieldMapTest, EachConditionPassesOnlyWithItsPrerequisitesClearedOrGreat)
     }
 }
 
-TEST_F(FieldMapTest, ARefusedCellPlaysTheErrorSoundAndShowsItsTextModally)
-{
+TEST_F(FieldMapTest, ARefusedCellPlaysTheErrorSoundAndShowsItsTextModally) {
     for (const ConditionRow& row : CONDITIONS) {
         std::fill(std::begin(player.cellState), std::end(player.cellState), CELL_HIDDEN);
         setCell(row.id, CELL_OPEN);
@@ -109,8 +107,7 @@ TEST_F(FieldMapTest, ARefusedCellPlaysTheErrorSoundAndShowsItsTextModally)
     }
 }
 
-TEST_F(FieldMapTest, StagesOutsideTheTableAlwaysEnter)
-{
+TEST_F(FieldMapTest, StagesOutsideTheTableAlwaysEnter) {
     std::set<int> listed;
     for (const ConditionRow& row : CONDITIONS) listed.insert(row.id);
     for (int column = 0; column <= 8; ++column)
@@ -123,8 +120,7 @@ TEST_F(FieldMapTest, StagesOutsideTheTableAlwaysEnter)
 
 // ---- Cursor -------------------------------------------------------------------------
 
-TEST_F(FieldMapTest, TheCursorMovesOnPressesOntoRevealedCellsOnly)
-{
+TEST_F(FieldMapTest, TheCursorMovesOnPressesOntoRevealedCellsOnly) {
     setCell(0, CELL_OPEN);
     setCell(10, CELL_REVEALING);
     setCell(11, CELL_CLEARED);
@@ -152,8 +148,7 @@ TEST_F(FieldMapTest, TheCursorMovesOnPressesOntoRevealedCellsOnly)
     EXPECT_EQ(player.mapColumn, 1);
 }
 
-TEST_F(FieldMapTest, ASecondPressWithinTenFramesOfAMoveIsIgnored)
-{
+TEST_F(FieldMapTest, ASecondPressWithinTenFramesOfAMoveIsIgnored) {
     setCell(0, CELL_OPEN);
     setCell(1, CELL_OPEN);
     setCell(2, CELL_OPEN);
@@ -172,8 +167,7 @@ TEST_F(FieldMapTest, ASecondPressWithinTenFramesOfAMoveIsIgnored)
     EXPECT_EQ(player.mapRow, 2);
 }
 
-TEST_F(FieldMapTest, TheOpeningStartsByItselfOnANewGame)
-{
+TEST_F(FieldMapTest, TheOpeningStartsByItselfOnANewGame) {
     player.progressFlags[0] = 0;
     frame({KEY_ATTACK});
     EXPECT_EQ(fieldMap.state, FM_ZOOM);
@@ -197,8 +191,7 @@ TEST_F(FieldMapTest, TheOpeningStartsByItselfOnANewGame)
     EXPECT_FALSE(std::filesystem::exists("save.dat"));
 }
 
-TEST_F(FieldMapTest, AttackOnAnEnterableCellZoomsSavesAndHandsTheStageOver)
-{
+TEST_F(FieldMapTest, AttackOnAnEnterableCellZoomsSavesAndHandsTheStageOver) {
     setCell(56, CELL_OPEN);
     setCell(57, CELL_CLEARED);  // 56 waits for 57
     cursorTo(5, 6);
@@ -218,8 +211,7 @@ TEST_F(FieldMapTest, AttackOnAnEnterableCellZoomsSavesAndHandsTheStageOver)
     EXPECT_EQ(player.getCharacter(), CHARACTER_SENSEI);  // 56 is the teacher's
 }
 
-TEST_F(FieldMapTest, EscapeAsksForTheEndAndTheFrameRunsOn)
-{
+TEST_F(FieldMapTest, EscapeAsksForTheEndAndTheFrameRunsOn) {
     setCell(0, CELL_OPEN);
     setCell(1, CELL_OPEN);
     cursorTo(0, 0);
@@ -229,8 +221,7 @@ TEST_F(FieldMapTest, EscapeAsksForTheEndAndTheFrameRunsOn)
     EXPECT_EQ(player.mapRow, 1);
 }
 
-TEST_F(FieldMapTest, AutosaveOffWritesNothing)
-{
+TEST_F(FieldMapTest, AutosaveOffWritesNothing) {
     settings.autoSave = 0;
     setCell(0, CELL_OPEN);
     cursorTo(0, 0);
@@ -239,8 +230,7 @@ TEST_F(FieldMapTest, AutosaveOffWritesNothing)
     EXPECT_FALSE(std::filesystem::exists("save.dat"));
 }
 
-TEST_F(FieldMapTest, AttackWhereNoStageIsOnlyPlaysTheErrorSound)
-{
+TEST_F(FieldMapTest, AttackWhereNoStageIsOnlyPlaysTheErrorSound) {
     cursorTo(9, 9);  // id 99 has no stage: an empty title
     const int flips = headless::flipCount();
     frame({KEY_ATTACK});
@@ -258,16 +248,14 @@ struct RevealCase {
     std::vector<int> revealed;  // cell ids set to 3, in any order
 };
 
-std::vector<int> revealingCells(const deer& player)
-{
+std::vector<int> revealingCells(const deer& player) {
     std::vector<int> ids;
     for (int id = 0; id < deer::STAGE_ENTRIES; ++id)
         if (player.cellState[id] == CELL_REVEALING) ids.push_back(id);
     return ids;
 }
 
-TEST_F(FieldMapTest, ABookingRevealsTheHiddenNeighboursByTheRules)
-{
+TEST_F(FieldMapTest, ABookingRevealsTheHiddenNeighboursByTheRules) {
     const RevealCase cases[] = {
         {0, 0, {1, 10}},
         {3, 3, {23, 32, 34, 43}},
@@ -303,8 +291,7 @@ TEST_F(FieldMapTest, ABookingRevealsTheHiddenNeighboursByTheRules)
     }
 }
 
-TEST_F(FieldMapTest, OnlyHiddenNeighboursAreRevealedAndNothingToRevealSavesAtOnce)
-{
+TEST_F(FieldMapTest, OnlyHiddenNeighboursAreRevealedAndNothingToRevealSavesAtOnce) {
     setCell(33, CELL_OPEN);
     for (int id : {23, 32, 43}) setCell(id, CELL_OPEN);
     setCell(34, CELL_GREAT);
@@ -318,8 +305,7 @@ TEST_F(FieldMapTest, OnlyHiddenNeighboursAreRevealedAndNothingToRevealSavesAtOnc
     EXPECT_TRUE(std::filesystem::exists("save.dat"));
 }
 
-TEST_F(FieldMapTest, TheRevealAnimationRunsFiftyFramesThenOpensTheCellsAndSaves)
-{
+TEST_F(FieldMapTest, TheRevealAnimationRunsFiftyFramesThenOpensTheCellsAndSaves) {
     setCell(77, CELL_OPEN);
     cursorTo(7, 7);
     currentStage = &stage;
@@ -338,12 +324,27 @@ TEST_F(FieldMapTest, TheRevealAnimationRunsFiftyFramesThenOpensTheCellsAndSaves)
     EXPECT_TRUE(std::filesystem::exists("save.dat"));
 }
 
+// The walls bar only the reveal of a clear: the reveal step opens a revealing
+// neighbour behind one too (here one a save kept from an earlier reveal).
+TEST_F(FieldMapTest, TheRevealStepOpensRevealingNeighboursBehindAWallToo) {
+    setCell(54, CELL_OPEN);
+    setCell(55, CELL_REVEALING);  // below (5, 4), across a wall
+    cursorTo(5, 4);
+    currentStage = &stage;
+    fieldMap.setState(FM_AFTER_CLEAR);
+    fieldMap.stateTimer = FM_BOOKING_DELAY;
+    frame();
+    ASSERT_EQ(fieldMap.state, FM_REVEAL);
+    frames(FM_REVEAL_FRAMES);
+    EXPECT_EQ(fieldMap.state, FM_CURSOR);
+    for (int id : {44, 53, 55, 64}) EXPECT_EQ(player.cellState[id], CELL_OPEN) << id;
+}
+
 // ---- Booking ---------------------------------------------------------------------------
 
 class BookingTest : public FieldMapTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FieldMapTest::SetUp();
         std::fill(std::begin(player.clearTime), std::end(player.clearTime), 215999);
         std::fill(std::begin(player.greatTime), std::end(player.greatTime), 215999);
@@ -352,8 +353,7 @@ protected:
         currentStage = &stage;
     }
     // A return from the stage with this time, booked after the 50-frame wipe.
-    void book(int elapsed, int great)
-    {
+    void book(int elapsed, int great) {
         stage.elapsedFrames = elapsed;
         stage.greatAchieved = great;
         fieldMap.setState(FM_AFTER_CLEAR);
@@ -363,8 +363,7 @@ protected:
     }
 };
 
-TEST_F(BookingTest, AFirstGreatClearBooksBothTimesAndPaysClearThenGreat)
-{
+TEST_F(BookingTest, AFirstGreatClearBooksBothTimesAndPaysClearThenGreat) {
     book(1000, 1);
     EXPECT_EQ(player.clearTime[0], 1000);
     EXPECT_EQ(player.greatTime[0], 1000);
@@ -374,8 +373,7 @@ TEST_F(BookingTest, AFirstGreatClearBooksBothTimesAndPaysClearThenGreat)
     EXPECT_TRUE(std::filesystem::exists("save.dat"));
 }
 
-TEST_F(BookingTest, OnlySmallerTimesReplaceAndEachRewardIsPaidOnce)
-{
+TEST_F(BookingTest, OnlySmallerTimesReplaceAndEachRewardIsPaidOnce) {
     book(1000, 0);
     EXPECT_EQ(rewards, (std::vector<std::string>{"clear:2"}));
     EXPECT_EQ(player.clearTime[0], 1000);
@@ -399,8 +397,7 @@ TEST_F(BookingTest, OnlySmallerTimesReplaceAndEachRewardIsPaidOnce)
     EXPECT_EQ(rewards.size(), 2u);
 }
 
-TEST_F(BookingTest, ARevealingCellCountsAsNotCleared)
-{
+TEST_F(BookingTest, ARevealingCellCountsAsNotCleared) {
     setCell(50, CELL_GREAT);
     EXPECT_EQ(fieldMap.canEnter(5, 1, player), 1);
     setCell(50, CELL_REVEALING);
@@ -411,8 +408,7 @@ TEST_F(BookingTest, ARevealingCellCountsAsNotCleared)
     EXPECT_EQ(fieldMapLayout(player).cells, 9);
 }
 
-TEST_F(BookingTest, WithoutACurrentStageNothingIsBooked)
-{
+TEST_F(BookingTest, WithoutACurrentStageNothingIsBooked) {
     currentStage = nullptr;
     book(100, 1);
     EXPECT_EQ(player.cellState[0], CELL_OPEN);

@@ -19,8 +19,7 @@ namespace {
 constexpr int SKILL_ROWS = 32;
 constexpr int VISIBLE_ROWS = 15;
 
-SaveFile finishedGame()
-{
+SaveFile finishedGame() {
     SaveFile file;
     std::fill(std::begin(file.progressFlags), std::end(file.progressFlags), 1);
     std::fill(std::begin(file.skills), std::begin(file.skills) + SKILL_ROWS, 1);
@@ -49,20 +48,17 @@ SaveFile finishedGame()
 
 class FinishedGameTest : public FieldMapTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FieldMapTest::SetUp();
         ASSERT_TRUE(writeSaveBytes("save.dat", encodeSaveFile(finishedGame())));
         ASSERT_EQ(player.load(), 0);
     }
 
-    void drawMap()
-    {
+    void drawMap() {
         gfxClear();
         fieldMap.draw(player);
     }
-    void reopenMap()
-    {
+    void reopenMap() {
         std::destroy_at(&fieldMap);
         std::construct_at(&fieldMap);
         input = InputState();
@@ -70,8 +66,7 @@ protected:
 
     // White ink of a region, min(r, b) per pixel: text on the green panel
     // reads close to the same text on black.
-    static std::vector<int> ink(int x1, int y1, int x2, int y2)
-    {
+    static std::vector<int> ink(int x1, int y1, int x2, int y2) {
         const std::vector<uint32_t> pixels = headless::backPixels();
         std::vector<int> out;
         for (int y = y1; y < y2; ++y)
@@ -81,20 +76,17 @@ protected:
             }
         return out;
     }
-    static bool sameInk(const std::vector<int>& a, const std::vector<int>& b)
-    {
+    static bool sameInk(const std::vector<int>& a, const std::vector<int>& b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
             if (std::abs(a[i] - b[i]) > 70) return false;
         return true;
     }
-    static bool hasText(const std::vector<int>& region)
-    {
+    static bool hasText(const std::vector<int>& region) {
         return std::count_if(region.begin(), region.end(), [](int v) { return v > 120; }) > 10;
     }
     // A menu row as the name of an unknown entry draws it.
-    static std::vector<int> unknownRow(int x, int y)
-    {
+    static std::vector<int> unknownRow(int x, int y) {
         gfxClear();
         fntDrawText(x, y, "????????????", gfxGetColor(255, 255, 255), fontHandle13);
         return ink(x - 2, y - 2, x + 120, y + 16);
@@ -102,8 +94,7 @@ protected:
 
     // Walks the open page's cursor over its `entries` entries and checks
     // every row shown on the way names its entry.
-    void expectEveryRowNamed(int entries, int textX, const char* page)
-    {
+    void expectEveryRowNamed(int entries, int textX, const char* page) {
         std::vector<std::vector<int>> unknown;
         for (int i = 0; i < VISIBLE_ROWS; ++i) unknown.push_back(unknownRow(textX, 60 + 18 * i));
         int shown = 0;
@@ -125,8 +116,7 @@ protected:
     }
 };
 
-TEST_F(FinishedGameTest, EveryCellCanBeEnteredFromTheMap)
-{
+TEST_F(FinishedGameTest, EveryCellCanBeEnteredFromTheMap) {
     for (int column = 0; column <= 8; ++column)
         for (int row = 0; row <= 8; ++row) {
             const int id = 10 * column + row;
@@ -142,8 +132,7 @@ TEST_F(FinishedGameTest, EveryCellCanBeEnteredFromTheMap)
     EXPECT_EQ(sounds("error"), 0);
 }
 
-TEST_F(FinishedGameTest, TheNineByNineMapShowsEveryCellCleared)
-{
+TEST_F(FinishedGameTest, TheNineByNineMapShowsEveryCellCleared) {
     const FieldMapLayout layout = fieldMapLayout(player);
     EXPECT_EQ(layout.cells, 9);
     EXPECT_EQ(layout.x0, 5);
@@ -172,8 +161,7 @@ TEST_F(FinishedGameTest, TheNineByNineMapShowsEveryCellCleared)
     EXPECT_EQ(player.mapRow, 8);
 }
 
-TEST_F(FinishedGameTest, TheMenusNameEverySkillAndEveryWeaponOfEachCharacter)
-{
+TEST_F(FinishedGameTest, TheMenusNameEverySkillAndEveryWeaponOfEachCharacter) {
     cursorTo(0, 0);
     frame({KEY_MANA_WEAPON_CHANGE});
     ASSERT_EQ(fieldMap.state, FM_SKILL_PAGE);

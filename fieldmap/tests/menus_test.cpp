@@ -7,22 +7,19 @@ namespace {
 
 class MenuTest : public FieldMapTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FieldMapTest::SetUp();
         setCell(0, CELL_OPEN);
         cursorTo(0, 0);
     }
     // Opens the skill page from the map and runs its opening.
-    void openSkillPage()
-    {
+    void openSkillPage() {
         frame({KEY_MANA_WEAPON_CHANGE});
         ASSERT_EQ(fieldMap.state, FM_SKILL_PAGE);
         frames(10);
         ASSERT_EQ(fieldMap.stateTimer, 10);
     }
-    void openWeaponPage()
-    {
+    void openWeaponPage() {
         openSkillPage();
         frame({KEY_RIGHT});
         frames(10);
@@ -31,8 +28,7 @@ protected:
     }
 };
 
-TEST_F(MenuTest, PhasesOpenSlideAndClose)
-{
+TEST_F(MenuTest, PhasesOpenSlideAndClose) {
     frame({KEY_MANA_WEAPON_CHANGE});
     EXPECT_EQ(fieldMap.state, FM_SKILL_PAGE);
     EXPECT_EQ(fieldMap.stateTimer, 0);
@@ -88,8 +84,7 @@ TEST_F(MenuTest, PhasesOpenSlideAndClose)
     EXPECT_EQ(fieldMap.menuCursor, 3);
 }
 
-TEST_F(MenuTest, AHeldDownRepeatsFromItsThirtiethFrameAndStopsAtTheEnd)
-{
+TEST_F(MenuTest, AHeldDownRepeatsFromItsThirtiethFrameAndStopsAtTheEnd) {
     openSkillPage();
     std::vector<int> movedOn;
     for (int held = 1; held <= 200; ++held) {
@@ -121,8 +116,7 @@ TEST_F(MenuTest, AHeldDownRepeatsFromItsThirtiethFrameAndStopsAtTheEnd)
     EXPECT_EQ(fieldMap.menuScroll, 17);
 }
 
-TEST_F(MenuTest, HeldCountersRunInEveryPhase)
-{
+TEST_F(MenuTest, HeldCountersRunInEveryPhase) {
     frame({KEY_MANA_WEAPON_CHANGE});
     frames(5, {KEY_UP});  // the opening counts too
     EXPECT_EQ(fieldMap.upHeldFrames, 5);
@@ -131,8 +125,7 @@ TEST_F(MenuTest, HeldCountersRunInEveryPhase)
     EXPECT_EQ(fieldMap.downHeldFrames, 1);
 }
 
-TEST_F(MenuTest, AttackSwitchesALearnedSkillOnAndOff)
-{
+TEST_F(MenuTest, AttackSwitchesALearnedSkillOnAndOff) {
     player.skills[0] = 1;
     player.skills[1] = 0;
     openSkillPage();
@@ -149,8 +142,7 @@ TEST_F(MenuTest, AttackSwitchesALearnedSkillOnAndOff)
     EXPECT_EQ(sounds("error"), 1);
 }
 
-TEST_F(MenuTest, WeaponsGoIntoFreeSlotsAndComeOut)
-{
+TEST_F(MenuTest, WeaponsGoIntoFreeSlotsAndComeOut) {
     for (int w : {0, 1, 2}) player.deerWeaponsOwned[w] = 1;
     player.deerWeaponsOwned[3] = 0;
     for (int& s : player.deerSet) s = -1;
@@ -183,8 +175,7 @@ TEST_F(MenuTest, WeaponsGoIntoFreeSlotsAndComeOut)
     EXPECT_EQ(player.deerSet[0], 2);
 }
 
-TEST_F(MenuTest, TheWeaponPageIsThatOfTheCursorCellsCharacter)
-{
+TEST_F(MenuTest, TheWeaponPageIsThatOfTheCursorCellsCharacter) {
     struct Case {
         int column, row;
         int entries;
@@ -204,8 +195,7 @@ TEST_F(MenuTest, TheWeaponPageIsThatOfTheCursorCellsCharacter)
     }
 }
 
-TEST_F(MenuTest, SkillsACharacterCannotUse)
-{
+TEST_F(MenuTest, SkillsACharacterCannotUse) {
     struct Case {
         int column, row;
         std::vector<int> unusable;

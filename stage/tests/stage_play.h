@@ -167,7 +167,7 @@ protected:
         fieldMap.state = FM_AFTER_CLEAR;
         fieldMap.stateTimer = 0;
         inFrame = true;
-        for (int i = 0; i <= FM_BOOKING_DELAY + 1 && fieldMap.state == FM_AFTER_CLEAR; ++i) fieldMap.afterClear(player);
+        for (int i = 0; i <= FM_BOOKING_DELAY + 1 && fieldMap.state == FM_AFTER_CLEAR; ++i) fieldMap.update(player);
         inFrame = false;
         headless::setPad(held);
         EXPECT_NE(fieldMap.state, FM_AFTER_CLEAR) << "the booking did not run";
