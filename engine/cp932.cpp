@@ -71,16 +71,3 @@ std::string cp932Cut(std::string_view utf8, int maxBytes) {
     long bytes = 0;
     return std::string(utf8.substr(0, walk(utf8, std::max(maxBytes, 0), bytes)));
 }
-
-void cp932CopyCut(char* out, int outSize, const char* utf8, int maxBytes) {
-    if (out == nullptr || outSize <= 0) return;
-    std::string text = cp932Cut(utf8 != nullptr ? std::string_view(utf8) : std::string_view(), maxBytes);
-    // A buffer too small for the cut: cut again at a character boundary.
-    size_t keep = text.size();
-    if (keep > static_cast<size_t>(outSize - 1)) {
-        keep = static_cast<size_t>(outSize - 1);
-        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
-    }
-    std::memcpy(out, text.data(), keep);
-    out[keep] = '\0';
-}

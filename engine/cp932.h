@@ -14,9 +14,3 @@ int cp932Length(std::string_view utf8);
 // The longest leading part of the text that takes at most maxBytes bytes in
 // code page 932; never ends inside a character.
 std::string cp932Cut(std::string_view utf8, int maxBytes);
-
-// Copies the text, cut to maxBytes code-page-932 bytes, into out (capacity
-// outSize bytes, NUL included) and terminates it. outSize must be at least
-// 3 * maxBytes + 1 for a cut that no UTF-8 length can overflow; anything
-// longer than the buffer is cut further at a character boundary.
-void cp932CopyCut(char* out, int outSize, const char* utf8, int maxBytes);

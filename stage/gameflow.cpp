@@ -49,6 +49,7 @@ STAGE* createStage(int id)
 {
     delete currentStage;
     currentStage = nullptr;
+    // An installed maker (a test's stage, the runner's room) before the table.
     const auto& makers = installedMakers();
     const auto it = makers.find(id);
     currentStage = it != makers.end() ? it->second() : makeTableStage(id);
@@ -134,11 +135,10 @@ void GameFlow::gateStep(deer& player)
     const int blocks = stage.elapsedBlocks;
     const int damage = stage.damageTaken;
     const int kills = stage.killCount;
-    char name[sizeof stage.name];
-    stage.getName(name);
+    const std::string name = stage.name;
 
     STAGE& room = *createStage(gate.destId);
-    room.setName(name);
+    room.name = name;
     room.killCount = kills;
     room.damageTaken = damage;
     room.elapsedBlocks = blocks;

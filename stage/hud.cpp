@@ -102,7 +102,7 @@ void Hud::draw(const deer& player, const STAGE& stage) {
     const bool thirdSlot = player.skillOn(SKILL_TRIPLE_WEAPON);
 
     drawImageAlpha(4, 405, 1, barPicture(c), 160);
-    fntDrawFormatted(55, 415, gfxGetColor(255, 255, 255), "%s", stage.name);
+    fntDrawFormatted(55, 415, gfxGetColor(255, 255, 255), "%s", stage.name.c_str());
 
     for (int slot = 0; slot < (thirdSlot ? 3 : 2); ++slot) drawWeaponSlot(player, slot);
 

@@ -31,8 +31,8 @@ public:
     int sides[MAX_PAGES] = {};
     std::string pages[MAX_PAGES][LINES];  // UTF-8, each cut to LINE_BYTES
 
-    // Told of every window about to run (tests and tools that follow the
-    // talks of a stage); empty in the game.
+    // Test seam: told of every window about to run, so a test can follow the
+    // talks of a stage and page them. The game leaves it empty.
     static inline std::function<void(const Messenger&)> watch;
 
     Messenger() = default;

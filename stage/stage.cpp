@@ -1,7 +1,6 @@
 #include "stage/stage.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/cp932.h"
 
@@ -59,11 +58,7 @@ void STAGE::countTimeWrap() {
     if (elapsedBlocks < 4) elapsedBlocks += 1;
 }
 
-void STAGE::getName(char* out) const {
-    if (out != nullptr) std::memcpy(out, name, sizeof name);
-}
-
-void STAGE::setName(const char* text) { cp932CopyCut(name, sizeof name, text, STAGE_NAME_BYTES); }
+void STAGE::setName(const char* text) { name = cp932Cut(text != nullptr ? text : "", STAGE_NAME_BYTES); }
 
 void STAGE::addEffect(HitEffect* list, int px, int py, int newState, int newKind) {
     if (list == nullptr) return;

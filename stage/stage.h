@@ -30,6 +30,7 @@
 #include <concepts>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "enemies/enemy.h"
@@ -105,9 +106,7 @@ public:
     int killCount = 0;
     int spawnCount = 0;            // successful spawnEnemy calls
     int backgroundNumber = 0;
-    // UTF-8, at most STAGE_NAME_BYTES code-page-932 bytes; room for the
-    // longest UTF-8 such a text can take.
-    char name[STAGE_NAME_BYTES * 3 + 1] = {};
+    std::string name;              // UTF-8, at most STAGE_NAME_BYTES code-page-932 bytes
     int greatAchieved = 0;
     int clearCapture = 0;
     int elapsedFrames = 0;
@@ -177,9 +176,7 @@ public:
     void setKillCount(int n) { killCount = n; }
     int getDamageTaken() const { return damageTaken; }
     void setDamageTaken(int n) { damageTaken = n; }
-    // out must hold sizeof name bytes.
-    void getName(char* out) const;
-    // Copies the text, cut to STAGE_NAME_BYTES code-page-932 bytes at a
+    // Keeps the text, cut to STAGE_NAME_BYTES code-page-932 bytes at a
     // character boundary.
     void setName(const char* text);
     int isGreatAchieved() const { return greatAchieved; }

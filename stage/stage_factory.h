@@ -24,10 +24,15 @@ const char* stageClassName(int id);
 // Builds (with new) the class of `id` from the table.
 STAGE* makeTableStage(int id);
 
-// A maker builds a complete stage with new. Installed makers are asked
-// before the table, so tests can put stages of their own behind ids (and
-// gates between them); installStageMaker returns the maker it replaces, and
-// an empty maker puts the table back in force for that id.
+// ---- Makers installed over the table ---------------------------------------------
+
+// The seam for tests and the headless runner: an installed maker builds the
+// stage of its id in place of the table's class. Tests put stages of their
+// own behind ids (and so behind the gates to them); the runner's --stage
+// starts a room where the gate into it puts the player. The game installs
+// none. A maker builds a complete stage with new; installStageMaker returns
+// the maker it replaces, and an empty maker puts the table back in force for
+// that id.
 using StageMaker = std::function<STAGE*()>;
 StageMaker installStageMaker(int id, StageMaker maker);
 

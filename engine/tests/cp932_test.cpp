@@ -1,7 +1,6 @@
 // Code-page-932 byte counts of UTF-8 texts, and cuts at character boundaries.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "engine/cp932.h"
@@ -46,15 +45,6 @@ TEST(Cp932, CutsNeverSplitACharacter) {
 TEST(Cp932, BrokenUtf8AndUnknownCharactersStillCount) {
     EXPECT_EQ(cp932Length("\xE3\x83"), 2);  // a cut-off sequence: each byte alone
     EXPECT_EQ(cp932Length("\xF0\x9F\x98\x80"), 2);  // outside the code page
-}
-
-TEST(Cp932, CopyCutTerminatesWithinTheBuffer) {
-    char out[8];
-    std::memset(out, 'x', sizeof out);
-    cp932CopyCut(out, sizeof out, "モルベラの森", 59);  // 18 UTF-8 bytes into 8
-    EXPECT_STREQ(out, "モル");                        // 6 bytes: no third character fits
-    cp932CopyCut(out, sizeof out, nullptr, 59);
-    EXPECT_STREQ(out, "");
 }
 
 }  // namespace

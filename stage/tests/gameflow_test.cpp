@@ -116,9 +116,7 @@ TEST_F(GameFlowTest, StartingAStagePutsAFreshPlayerAtItsStartWithItsMusic)
     for (const Shot& shot : player.shots) EXPECT_EQ(shot.kind, 0);
     EXPECT_EQ(frameCounter, 0);
     EXPECT_EQ(currentStage->elapsedBlocks, 0);
-    char name[sizeof currentStage->name];
-    currentStage->getName(name);
-    EXPECT_STREQ(name, "リンチ・トラップ");
+    EXPECT_EQ(currentStage->name, "リンチ・トラップ");
     EXPECT_EQ(headless::lastMusicNumber(), 7);
     EXPECT_EQ(cameraX, 260);
     EXPECT_EQ(cameraY, 20);
@@ -126,6 +124,5 @@ TEST_F(GameFlowTest, StartingAStagePutsAFreshPlayerAtItsStartWithItsMusic)
 
     // A room has no title of its own when started directly.
     flow.startStage(player, 125);
-    currentStage->getName(name);
-    EXPECT_STREQ(name, "");
+    EXPECT_EQ(currentStage->name, "");
 }

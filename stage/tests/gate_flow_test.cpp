@@ -88,9 +88,7 @@ protected:
         ASSERT_NE(currentStage, nullptr) << how;
         EXPECT_EQ(player.getStageId(), ROOM_B) << how;
         EXPECT_EQ(player.x, 600) << how;
-        char name[sizeof currentStage->name];
-        currentStage->getName(name);
-        EXPECT_STREQ(name, "テストの間") << how;
+        EXPECT_EQ(currentStage->name, "テストの間") << how;
         EXPECT_EQ(currentStage->killCount, 7) << how;
         EXPECT_EQ(currentStage->damageTaken, 40) << how;
         EXPECT_EQ(currentStage->elapsedBlocks, 2) << how;

@@ -174,7 +174,7 @@ TEST(StageBase, ConstructionPointsTheObjectsAtTheItemsAndLeavesEverythingIdle) {
     for (const PickupText& line : stage.pickupTexts) EXPECT_EQ(line.kind, -1);
     EXPECT_EQ(stage.rewardMessenger.active, 0);
     EXPECT_EQ(stage.getNoFrameSkip(), 1);
-    EXPECT_STREQ(stage.name, "");
+    EXPECT_EQ(stage.name, "");
     stage.darkenOn();
     EXPECT_EQ(stage.darkenRequest, 1);
     stage.darkenOff();
@@ -187,13 +187,9 @@ TEST(StageBase, NamesAreCutAtFiftyNineCodePageBytes) {
     std::string thirty;
     for (int i = 0; i < 30; ++i) thirty += "森";
     stage.setName(thirty.c_str());
-    char out[sizeof stage.name];
-    stage.getName(out);
-    std::string kept(out);
-    EXPECT_EQ(kept.size(), 29u * 3u);  // 29 characters, none split
+    EXPECT_EQ(stage.name.size(), 29u * 3u);  // 29 characters, none split
     stage.setName("草原の道");
-    stage.getName(out);
-    EXPECT_STREQ(out, "草原の道");
+    EXPECT_EQ(stage.name, "草原の道");
 }
 
 }  // namespace

@@ -257,9 +257,7 @@ TEST_F(Stage00, TheTeachersTalkLeadsIntoTheSideFight) {
         EXPECT_EQ(music(), 22);
         EXPECT_EQ(stage().damageTaken, 7);
         EXPECT_EQ(stage().killCount, 0);
-        char name[sizeof stage().name];
-        stage().getName(name);
-        EXPECT_STREQ(name, "木砂町");
+        EXPECT_EQ(stage().name, "木砂町");
     }
     EXPECT_FALSE(ranAway());
 }

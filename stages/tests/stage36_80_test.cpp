@@ -20,11 +20,7 @@ constexpr int ROOM_36B = 140, ROOM_36C = 141, ROOM_36D = 142, ROOM_36E = 143;
 class Stage3680 : public StagePlayTest {
 protected:
     void untouchable() { player.blinkTimer = 1000000; }
-    static std::string name() {
-        char text[sizeof currentStage->name];
-        stage().getName(text);
-        return text;
-    }
+    static std::string name() { return stage().name; }
     // What a room carries into the next one.
     struct Carried {
         std::string name;

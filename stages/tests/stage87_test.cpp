@@ -135,9 +135,7 @@ TEST_F(Stage87, FiveRoomsWalkedToTheGoalAndBooked) {
         EXPECT_EQ(stage().damageTaken > 0, c.hurtInTheFirstRoom);
         const int damage = stage().damageTaken;
         stage().killCount = 2;
-        char name[sizeof stage().name];
-        stage().getName(name);
-        EXPECT_STREQ(name, "神の領域");
+        EXPECT_EQ(stage().name, "神の領域");
 
         for (const Leg& leg : legs) {
             SCOPED_TRACE(leg.nextId);
@@ -157,9 +155,7 @@ TEST_F(Stage87, FiveRoomsWalkedToTheGoalAndBooked) {
             if (leg.nextId != ROOM_87E) {
                 EXPECT_EQ(player.y + player.height, leg.floorY) << "standing";
             }
-            char carried[sizeof stage().name];
-            stage().getName(carried);
-            EXPECT_STREQ(carried, "神の領域");
+            EXPECT_EQ(stage().name, "神の領域");
             EXPECT_EQ(stage().killCount, kills);
             EXPECT_EQ(stage().damageTaken, damage);
             EXPECT_GT(stage().elapsedFrames, frames);
