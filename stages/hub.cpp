@@ -59,4 +59,44 @@ void drawBoxes(Messenger& leading, Messenger& board)
     if (board.active == 1) board.draw();
 }
 
+void buildTown(STAGE& stage, const Town& town, std::span<Messenger> people, Messenger& guide, skillshop& shop,
+               EnemyPool goalPool)
+{
+    kit::applyBuild(stage, {.bgm = 7, .background = town.background, .startX = 0, .startY = town.startY,
+                            .unitCount = 1, .listPool = goalPool});
+    kit::fillPeople(stage, people, town.people, town.peoplePicture, town.peopleEntries);
+    const Guide& g = town.guide;
+    kit::fillTalk(guide, g.x, g.y, g.picture, g.pages);
+    const Shop& s = town.shop;
+    shop.init(s.x, s.y, s.picture, s.title, s.wares[0], s.wares[1], s.wares[2], s.wares[3], CHARACTER_DEER);
+    stage.objects[s.entry] = &shop;
+}
+
+void placeMarker(STAGE& stage, const Town& town, EnemyPool goalPool)
+{
+    kit::place(stage, {goalPool, town.marker.x, town.marker.y, 1});
+}
+
+void townScript(STAGE& stage, const Town& town, Messenger& guide, Messenger& board, EnemyPool goalPool,
+                deer& player)
+{
+    leadingTalk(stage, guide, player, town.guide.room);
+    if (kit::goalTouched(goalPool, player)) kit::setClear(stage, false);
+    // A constructed box is inactive until filled: the board is written once,
+    // on the first update, from the times stored on entry.
+    hub::board(board, town.board, player);
+}
+
+void buildSideRoom(STAGE& stage, const SideRoom& room, Messenger& closing, EnemyPool fighterPool)
+{
+    kit::fillTalk(closing, -10000, -10000, 0, room.closing);
+    kit::applyBuild(stage, {.bgm = room.music, .background = room.background, .startX = 50, .startY = 50,
+                            .unitCount = room.unitCount, .listPool = fighterPool});
+}
+
+bool sideFightWon(STAGE& stage, Messenger& closing, deer& player)
+{
+    return kit::closeFight(stage, closing, player, 1, kit::Great::Always);
+}
+
 }  // namespace hub

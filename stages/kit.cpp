@@ -40,6 +40,11 @@ bool fillTileMap(TileMap& map, int widthPx, int heightPx, Loader loader, std::sp
     return true;
 }
 
+bool fillTileMap(TileMap& map, const Grid& grid)
+{
+    return fillTileMap(map, grid.widthPx, grid.heightPx, grid.loader, grid.rows);
+}
+
 // ---- Build values ----------------------------------------------------------------
 
 void applyBuild(STAGE& stage, const BuildValues& values)
@@ -205,6 +210,12 @@ bool closeFight(STAGE& stage, Messenger& closing, deer& player, int kills, Great
     closing.activate(player);
     setClear(stage, great == Great::Always || stage.damageTaken == 0);
     return true;
+}
+
+void talkedFight(STAGE& stage, Messenger& opening, Messenger& closing, deer& player, const TalkedFight& fight)
+{
+    if (parkedTalk(stage, opening, player, fight.opening)) switchMusic(stage, fight.music);
+    closeFight(stage, closing, player, fight.kills, fight.great);
 }
 
 void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far)

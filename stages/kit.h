@@ -123,6 +123,20 @@ std::vector<int> cellTable(std::span<const char* const> rows, int widthPx, int h
 // refused: false, and the map keeps what it had.
 bool fillTileMap(TileMap& map, int widthPx, int heightPx, Loader loader, std::span<const char* const> rows);
 
+// A whole map, for one that more than one stage is played on
+// (stages/shared_maps.h).
+struct Grid {
+    int widthPx;
+    int heightPx;
+    Loader loader;
+    std::span<const char* const> rows;
+};
+constexpr bool gridFits(const Grid& grid)
+{
+    return gridFits(grid.rows, grid.widthPx, grid.heightPx, grid.loader);
+}
+bool fillTileMap(TileMap& map, const Grid& grid);
+
 // ---- Build values ----------------------------------------------------------------
 
 // A door written at build: StageGate::set(x, y, arriveX, arriveY, destId).
@@ -299,6 +313,17 @@ bool setClear(STAGE& stage, bool great);
 // always or only when no damage was taken. True on that update.
 enum class Great { Always, Unhurt };
 bool closeFight(STAGE& stage, Messenger& closing, deer& player, int kills, Great great);
+
+// A fight framed by two talks: the opening, parked, runs by its rule and
+// starts the fight's music; once killCount is `kills` the closing runs and
+// the stage clears (closeFight).
+struct TalkedFight {
+    ParkedRule opening;
+    int music;
+    int kills;
+    Great great;
+};
+void talkedFight(STAGE& stage, Messenger& opening, Messenger& closing, deer& player, const TalkedFight& fight);
 
 // Gate 0 parked far outside the map with trigger 1: the next frame's gate
 // step takes the player to (arriveX, arriveY) of destId, with the fade.

@@ -47,10 +47,6 @@ constexpr int FACE_HERO = 1;
 constexpr int FACE_TOWNSPERSON = 2;
 constexpr int FACE_TEACHER = 3;
 
-// Weapons 0-3 of the deer hero: the knife, the iron ball, the wood piece and
-// the life stone.
-constexpr int SHOP_WARES[] = {0, 1, 2, 3};
-
 const kit::TalkPage STAGES_AROUND[] = {
     {FACE_TOWNSPERSON, FACE_RIGHT, {"ステージをクリアすると、", "そのまわりのステージに", "行けるようになるんだよ。", ""}},
     {FACE_HERO, FACE_LEFT, {"へぇぇぇーーー", "タメになった！", "", ""}},
@@ -133,31 +129,36 @@ const hub::Board BOARD = {
 };
 const hub::ListedBoard listedBoard("stage00 board", BOARD);
 
+const hub::Town TOWN = {
+    .background = 1,
+    .startY = 400,
+    .people = TOWNSPEOPLE,
+    .peoplePicture = TALK_PICTURE,
+    .peopleEntries = ENTRY_OF_BOX,
+    .guide = {350, 100, TEACHER_PICTURE, TEACHER, SIDE_FIGHT},
+    // Weapons 0-3 of the deer hero: the knife, the iron ball, the wood piece
+    // and the life stone.
+    .shop = {600, 250, SHOP_PICTURE, "木砂町技術店", {0, 1, 2, 3}, SHOP_ENTRY},
+    .board = BOARD,
+    .marker = {600, 400},
+};
+
 }  // namespace
 
 void stage00::build()
 {
-    kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 400,
-                            .unitCount = 1, .listPool = goalPool});
-    kit::fillPeople(*this, talkBoxes, TOWNSPEOPLE, TALK_PICTURE, ENTRY_OF_BOX);
-    kit::fillTalk(teacherTalk, 350, 100, TEACHER_PICTURE, TEACHER);
-    shop.init(600, 250, SHOP_PICTURE, "木砂町技術店", SHOP_WARES[0], SHOP_WARES[1], SHOP_WARES[2], SHOP_WARES[3],
-              CHARACTER_DEER);
-    objects[SHOP_ENTRY] = &shop;
+    hub::buildTown(*this, TOWN, townspeople, teacherTalk, shop, goalPool);
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }
 
-// The marker cannot be hit, so only the first call places it.
 void stage00::placeEnemies()
 {
-    kit::place(*this, {goalPool, 600, 400, 1});
+    hub::placeMarker(*this, TOWN, goalPool);
 }
 
 void stage00::script(deer& player)
 {
-    hub::leadingTalk(*this, teacherTalk, player, SIDE_FIGHT);
-    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
-    hub::board(timeBoard, BOARD, player);
+    hub::townScript(*this, TOWN, teacherTalk, timeBoard, goalPool, player);
 }
 
 void stage00::drawExtras()

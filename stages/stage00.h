@@ -14,9 +14,9 @@
 
 class stage00 : public STAGE {
 public:
-    std::array<Messenger, 6> talkBoxes;  // all six in the object list
-    Messenger teacherTalk;               // driven by the script, drawn by drawExtras
-    Messenger timeBoard;                 // set up by the script on the first update
+    std::array<Messenger, 6> townspeople;  // all six in the object list
+    Messenger teacherTalk;                 // driven by the script, drawn by drawExtras
+    Messenger timeBoard;                   // set up by the script on the first update
     std::array<goalkun, 1> goalPool;
     skillshop shop;
 

@@ -8,7 +8,8 @@ namespace {
 constexpr int WIDTH = 700;
 constexpr int HEIGHT = 1000;
 // A closed hall of kind 7: ceiling rows 0-3, walls in columns 0 and 13, the
-// floor's surface at y 550; kind 3 below.
+// floor's surface at y 550; kind 3 below. The hall of his first and last
+// fights (maps::GOROZO_HALL) but for the recess in row 4.
 // clang-format off
 constexpr const char* MAP[] = {
     "77777777777777",

@@ -3,27 +3,9 @@
 #include "engine/frame_counter.h"
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// One screen with no solid cell: the floor is the row of hidden steps.
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 const kit::TalkPage INTRO[] = {
     {3, FACE_LEFT, {"ふむ、ようやく着いたようじゃな。", "ここが異界か……。", "", ""}},
@@ -37,7 +19,7 @@ void stage08::build()
     kit::applyBuild(*this, {.bgm = 10, .background = 12, .startX = 300, .startY = 300,
                             .unitCount = 40, .listPool = birdPool});
     kit::parkTalk(introMessenger, INTRO);
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 // One chain on the exact spawnCount: each wave comes once every enemy placed

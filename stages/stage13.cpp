@@ -39,24 +39,34 @@ constexpr int KILLS_TO_CLEAR = 7;
 
 }  // namespace
 
+void spiked_corridor::build(STAGE& stage, EnemyPool hariPool)
+{
+    kit::applyBuild(stage, {.bgm = 3, .background = 2, .startX = 975, .startY = 300,
+                            .unitCount = 60, .listPool = hariPool});
+}
+
+void spiked_corridor::spike(STAGE& stage, EnemyPool hariPool, int perSide, int rightFrom)
+{
+    kit::placeAll(stage, {
+        {hariPool, 0, 825, 1},
+        {hariPool, 1950, 825, 1},
+    });
+    for (int i = 0; i < perSide; ++i) kit::place(stage, {hariPool, 50 + 50 * i, 425, 1});
+    for (int i = 0; i < perSide; ++i) kit::place(stage, {hariPool, rightFrom + 50 * i, 425, 1});
+}
+
 void stage13::build()
 {
-    kit::applyBuild(*this, {.bgm = 3, .background = 2, .startX = 975, .startY = 300,
-                            .unitCount = 60, .listPool = hariPool});
+    spiked_corridor::build(*this, hariPool);
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }
 
 void stage13::placeEnemies()
 {
     if (spawnCount != 0) return;
-    // The bottoms of the two pits, then the floor on either side of the
-    // spike-free stretch under the opening.
-    kit::placeAll(*this, {
-        {hariPool, 0, 825, 1},
-        {hariPool, 1950, 825, 1},
-    });
-    for (int i = 0; i < SPIKES_EACH_SIDE; ++i) kit::place(*this, {hariPool, 50 + 50 * i, 425, 1});
-    for (int i = 0; i < SPIKES_EACH_SIDE; ++i) kit::place(*this, {hariPool, 1100 + 50 * i, 425, 1});
+    // The floor on either side of the spike-free stretch x 900-1099 under the
+    // opening.
+    spiked_corridor::spike(*this, hariPool, SPIKES_EACH_SIDE, 1100);
     kit::placeAll(*this, {
         {tintaraPool, 600, 350, 1},
         {tintaraPool, 400, 350, 1},

@@ -2,13 +2,14 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/stage13.h"
 
 namespace {
 
 constexpr int WIDTH = 2000;
 constexpr int HEIGHT = 1000;
-// The corridor of rows 7-8, entered through the gap of row 6 at columns
-// 18-21, with the roof of row 1 above and a pit at either end.
+// Stage 13's corridor of rows 7-8 and its pits, entered here through the gap
+// of row 6 at columns 18-21, with the roof of row 1 above.
 // clang-format off
 constexpr const char* MAP[] = {
     "........................................",
@@ -42,21 +43,15 @@ constexpr int KILLS_TO_CLEAR = 10;
 
 void stage17::build()
 {
-    kit::applyBuild(*this, {.bgm = 3, .background = 2, .startX = 975, .startY = 300,
-                            .unitCount = 60, .listPool = hariPool});
+    spiked_corridor::build(*this, hariPool);
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }
 
 void stage17::placeEnemies()
 {
     if (spawnCount != 0) return;
-    // The bottoms of the two pits, then the corridor floor but under the drop.
-    kit::placeAll(*this, {
-        {hariPool, 0, 825, 1},
-        {hariPool, 1950, 825, 1},
-    });
-    for (int i = 0; i < SPIKES_EACH_SIDE; ++i) kit::place(*this, {hariPool, 50 + 50 * i, 425, 1});
-    for (int i = 0; i < SPIKES_EACH_SIDE; ++i) kit::place(*this, {hariPool, 1150 + 50 * i, 425, 1});
+    // The drop is wider than stage 13's: x 850-1149 stays free.
+    spiked_corridor::spike(*this, hariPool, SPIKES_EACH_SIDE, 1150);
     kit::placeAll(*this, {
         {nochiPool, 600, 350, 1},
         {nochiPool, 500, 350, 1},

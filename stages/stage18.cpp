@@ -2,27 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// One screen with no solid cell: the floor is the row of hidden steps.
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 const kit::TalkPage INTRO[] = {
     {3, FACE_LEFT, {"また敵か……。", "この世界は相変わらず", "血の気の多い連中ばかりじゃのう。", ""}},
@@ -36,7 +18,7 @@ void stage18::build()
     kit::applyBuild(*this, {.bgm = 2, .background = 12, .startX = 300, .startY = 300,
                             .unitCount = 40, .listPool = bossPool});
     kit::parkTalk(introMessenger, INTRO);
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 void stage18::placeEnemies()

@@ -2,38 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 700;
-constexpr int HEIGHT = 1000;
-// The pocket x 50-649 inside rock of kind 7, its ceiling at y 250 with a
-// recess over x 100-599 in row 4, the floor's surface at y 550; kind 3 below.
-// clang-format off
-constexpr const char* MAP[] = {
-    "77777777777777",
-    "77777777777777",
-    "77777777777777",
-    "77777777777777",
-    "77..........77",
-    "7............7",
-    "7............7",
-    "7............7",
-    "7............7",
-    "7............7",
-    "7............7",
-    "77777777777777",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int SILENCE = 16;
 constexpr int BATTLE_MUSIC = 9;
@@ -67,6 +38,9 @@ const kit::ListedTalk listed[] = {
     {"stage22 outro", OUTRO},
 };
 
+constexpr kit::TalkedFight FIGHT = {.opening = INTRO_RULE, .music = BATTLE_MUSIC, .kills = KILLS_TO_CLEAR,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage22::build()
@@ -75,7 +49,7 @@ void stage22::build()
                             .unitCount = 3, .listPool = bossPool});
     kit::parkTalk(introMessenger, INTRO);
     kit::fillTalk(outroMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, OUTRO);
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::GOROZO_HALL);
 }
 
 void stage22::placeEnemies()
@@ -92,8 +66,7 @@ void stage22::placeEnemies()
 // on the next update, before his dying sequence has played out.
 void stage22::script(deer& player)
 {
-    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, BATTLE_MUSIC);
-    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
+    kit::talkedFight(*this, introMessenger, outroMessenger, player, FIGHT);
 }
 
 void stage22::giveClearReward(deer& player)

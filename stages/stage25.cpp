@@ -2,37 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 650;
-constexpr int HEIGHT = 1000;
-// Flat ground: a surface row of kind 4 (top at y 450) over kind 3.
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    "4444444444444",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int DUEL_MUSIC = 5;
 constexpr int FACE_HERO = 1;
@@ -59,7 +31,7 @@ void stage25::build()
     kit::applyBuild(*this, {.bgm = 3, .background = 3, .startX = 50, .startY = 420,
                             .unitCount = 1, .listPool = bossPool});
     kit::parkTalk(introMessenger, INTRO);
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::NETORO_GROUND);
 }
 
 void stage25::placeEnemies()

@@ -2,27 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// One screen without a solid cell: the invisible steps are the floor.
-// clang-format off
-constexpr const char* SCREEN[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(SCREEN, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int WIND_SHOT = 1;
 constexpr int ALL_KILLED = 16;
@@ -36,7 +18,7 @@ void stage28::build()
     unusedMessenger.active = 0;
     kit::applyBuild(*this, {.bgm = 10, .background = 12, .startX = 300, .startY = 300,
                             .unitCount = 40, .listPool = firePool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, SCREEN);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 void stage28::placeEnemies()

@@ -38,34 +38,56 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 }  // namespace
 
+void spiked_hall::build(STAGE& stage, EnemyPool hariPool)
+{
+    kit::applyBuild(stage, {.bgm = 3, .background = 2, .startX = 0, .startY = 750,
+                            .unitCount = 30, .listPool = hariPool});
+}
+
+void spiked_hall::spikeTheGround(STAGE& stage, EnemyPool hariPool)
+{
+    for (int i = 1; i <= 19; ++i) kit::place(stage, {hariPool, 50 * i, 825, 1});
+}
+
+void spiked_hall::stepsUp(STAGE& stage, EnemyPool stepPool)
+{
+    kit::placeAll(stage, {
+        {stepPool, 950, 550, 1},
+        {stepPool, 950, 450, 1},
+        {stepPool, 950, 350, 1},
+        {stepPool, 950, 250, 1},
+    });
+}
+
+void spiked_hall::clearWhenGone(STAGE& stage, const ENEMY& boss)
+{
+    if (stage.killCount >= 1 && boss.alive == 0) kit::setClear(stage, stage.damageTaken == 0);
+}
+
 void stage30::build()
 {
-    kit::applyBuild(*this, {.bgm = 3, .background = 2, .startX = 0, .startY = 750,
-                            .unitCount = 30, .listPool = hariPool});
+    spiked_hall::build(*this, hariPool);
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }
 
 void stage30::placeEnemies()
 {
     if (spawnCount != 0) return;
-    for (int i = 1; i <= 19; ++i) kit::place(*this, {hariPool, 50 * i, 825, 1});
+    spiked_hall::spikeTheGround(*this, hariPool);
     kit::placeAll(*this, {
         {lalyPool, 100, 650, 1},
         {lalyPool, 350, 650, 1},
         {lalyPool, 400, 650, 1},
         {lalyPool, 650, 650, 1},
         {lalyPool, 950, 650, 1},
-        {stepPool, 950, 550, 1},
-        {stepPool, 950, 450, 1},
-        {stepPool, 950, 350, 1},
-        {stepPool, 950, 250, 1},
-        {laly2Pool, 150, 100, 1},
     });
+    spiked_hall::stepsUp(*this, stepPool);
+    kit::place(*this, {laly2Pool, 150, 100, 1});
 }
 
 void stage30::script(deer&)
 {
-    if (killCount >= 1 && laly2Pool[0].alive == 0) kit::setClear(*this, damageTaken == 0);
+    spiked_hall::clearWhenGone(*this, laly2Pool[0]);
 }
 
 void stage30::giveClearReward(deer& player)

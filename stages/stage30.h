@@ -23,3 +23,21 @@ public:
     void placeEnemies() override;
     void build() override;
 };
+
+// The frame of stage 30's hall, which stage 31 shares around its structure.
+namespace spiked_hall {
+
+// The build but for the map: music 3, background 2, the player in at (0,
+// 750), the spike pool as the enemy list (30 entries).
+void build(STAGE& stage, EnemyPool hariPool);
+// The 19 spikes along the ground (y 825), placed before the hall's own
+// enemies.
+void spikeTheGround(STAGE& stage, EnemyPool hariPool);
+// The four steps up the right edge through the shelf's gap, placed after the
+// hall's own enemies and before the boss.
+void stepsUp(STAGE& stage, EnemyPool stepPool);
+// At least one kill and the boss gone (its dying played out): the clear,
+// great when no damage was taken.
+void clearWhenGone(STAGE& stage, const ENEMY& boss);
+
+}  // namespace spiked_hall

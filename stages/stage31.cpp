@@ -2,6 +2,7 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/stage30.h"
 
 namespace {
 
@@ -39,31 +40,27 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 void stage31::build()
 {
-    kit::applyBuild(*this, {.bgm = 3, .background = 2, .startX = 0, .startY = 750,
-                            .unitCount = 30, .listPool = hariPool});
+    spiked_hall::build(*this, hariPool);
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }
 
 void stage31::placeEnemies()
 {
     if (spawnCount != 0) return;
-    for (int i = 1; i <= 19; ++i) kit::place(*this, {hariPool, 50 * i, 825, 1});
+    spiked_hall::spikeTheGround(*this, hariPool);
     kit::placeAll(*this, {
         {akusanPool, 200, 550, 1},
         {akusanPool, 100, 650, 1},
         {akusan2Pool, 700, 700, 1},
         {akusanPool, 550, 500, 1},
-        {stepPool, 950, 550, 1},
-        {stepPool, 950, 450, 1},
-        {stepPool, 950, 350, 1},
-        {stepPool, 950, 250, 1},
-        {akusan3Pool, 150, 100, 1},
     });
+    spiked_hall::stepsUp(*this, stepPool);
+    kit::place(*this, {akusan3Pool, 150, 100, 1});
 }
 
 void stage31::script(deer&)
 {
-    if (killCount >= 1 && akusan3Pool[0].alive == 0) kit::setClear(*this, damageTaken == 0);
+    spiked_hall::clearWhenGone(*this, akusan3Pool[0]);
 }
 
 void stage31::giveClearReward(deer& player)

@@ -2,37 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 650;
-constexpr int HEIGHT = 1000;
-// One flat ground from row 9, open above it.
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    "4444444444444",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_HERO = 1;
 constexpr int FACE_NETORO = 6;
@@ -59,7 +31,7 @@ void stage32::build()
     kit::applyBuild(*this, {.bgm = 3, .background = 3, .startX = 50, .startY = 420,
                             .unitCount = 1, .listPool = hetoroPool});
     kit::parkTalk(introMessenger, INTRO);
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::NETORO_GROUND);
 }
 
 void stage32::placeEnemies()

@@ -3,6 +3,7 @@
 #include "player/deer.h"
 #include "stages/hub.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr hub::Room SIDE_FIGHT = {ROOM_33B, 0, 400};
 const kit::ListedEntrance sideFightEntrance{SIDE_FIGHT};
 
 constexpr int TOWN_WIDTH = 650;
-constexpr int ROOM_WIDTH = 700;
 constexpr int HEIGHT = 1000;
 // The ground at row 12 with a pit under columns 3-4 down to row 15; the
 // upper level of row 6 with the shop, reached from the single block (2, 7);
@@ -40,33 +40,8 @@ constexpr const char* TOWN_MAP[] = {
     "3333333333333",
     "3333333333333",
 };
-// Walled by kind 1 with a gap in both walls at rows 7-8: the player arrives
-// in the left gap on the wall's ledge and drops to the floor of row 11.
-constexpr const char* ROOM_MAP[] = {
-    "11111111111111",
-    "11111111111111",
-    "1............1",
-    "1............1",
-    "1............1",
-    "1............1",
-    "1............1",
-    "..............",
-    "..............",
-    "1............1",
-    "31..........13",
-    "33111111111133",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-};
 // clang-format on
 static_assert(kit::gridFits(TOWN_MAP, TOWN_WIDTH, HEIGHT, kit::LOAD20));
-static_assert(kit::gridFits(ROOM_MAP, ROOM_WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_HERO = 1;
 constexpr int FACE_TEACHER = 3;
@@ -124,7 +99,7 @@ const kit::ListedTalk listed[] = {
     {"stage33 box 7", BOX7},     {"stage33 teacher", TEACHER_TALK}, {"stage33B outro", OUTRO},
 };
 
-const kit::Standing TOWNSFOLK[] = {
+const kit::Standing TOWNSPEOPLE[] = {
     {100, 550, BOX1}, {250, 550, BOX2}, {200, 700, BOX3}, {400, 550, BOX4},
     {450, 550, BOX5}, {250, 250, BOX6}, {350, 250, BOX7},
 };
@@ -141,50 +116,49 @@ const hub::Board NOTICE = {
 };
 const hub::ListedBoard listedBoard("stage33 board", NOTICE);
 
+const hub::Town TOWN = {
+    .background = 1,
+    .startY = 550,
+    .people = TOWNSPEOPLE,
+    .peoplePicture = TOWNSPERSON,
+    .guide = {350, 100, TEACHER, TEACHER_TALK, SIDE_FIGHT},
+    .shop = {600, 250, 0, "セントラル武具", {4, 7, 6, 3}, 7},
+    .board = NOTICE,
+    .marker = {600, 550},
+};
+
 }  // namespace
 
 // ---- stage33 -----------------------------------------------------------------
 
 void stage33::build()
 {
-    kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
-                            .unitCount = 1, .listPool = goalPool});
-    kit::fillPeople(*this, townsfolk, TOWNSFOLK, TOWNSPERSON);
-    kit::fillTalk(teacherMessenger, 350, 100, TEACHER, TEACHER_TALK);
-    shop.init(600, 250, 0, "セントラル武具", 4, 7, 6, 3, CHARACTER_DEER);
-    objects[townsfolk.size()] = &shop;
+    hub::buildTown(*this, TOWN, townspeople, teacherTalk, shop, goalPool);
     kit::fillTileMap(tileMap, TOWN_WIDTH, HEIGHT, kit::LOAD20, TOWN_MAP);
 }
 
-// No opening guard: the single slot holds the marker from the first update
-// on, so every later call finds no free slot.
 void stage33::placeEnemies()
 {
-    kit::place(*this, {goalPool, 600, 550, 1});
+    hub::placeMarker(*this, TOWN, goalPool);
 }
 
 void stage33::script(deer& player)
 {
-    hub::leadingTalk(*this, teacherMessenger, player, SIDE_FIGHT);
-    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
-    // A constructed box is inactive until filled: the board is written once,
-    // on the first update, from the times stored on entry.
-    hub::board(boardMessenger, NOTICE, player);
+    hub::townScript(*this, TOWN, teacherTalk, timeBoard, goalPool, player);
 }
 
 void stage33::drawExtras()
 {
-    hub::drawBoxes(teacherMessenger, boardMessenger);
+    hub::drawBoxes(teacherTalk, timeBoard);
 }
 
 // ---- stage33B ----------------------------------------------------------------
 
 void stage33B::build()
 {
-    kit::fillTalk(outroMessenger, -10000, -10000, 0, OUTRO);
-    kit::applyBuild(*this, {.bgm = 22, .background = 1, .startX = 50, .startY = 50,
-                            .unitCount = 1, .listPool = senseiPool});
-    kit::fillTileMap(tileMap, ROOM_WIDTH, HEIGHT, kit::LOAD20, ROOM_MAP);
+    hub::buildSideRoom(*this, {.music = 22, .background = 1, .unitCount = 1, .closing = OUTRO}, outroMessenger,
+                       senseiPool);
+    kit::fillTileMap(tileMap, maps::TRAINING_ROOM);
 }
 
 void stage33B::placeEnemies()
@@ -192,11 +166,9 @@ void stage33B::placeEnemies()
     if (spawnCount == 0) kit::place(*this, {senseiPool, 200, 150, 1});
 }
 
-// Nothing in the town can die, so the teacher's defeat is the first kill;
-// the line and the clear come before his dying sequence has played.
 void stage33B::script(deer& player)
 {
-    kit::closeFight(*this, outroMessenger, player, 1, kit::Great::Always);
+    hub::sideFightWon(*this, outroMessenger, player);
 }
 
 void stage33B::giveGreatReward(deer& player)

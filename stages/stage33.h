@@ -15,11 +15,11 @@ class deer;
 
 class stage33 : public STAGE {
 public:
-    std::array<Messenger, 7> townsfolk;  // objects 0-6
-    Messenger teacherMessenger;          // opens the side fight; drawn by drawExtras
-    Messenger boardMessenger;            // set up by the first update; drawn by drawExtras
-    std::array<goalkun, 1> goalPool;     // the list points at this pool
-    skillshop shop;                      // objects 7
+    std::array<Messenger, 7> townspeople;  // object entries 0-6
+    Messenger teacherTalk;                 // driven by the script, drawn by drawExtras
+    Messenger timeBoard;                   // set up by the script on the first update
+    std::array<goalkun, 1> goalPool;       // the list points at this pool
+    skillshop shop;                        // object entry 7
 
     stage33() { build(); }
 

@@ -2,27 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// No cell is solid: the floor is the row of invisible platforms at y 425.
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_TEACHER = 3;
 constexpr int FACE_GUARD = 10;
@@ -46,7 +28,7 @@ void stage38::build()
     kit::parkTalk(introMessenger, INTRO);
     kit::applyBuild(*this, {.bgm = 20, .background = 12, .startX = 300, .startY = 300,
                             .unitCount = UNIT_COUNT, .listPool = purutinPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 // Each placement's reset clears the behaviour values, so the platforms are

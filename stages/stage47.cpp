@@ -68,6 +68,9 @@ const kit::ListedTalk listed[] = {{"stage47 intro", INTRO}, {"stage47 outro", OU
 // The platforms can never be hit: the one kill is the boss's.
 constexpr int KILLS_TO_CLEAR = 1;
 
+constexpr kit::TalkedFight FIGHT = {.opening = INTRO_RULE, .music = FIGHT_MUSIC, .kills = KILLS_TO_CLEAR,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage47::build()
@@ -109,8 +112,7 @@ void stage47::placeEnemies()
 // clear; once clearState is 1 it never runs again.
 void stage47::script(deer& player)
 {
-    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
+    kit::talkedFight(*this, introMessenger, outroMessenger, player, FIGHT);
 }
 
 // The intro box is active only in the update that arms it; it is drawn at

@@ -2,28 +2,12 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
 
 // One screen without a solid cell: the invisible platforms are the floor and
 // the map's edges the walls.
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_TEACHER = 3;
 constexpr int FACE_ZANASARU = 15;
@@ -51,16 +35,18 @@ const kit::ListedTalk listed[] = {{"stage48 intro", INTRO}, {"stage48 outro", OU
 // The platforms can never be hit: the one kill is the boss's.
 constexpr int KILLS_TO_CLEAR = 1;
 
+constexpr kit::TalkedFight FIGHT = {.opening = INTRO_RULE, .music = FIGHT_MUSIC, .kills = KILLS_TO_CLEAR,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage48::build()
 {
     kit::parkTalk(introMessenger, INTRO);
-    kit::parkTalk(outroMessenger, OUTRO);
-    outroMessenger.active = 1;  // as filled; nothing reads it, the script runs it
+    kit::fillTalk(outroMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, OUTRO);
     kit::applyBuild(*this, {.bgm = 16, .background = 12, .startX = 300, .startY = 300,
                             .unitCount = 15, .listPool = bossPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 void stage48::placeEnemies()
@@ -76,8 +62,7 @@ void stage48::placeEnemies()
 // clear; once clearState is 1 it never runs again.
 void stage48::script(deer& player)
 {
-    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
+    kit::talkedFight(*this, introMessenger, outroMessenger, player, FIGHT);
 }
 
 void stage48::giveClearReward(deer& player)

@@ -138,47 +138,49 @@ const hub::Board BOARD = {
 };
 const hub::ListedBoard listedBoard("stage50 board", BOARD);
 
+const hub::Town TOWN = {
+    .background = 1,
+    .startY = 550,
+    .people = VILLAGERS,
+    .peoplePicture = VILLAGER_PICTURE,
+    .guide = {350, 100, TRAINER_PICTURE, TRAINER, SIDE_FIGHT},
+    // The boomerang, the magic shield, the star bow and the gleam.
+    .shop = {500, 250, SHOP_PICTURE, "コンビニ", {4, 8, 9, 10}, SHOP_ENTRY},
+    .board = BOARD,
+    .marker = {600, 550},
+};
+
 }  // namespace
 
 // ---- stage50 ---------------------------------------------------------------------
 
 void stage50::build()
 {
-    kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
-                            .unitCount = 1, .listPool = goalPool});
-    kit::fillPeople(*this, villagers, VILLAGERS, VILLAGER_PICTURE);
-    kit::fillTalk(trainerTalk, 350, 100, TRAINER_PICTURE, TRAINER);
-    // The boomerang, the magic shield, the star bow and the gleam.
-    shop.init(500, 250, SHOP_PICTURE, "コンビニ", 4, 8, 9, 10, CHARACTER_DEER);
-    objects[SHOP_ENTRY] = &shop;
+    hub::buildTown(*this, TOWN, villagers, teacherTalk, shop, goalPool);
     kit::fillTileMap(tileMap, WIDTH_50, HEIGHT, kit::LOAD20, MAP_50);
 }
 
-// The marker cannot be hit, so only the first call places it.
 void stage50::placeEnemies()
 {
-    kit::place(*this, {goalPool, 600, 550, 1});
+    hub::placeMarker(*this, TOWN, goalPool);
 }
 
 void stage50::script(deer& player)
 {
-    hub::leadingTalk(*this, trainerTalk, player, SIDE_FIGHT);
-    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
-    hub::board(timeBoard, BOARD, player);
+    hub::townScript(*this, TOWN, teacherTalk, timeBoard, goalPool, player);
 }
 
 void stage50::drawExtras()
 {
-    hub::drawBoxes(trainerTalk, timeBoard);
+    hub::drawBoxes(teacherTalk, timeBoard);
 }
 
 // ---- stage50B --------------------------------------------------------------------
 
 void stage50B::build()
 {
-    kit::fillTalk(victoryMessenger, -10000, -10000, 0, VICTORY);
-    kit::applyBuild(*this, {.bgm = 22, .background = 1, .startX = 50, .startY = 50,
-                            .unitCount = 5, .listPool = senseiPool});
+    hub::buildSideRoom(*this, {.music = 22, .background = 1, .unitCount = 5, .closing = VICTORY}, outroMessenger,
+                       senseiPool);
     kit::fillTileMap(tileMap, WIDTH_50B, HEIGHT, kit::LOAD20, MAP_50B);
 }
 
@@ -194,11 +196,10 @@ void stage50B::placeEnemies()
     });
 }
 
-// Nothing in the hub can die, so the teacher's defeat is the room's first
-// kill; the platforms cannot be hit.
+// The platforms cannot be hit: the teacher's fall is still the first kill.
 void stage50B::script(deer& player)
 {
-    kit::closeFight(*this, victoryMessenger, player, 1, kit::Great::Always);
+    hub::sideFightWon(*this, outroMessenger, player);
 }
 
 void stage50B::giveGreatReward(deer& player)

@@ -16,7 +16,7 @@
 class stage50 : public STAGE {
 public:
     std::array<Messenger, 7> villagers;  // object entries 0-6
-    Messenger trainerTalk;               // driven by the script, drawn by drawExtras
+    Messenger teacherTalk;               // driven by the script, drawn by drawExtras
     Messenger timeBoard;                 // set up by the script on the first update
     std::array<goalkun, 7> goalPool;     // member 0 is the marker
     skillshop shop;                      // object entry 7
@@ -33,7 +33,7 @@ public:
 // reached only through his talk in the hub; his defeat is clear and great.
 class stage50B : public STAGE {
 public:
-    Messenger victoryMessenger;  // his word after his defeat, never drawn
+    Messenger outroMessenger;  // his word after his defeat, never drawn
     std::array<sensei3, 10> senseiPool;
     std::array<step, 10> stepPool;
 

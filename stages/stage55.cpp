@@ -2,38 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 800;
-constexpr int HEIGHT = 1000;
-// One closed hall between a ceiling and a floor; no side walls, the map's
-// edges end it.
-// clang-format off
-constexpr const char* MAP[] = {
-    "7777777777777777",
-    "7777777777777777",
-    "7777777777777777",
-    "7777777777777777",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "7777777777777777",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_NONE = 0;
 constexpr int FACE_MARI = 7;
@@ -67,16 +38,18 @@ const kit::ListedTalk listed[] = {{"stage55 intro", INTRO}, {"stage55 outro", OU
 // The boss is the only enemy: one kill is its fall.
 constexpr int KILLS_TO_CLEAR = 1;
 
+constexpr kit::TalkedFight FIGHT = {.opening = INTRO_RULE, .music = FIGHT_MUSIC, .kills = KILLS_TO_CLEAR,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage55::build()
 {
     kit::parkTalk(introMessenger, INTRO);
-    kit::parkTalk(outroMessenger, OUTRO);
-    outroMessenger.active = 1;  // as filled; nothing reads it, the script runs it
+    kit::fillTalk(outroMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, OUTRO);
     kit::applyBuild(*this, {.bgm = 16, .background = 8, .startX = 50, .startY = 500,
                             .unitCount = 3, .listPool = bossPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::SIRAMU_HALL);
 }
 
 void stage55::placeEnemies()
@@ -89,8 +62,7 @@ void stage55::placeEnemies()
 // clear; once clearState is 1 it never runs again.
 void stage55::script(deer& player)
 {
-    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
+    kit::talkedFight(*this, introMessenger, outroMessenger, player, FIGHT);
 }
 
 void stage55::giveClearReward(deer& player)

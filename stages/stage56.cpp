@@ -2,28 +2,14 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
 
-// One screen without a solid cell: the invisible platforms are the floor and
-// the map's edges the walls.
+// The grid of the one-screen arenas, loaded at 650 x 500 px where theirs is
+// 640 x 480: the invisible platforms are the floor, the map's edges the walls.
 constexpr int WIDTH = 650;
 constexpr int HEIGHT = 500;
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_NONE = 0;
 constexpr int FACE_TEACHER = 3;
@@ -57,16 +43,18 @@ const kit::ListedTalk listed[] = {{"stage56 intro", INTRO}, {"stage56 outro", OU
 // The platforms can never be hit: the one kill is the boss's.
 constexpr int KILLS_TO_CLEAR = 1;
 
+constexpr kit::TalkedFight FIGHT = {.opening = INTRO_RULE, .music = FIGHT_MUSIC, .kills = KILLS_TO_CLEAR,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage56::build()
 {
     kit::parkTalk(introMessenger, INTRO);
-    kit::parkTalk(outroMessenger, OUTRO);
-    outroMessenger.active = 1;  // as filled; nothing reads it, the script runs it
+    kit::fillTalk(outroMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, OUTRO);
     kit::applyBuild(*this, {.bgm = 16, .background = 7, .startX = 300, .startY = 300,
                             .unitCount = 15, .listPool = bossPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, maps::OPEN_SCREEN.rows);
 }
 
 void stage56::placeEnemies()
@@ -83,8 +71,7 @@ void stage56::placeEnemies()
 // clear; once clearState is 1 it never runs again.
 void stage56::script(deer& player)
 {
-    if (kit::parkedTalk(*this, introMessenger, player, INTRO_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, outroMessenger, player, KILLS_TO_CLEAR, kit::Great::Unhurt);
+    kit::talkedFight(*this, introMessenger, outroMessenger, player, FIGHT);
 }
 
 void stage56::giveClearReward(deer& player)

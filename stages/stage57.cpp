@@ -134,6 +134,18 @@ const hub::Board BOARD = {
 };
 const hub::ListedBoard listedBoard("stage57 board", BOARD);
 
+const hub::Town TOWN = {
+    .background = 8,
+    .startY = 550,
+    .people = TOWNSPEOPLE,
+    .peoplePicture = TOWNSPERSON_PICTURE,
+    .guide = {1800, 100, TRAINER_PICTURE, TRAINER, SIDE_FIGHT},
+    // The hammer, the stroll saw, the energy rapier and the gleam.
+    .shop = {1050, 250, SHOP_PICTURE, "決戦屋", {14, 15, 16, 10}, SHOP_ENTRY},
+    .board = BOARD,
+    .marker = {1950, 550},
+};
+
 void twoStars(STAGE& stage, deer& player)
 {
     kit::rewardBox(stage, player, "☆×２をゲット！");
@@ -146,32 +158,23 @@ void twoStars(STAGE& stage, deer& player)
 
 void stage57::build()
 {
-    kit::applyBuild(*this, {.bgm = 7, .background = 8, .startX = 0, .startY = 550,
-                            .unitCount = 1, .listPool = goalPool});
-    kit::fillPeople(*this, townspeople, TOWNSPEOPLE, TOWNSPERSON_PICTURE);
-    kit::fillTalk(trainerTalk, 1800, 100, TRAINER_PICTURE, TRAINER);
-    // The hammer, the stroll saw, the energy rapier and the gleam.
-    shop.init(1050, 250, SHOP_PICTURE, "決戦屋", 14, 15, 16, 10, CHARACTER_DEER);
-    objects[SHOP_ENTRY] = &shop;
+    hub::buildTown(*this, TOWN, townspeople, teacherTalk, shop, goalPool);
     kit::fillTileMap(tileMap, WIDTH_57, HEIGHT, kit::LOAD20, MAP_57);
 }
 
-// The marker cannot be hit, so only the first call places it.
 void stage57::placeEnemies()
 {
-    kit::place(*this, {goalPool, 1950, 550, 1});
+    hub::placeMarker(*this, TOWN, goalPool);
 }
 
 void stage57::script(deer& player)
 {
-    hub::leadingTalk(*this, trainerTalk, player, SIDE_FIGHT);
-    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
-    hub::board(timeBoard, BOARD, player);
+    hub::townScript(*this, TOWN, teacherTalk, timeBoard, goalPool, player);
 }
 
 void stage57::drawExtras()
 {
-    hub::drawBoxes(trainerTalk, timeBoard);
+    hub::drawBoxes(teacherTalk, timeBoard);
 }
 
 void stage57::giveClearReward(deer& player)
@@ -183,9 +186,8 @@ void stage57::giveClearReward(deer& player)
 
 void stage57B::build()
 {
-    kit::fillTalk(outroMessenger, -10000, -10000, 0, OUTRO);
-    kit::applyBuild(*this, {.bgm = 22, .background = 8, .startX = 50, .startY = 50,
-                            .unitCount = 1, .listPool = senseiPool});
+    hub::buildSideRoom(*this, {.music = 22, .background = 8, .unitCount = 1, .closing = OUTRO}, outroMessenger,
+                       senseiPool);
     kit::fillTileMap(tileMap, WIDTH_57B, HEIGHT, kit::LOAD20, MAP_57B);
 }
 
@@ -194,11 +196,9 @@ void stage57B::placeEnemies()
     if (spawnCount == 0) kit::place(*this, {senseiPool, 200, 150, 1});
 }
 
-// Nothing in the hub can die, so the teacher's defeat is the room's first
-// kill.
 void stage57B::script(deer& player)
 {
-    kit::closeFight(*this, outroMessenger, player, 1, kit::Great::Always);
+    hub::sideFightWon(*this, outroMessenger, player);
 }
 
 void stage57B::giveClearReward(deer& player)

@@ -16,7 +16,7 @@
 class stage57 : public STAGE {
 public:
     std::array<Messenger, 7> townspeople;  // object entries 0-6
-    Messenger trainerTalk;                 // driven by the script, drawn by drawExtras
+    Messenger teacherTalk;                 // driven by the script, drawn by drawExtras
     Messenger timeBoard;                   // set up by the script on the first update
     std::array<goalkun, 1> goalPool;
     skillshop shop;                        // object entry 7

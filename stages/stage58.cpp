@@ -3,28 +3,12 @@
 #include "engine/frame_counter.h"
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
 
 // One screen without a solid cell: the invisible platforms are the floor and
 // the map's edges the walls.
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_TEACHER = 3;
 constexpr int NEWCOMER_BLINK = 30;  // frames a newcomer cannot be hit
@@ -71,7 +55,7 @@ void stage58::build()
     kit::parkTalk(introMessenger, INTRO);
     kit::applyBuild(*this, {.bgm = 0, .background = 6, .startX = 300, .startY = 300,
                             .unitCount = 40, .listPool = earthPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 void stage58::placeEnemies()

@@ -61,6 +61,9 @@ const kit::ListedTalk listed[] = {
     {"stage61 closing", CLOSING},
 };
 
+constexpr kit::TalkedFight FIGHT = {.opening = OPENING_RULE, .music = FIGHT_MUSIC, .kills = 1,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void fillUpepeArena(TileMap& map)
@@ -91,8 +94,7 @@ void stage61::placeEnemies()
 
 void stage61::script(deer& player)
 {
-    if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Unhurt);
+    kit::talkedFight(*this, openingMessenger, closingMessenger, player, FIGHT);
 }
 
 void stage61::giveClearReward(deer& player)

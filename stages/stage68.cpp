@@ -3,27 +3,9 @@
 #include "engine/frame_counter.h"
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// No cell is solid: the floor is the row of invisible platforms at y 425.
-// clang-format off
-constexpr const char* MAP[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_TEACHER = 3;
 constexpr int SILENCE = 16;
@@ -57,7 +39,7 @@ void stage68::build()
     kit::fillTalk(outroMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, OUTRO);
     kit::applyBuild(*this, {.bgm = SILENCE, .background = BACK_SCROLLING, .startX = 300, .startY = 300,
                             .unitCount = 15, .listPool = deathPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 void stage68::placeEnemies()

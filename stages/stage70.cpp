@@ -100,32 +100,34 @@ const hub::Board BOARD = {
 };
 const hub::ListedBoard listedBoard("stage70 board", BOARD);
 
+const hub::Town TOWN = {
+    .background = 1,
+    .startY = 550,
+    .people = VILLAGERS,  // boxes 4-6 are never set up; the list holds them all the same
+    .peoplePicture = VILLAGER_PICTURE,
+    .guide = {950, 450, MOTHER_PICTURE, MOTHER, SIDE_FIGHT},
+    // The tonfa, the flying blade, the striking shield and the life stone.
+    .shop = {700, 450, SHOP_PICTURE, "木砂町技術店", {12, 13, 6, 3}, SHOP_ENTRY},
+    .board = BOARD,
+    .marker = {650, 550},
+};
+
 }  // namespace
 
 void stage70::build()
 {
-    kit::applyBuild(*this, {.bgm = 7, .background = 1, .startX = 0, .startY = 550,
-                            .unitCount = 1, .listPool = goalPool});
-    // Boxes 4-6 are never set up; the list holds them all the same.
-    kit::fillPeople(*this, villagers, VILLAGERS, VILLAGER_PICTURE);
-    kit::fillTalk(motherTalk, 950, 450, MOTHER_PICTURE, MOTHER);
-    // The tonfa, the flying blade, the striking shield and the life stone.
-    shop.init(700, 450, SHOP_PICTURE, "木砂町技術店", 12, 13, 6, 3, CHARACTER_DEER);
-    objects[SHOP_ENTRY] = &shop;
+    hub::buildTown(*this, TOWN, villagers, motherTalk, shop, goalPool);
     kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
 }
 
-// The marker cannot be hit, so only the first call places it.
 void stage70::placeEnemies()
 {
-    kit::place(*this, {goalPool, 650, 550, 1});
+    hub::placeMarker(*this, TOWN, goalPool);
 }
 
 void stage70::script(deer& player)
 {
-    hub::leadingTalk(*this, motherTalk, player, SIDE_FIGHT);
-    if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
-    hub::board(timeBoard, BOARD, player);
+    hub::townScript(*this, TOWN, motherTalk, timeBoard, goalPool, player);
 }
 
 void stage70::drawExtras()
@@ -179,9 +181,8 @@ const kit::ListedTalk listed70B[] = {{"stage70B closing", CLOSING}};
 
 void stage70B::build()
 {
-    kit::fillTalk(closingMessenger, -10000, -10000, 0, CLOSING);
-    kit::applyBuild(*this, {.bgm = 14, .background = 1, .startX = 50, .startY = 50,
-                            .unitCount = 1, .listPool = agraPool});
+    hub::buildSideRoom(*this, {.music = 14, .background = 1, .unitCount = 1, .closing = CLOSING}, closingMessenger,
+                       agraPool);
     kit::fillTileMap(tileMap, WIDTH_70B, HEIGHT, kit::LOAD20, MAP_70B);
 }
 
@@ -190,11 +191,9 @@ void stage70B::placeEnemies()
     if (spawnCount == 0) kit::place(*this, {agraPool, 200, 150, 1});
 }
 
-// Nothing in the village can die, so the mother's defeat is the room's
-// first kill; her closing talk runs while she is still dying.
 void stage70B::script(deer& player)
 {
-    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Always);
+    hub::sideFightWon(*this, closingMessenger, player);
 }
 
 void stage70B::giveGreatReward(deer& player)

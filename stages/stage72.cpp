@@ -73,6 +73,9 @@ const kit::ListedTalk listed[] = {
     {"stage72 closing", CLOSING},
 };
 
+constexpr kit::TalkedFight FIGHT = {.opening = OPENING_RULE, .music = FIGHT_MUSIC, .kills = 1,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage72::build()
@@ -92,8 +95,7 @@ void stage72::placeEnemies()
 
 void stage72::script(deer& player)
 {
-    if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Unhurt);
+    kit::talkedFight(*this, openingMessenger, closingMessenger, player, FIGHT);
 }
 
 void stage72::giveClearReward(deer& player)

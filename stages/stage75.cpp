@@ -2,37 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 650;
-constexpr int HEIGHT = 1000;
-// A flat open field: a surface row of kind 4 with its top at y 450.
-// clang-format off
-constexpr const char* FIELD[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    "4444444444444",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-    "3333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(FIELD, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_HERO = 1;
 constexpr int FACE_WARRIOR = 6;
@@ -91,7 +63,7 @@ void stage75::build()
     kit::fillTalk(closingMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, CLOSING);
     kit::applyBuild(*this, {.bgm = SILENCE, .background = 9, .startX = 50, .startY = 420,
                             .unitCount = 1, .listPool = warriorPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, FIELD);
+    kit::fillTileMap(tileMap, maps::NETORO_GROUND);
 }
 
 void stage75::placeEnemies()

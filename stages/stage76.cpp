@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
 
@@ -17,36 +18,6 @@ const kit::ListedEntrance entrance{INTO_76B};
 constexpr int SKILL_MP_UP3 = SKILL_MP_UP + 2;
 
 // ---- Stage 76 ----
-
-constexpr int WIDTH = 700;
-constexpr int HEIGHT = 1000;
-// A closed hall: a ceiling four rows thick with a step down at both ends of
-// row 4, walls in columns 0 and 13, the floor's top at y 550.
-// clang-format off
-constexpr const char* MAP[] = {
-    "77777777777777",
-    "77777777777777",
-    "77777777777777",
-    "77777777777777",
-    "77..........77",
-    "7............7",
-    "7............7",
-    "7............7",
-    "7............7",
-    "7............7",
-    "7............7",
-    "77777777777777",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-    "33333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 // The short form: counted with the frame drawn, armed on the second update,
 // run on the third.
@@ -131,7 +102,7 @@ void stage76::build()
     kit::fillTalk(outroMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, OUTRO);
     kit::applyBuild(*this, {.bgm = SILENCE, .background = BACKGROUND, .startX = 50, .startY = 500,
                             .unitCount = 10, .listPool = bossPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::GOROZO_HALL);
 }
 
 // After the first update: a zombie at either end of the floor whenever his

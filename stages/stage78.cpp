@@ -4,27 +4,9 @@
 #include "platform/platform.h"
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
-// One screen without a solid cell: the invisible steps are the floor.
-// clang-format off
-constexpr const char* SCREEN[] = {
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-    ".............",
-};
-// clang-format on
-static_assert(kit::gridFits(SCREEN, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_TEACHER = 3;
 constexpr int FACE_CHAOS = 23;
@@ -84,7 +66,7 @@ void stage78::build()
     kit::fillTalk(closingMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, CLOSING);
     kit::applyBuild(*this, {.bgm = SILENCE, .background = 15, .startX = 300, .startY = 300,
                             .unitCount = 25, .listPool = headPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, SCREEN);
+    kit::fillTileMap(tileMap, maps::OPEN_SCREEN);
 }
 
 void stage78::placeEnemies()

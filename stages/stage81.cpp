@@ -1,6 +1,7 @@
 #include "stages/stage81.h"
 
 #include "player/deer.h"
+#include "stages/hub.h"
 #include "stages/kit.h"
 
 namespace {
@@ -153,7 +154,7 @@ void stage81::placeEnemies()
 
 void stage81::script(deer& player)
 {
-    if (aiMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, AFTER_AI);
+    hub::leadingTalk(*this, aiMessenger, player, AFTER_AI);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
 }
 

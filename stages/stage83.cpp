@@ -79,6 +79,9 @@ const kit::ListedTalk listed[] = {
     {"stage83B closing", CLOSING},
 };
 
+constexpr kit::TalkedFight FIGHT = {.opening = OPENING_RULE, .music = FIGHT_MUSIC, .kills = 1,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 // ---- stage83 ---------------------------------------------------------------------
@@ -121,8 +124,7 @@ void stage83B::placeEnemies()
 // tested on every update, the opening's included.
 void stage83B::script(deer& player)
 {
-    if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Unhurt);
+    kit::talkedFight(*this, openingMessenger, closingMessenger, player, FIGHT);
 }
 
 void stage83B::giveClearReward(deer& player)

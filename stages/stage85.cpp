@@ -1,6 +1,7 @@
 #include "stages/stage85.h"
 
 #include "player/deer.h"
+#include "stages/hub.h"
 #include "stages/kit.h"
 #include "stages/stage81.h"
 
@@ -138,7 +139,7 @@ void stage85::placeEnemies()
 
 void stage85::script(deer& player)
 {
-    if (aiMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, AFTER_AI);
+    hub::leadingTalk(*this, aiMessenger, player, AFTER_AI);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
 }
 

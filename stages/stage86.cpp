@@ -2,37 +2,9 @@
 
 #include "player/deer.h"
 #include "stages/kit.h"
+#include "stages/shared_maps.h"
 
 namespace {
-
-constexpr int WIDTH = 800;
-constexpr int HEIGHT = 1000;
-// The ceiling of rows 0-3, the floor at y 550, the map's edges for walls.
-// clang-format off
-constexpr const char* MAP[] = {
-    "7777777777777777",
-    "7777777777777777",
-    "7777777777777777",
-    "7777777777777777",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "7777777777777777",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-    "3333333333333333",
-};
-// clang-format on
-static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int FACE_MARI = 7;
 constexpr int FACE_SIRAMU = 16;
@@ -64,6 +36,9 @@ const kit::ListedTalk listed[] = {
     {"stage86 closing", CLOSING},
 };
 
+constexpr kit::TalkedFight FIGHT = {.opening = OPENING_RULE, .music = FIGHT_MUSIC, .kills = 1,
+                                     .great = kit::Great::Unhurt};
+
 }  // namespace
 
 void stage86::build()
@@ -72,7 +47,7 @@ void stage86::build()
     kit::fillTalk(closingMessenger, kit::PARKED_AT, kit::PARKED_AT, 0, CLOSING);
     kit::applyBuild(*this, {.bgm = NO_MUSIC, .background = 12, .startX = 50, .startY = 500,
                             .unitCount = 3, .listPool = siramuPool});
-    kit::fillTileMap(tileMap, WIDTH, HEIGHT, kit::LOAD20, MAP);
+    kit::fillTileMap(tileMap, maps::SIRAMU_HALL);
 }
 
 void stage86::placeEnemies()
@@ -84,8 +59,7 @@ void stage86::placeEnemies()
 // the great is judged after the closing talk.
 void stage86::script(deer& player)
 {
-    if (kit::parkedTalk(*this, openingMessenger, player, OPENING_RULE)) kit::switchMusic(*this, FIGHT_MUSIC);
-    kit::closeFight(*this, closingMessenger, player, 1, kit::Great::Unhurt);
+    kit::talkedFight(*this, openingMessenger, closingMessenger, player, FIGHT);
 }
 
 // The notice opens with the great's line even when the great was missed.

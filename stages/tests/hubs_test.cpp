@@ -372,17 +372,17 @@ TEST_F(Hubs, ObjectListsAndBoxes) {
     }
     stage50& fifty = (start(50), stageAs<stage50>());
     for (const OBJECT* o : fifty.objects) {
-        EXPECT_NE(o, &fifty.trainerTalk);
+        EXPECT_NE(o, &fifty.teacherTalk);
         EXPECT_NE(o, &fifty.timeBoard);
     }
-    EXPECT_EQ(fifty.trainerTalk.x, 350);
+    EXPECT_EQ(fifty.teacherTalk.x, 350);
     EXPECT_EQ(fifty.timeBoard.x, 550);
     stage57& town = (start(57), stageAs<stage57>());
     for (const OBJECT* o : town.objects) {
-        EXPECT_NE(o, &town.trainerTalk);
+        EXPECT_NE(o, &town.teacherTalk);
         EXPECT_NE(o, &town.timeBoard);
     }
-    EXPECT_EQ(town.trainerTalk.x, 1800);
+    EXPECT_EQ(town.teacherTalk.x, 1800);
     EXPECT_EQ(town.timeBoard.x, 1150);
     stage70& village = (start(70), stageAs<stage70>());
     for (const OBJECT* o : village.objects) {

@@ -84,8 +84,8 @@ TEST_F(Stage00, TownMapBuildObjectsAndShop) {
     // board stay out of the list.
     const int entryOf[] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(town.objects[entryOf[i]], &town.talkBoxes[static_cast<size_t>(i)]) << i;
-        EXPECT_EQ(town.talkBoxes[static_cast<size_t>(i)].active, 1) << i;
+        EXPECT_EQ(town.objects[entryOf[i]], &town.townspeople[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(town.townspeople[static_cast<size_t>(i)].active, 1) << i;
     }
     EXPECT_EQ(town.objects[5], &town.shop);
     for (int i = 7; i < 20; ++i) EXPECT_EQ(town.objects[i], &town.items[static_cast<size_t>(i)]) << i;

@@ -80,8 +80,8 @@ TEST_F(Stage33, TownBuildTownsfolkAndShop) {
                          {450, 550, 1}, {250, 250, 2}, {350, 250, 2}};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(s.objects[i], &s.townsfolk[static_cast<size_t>(i)]);
-        const Messenger& box = s.townsfolk[static_cast<size_t>(i)];
+        ASSERT_EQ(s.objects[i], &s.townspeople[static_cast<size_t>(i)]);
+        const Messenger& box = s.townspeople[static_cast<size_t>(i)];
         EXPECT_EQ(box.x, boxes[i].x);
         EXPECT_EQ(box.y, boxes[i].y);
         EXPECT_EQ(box.kind, 3);
@@ -89,18 +89,18 @@ TEST_F(Stage33, TownBuildTownsfolkAndShop) {
         EXPECT_EQ(box.active, 1);
     }
     // The names the townspeople teach, as they stand.
-    EXPECT_NE(s.townsfolk[1].pages[2][0].find("「クロスウェポンの術」"), std::string::npos);
-    EXPECT_EQ(s.townsfolk[1].faces[3], 1);
-    EXPECT_NE(s.townsfolk[3].pages[1][0].find("「二段ジャンプ」"), std::string::npos);
+    EXPECT_NE(s.townspeople[1].pages[2][0].find("「クロスウェポンの術」"), std::string::npos);
+    EXPECT_EQ(s.townspeople[1].faces[3], 1);
+    EXPECT_NE(s.townspeople[3].pages[1][0].find("「二段ジャンプ」"), std::string::npos);
 
     // The teacher on the top ledge, drawn by the stage, out of the list.
-    EXPECT_EQ(s.teacherMessenger.x, 350);
-    EXPECT_EQ(s.teacherMessenger.y, 100);
-    EXPECT_EQ(s.teacherMessenger.kind, 2);
-    EXPECT_EQ(s.teacherMessenger.pageCount, 3);
+    EXPECT_EQ(s.teacherTalk.x, 350);
+    EXPECT_EQ(s.teacherTalk.y, 100);
+    EXPECT_EQ(s.teacherTalk.kind, 2);
+    EXPECT_EQ(s.teacherTalk.pageCount, 3);
     for (const OBJECT* o : s.objects) {
-        EXPECT_NE(o, &s.teacherMessenger);
-        EXPECT_NE(o, &s.boardMessenger);
+        EXPECT_NE(o, &s.teacherTalk);
+        EXPECT_NE(o, &s.timeBoard);
     }
 
     // The shop: the deer's four weapons at their prices.
@@ -164,7 +164,7 @@ TEST_F(Stage33, TeacherTalkTakesThePlayerToTheSideFight) {
         hold(PAD_UP);
         step();
         ASSERT_EQ(talks.size(), 1u);
-        EXPECT_EQ(talks[0].box, &s.teacherMessenger);
+        EXPECT_EQ(talks[0].box, &s.teacherTalk);
         EXPECT_EQ(talks[0].pages, 3);
         EXPECT_EQ(player.getStageId(), TOWN) << "the gate is taken by the next frame";
         EXPECT_EQ(s.gateCount, 1);
@@ -215,7 +215,7 @@ TEST_F(Stage33, NoticeBoardTargets) {
         player.progressFlags[LIGHT_BLADE_TECHNIQUE] = c.flagBefore;
         talks.clear();
         start(TOWN);
-        const Messenger& board = town().boardMessenger;
+        const Messenger& board = town().timeBoard;
         ASSERT_EQ(board.active, 1) << "set up by the first update";
         EXPECT_EQ(board.x, 500);
         EXPECT_EQ(board.y, 250);
@@ -246,7 +246,7 @@ TEST_F(Stage33, NoticeBoardKeepsTheTimesOfTheEntry) {
     start(TOWN);
     setTimes(1260, 960, 1260);
     steps(5);
-    EXPECT_EQ(town().boardMessenger.pageCount, 1);
+    EXPECT_EQ(town().timeBoard.pageCount, 1);
     talkTo(500, 250);
     EXPECT_EQ(player.progressFlags[LIGHT_BLADE_TECHNIQUE], 1)
         << "reading tests the times as they stand then";
