@@ -39,7 +39,7 @@ int Akusan::countTo(int length) {
 int Akusan::keepAway(deer& player, int length, int flip, const int (&sheet)[3]) {
     int t = stateTimer;
     if (t % 30 == 0) {
-        int d = centerX() - (player.x + player.width / 2);
+        int d = centerX() - player.centerX();
         if (d > 0) {
             facing = d < 201 ? 1 : 0;  // near: away to the right; far: toward him
         } else {

@@ -13,18 +13,6 @@
 static_assert(sizeof(gaburahamu) == sizeof(ENEMY));
 static_assert(sizeof(gaburahamu2) == sizeof(ENEMY));
 
-namespace {
-
-// Centre-to-centre offsets, the crawler minus the player.
-int centreDx(const UNIT& self, const UNIT& player) {
-    return (self.x + self.width / 2) - (player.x + player.width / 2);
-}
-int centreDy(const UNIT& self, const UNIT& player) {
-    return (self.y + self.height / 2) - (player.y + player.height / 2);
-}
-
-}  // namespace
-
 void crawlerBase::crawl(deer& player, int step, int lungeRange, int jumpAbove) {
     if (facing == 0) {
         if (move(-step, 0) == 1) {
@@ -39,8 +27,9 @@ void crawlerBase::crawl(deer& player, int step, int lungeRange, int jumpAbove) {
     if (stateTimer <= 20) return;
     faceTowards(player);
     stateTimer = 0;
-    int dx = std::abs(centreDx(*this, player));
-    int dy = centreDy(*this, player);
+    // Centre to centre, the crawler minus the player.
+    int dx = std::abs(centerX() - player.centerX());
+    int dy = centerY() - player.centerY();
     if (dx < lungeRange && std::abs(dy) < 50) {
         state = 2;
     } else if (dx < 100 && dy > 50 && dy < jumpAbove) {
@@ -58,8 +47,7 @@ void crawlerBase::draw() {
         return;
     }
     Czanzou::draw(110);
-    const int phase = blinkTimer % 4;
-    if (phase == 2 || phase == 3) return;
+    if (blinkHidden()) return;
     // The crawl squashes the picture: the top edge narrows over the first
     // ten frames, then the whole picture is narrowed and widens back to full
     // width at t = 20.
@@ -157,7 +145,7 @@ void gaburahamu2::lunge(deer& player, bool leaping) {
         move(facing == 1 ? 10 : -10, 0);
         vy = 1;
         if (leaping && t % 9 == 0) {
-            spawnShot(power, x + width / 2 - 15, y + height / 2 - 15, PI / 2, 3);
+            spawnShot(power, centerX() - 15, centerY() - 15, PI / 2, 3);
         }
     } else if (t == 60) {
         t = 0;

@@ -11,9 +11,6 @@
 
 namespace {
 
-int centreX(const UNIT& u) { return u.x + u.width / 2; }
-int centreY(const UNIT& u) { return u.y + u.height / 2; }
-
 // A whole-pixel step: ceil(v), and one pixel more toward the negative side
 // when `sign` is below 0.
 int paperStep(double v, double sign) {
@@ -65,8 +62,8 @@ void paperFlier::paperThink(deer& player, const int (&sheet)[2]) {
     }
     if (state != STATE_AIRBORNE) return;
     if (t == 0) {
-        aiA = centreX(player) - centreX(*this);
-        aiB = centreY(player) - centreY(*this);
+        aiA = player.centerX() - centerX();
+        aiB = player.centerY() - centerY();
     }
     t += 1;
     if (t > 59) {
@@ -110,8 +107,8 @@ void paper2::think(deer&) {
     t += 1;
     if (t < 240) {
         if (t < 200 && t % 20 == 0) {
-            int sx = x + width / 2 - 15;
-            int sy = y + height / 2 - 15;
+            int sx = centerX() - 15;
+            int sy = centerY() - 15;
             double turn = ((t / 20) % 2) * PI / 14;
             for (int i = 0; i < 14; ++i) spawnShot(power, sx, sy, i * PI / 7 + turn, 76);
         }
@@ -225,20 +222,20 @@ void stalker::think(deer& player) {
         return;
     }
     if (fires) {
-        spawnShot(power, x + width / 2 - 15, y + height / 2 - 15, shotAngle, 87);
+        spawnShot(power, centerX() - 15, centerY() - 15, shotAngle, 87);
         return;
     }
     // The body is square: width / 2 serves both axes.
-    x = static_cast<int>(centreX(player) + 150 * std::cos(theta) - width / 2.0);
-    y = static_cast<int>(centreY(player) + 150 * std::sin(theta) - width / 2.0);
+    x = static_cast<int>(player.centerX() + 150 * std::cos(theta) - width / 2.0);
+    y = static_cast<int>(player.centerY() + 150 * std::sin(theta) - width / 2.0);
 }
 
 // A jittering stack of nine enlarged, faded copies; the body at its own size
 // is not drawn.
 void stalker::draw() {
     Czanzou::draw(110);
-    int cx = x + width / 2;
-    int cy = y + height / 2;
+    int cx = centerX();
+    int cy = centerY();
     for (int i = 9; i >= 1; --i) {
         int shakeY = sysRand(2) - 1;  // y before x
         int shakeX = sysRand(2) - 1;

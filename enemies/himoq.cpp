@@ -33,7 +33,7 @@ void himoq::cycle(deer& player, bool big) {
     // Faces the player on both axes: aiB becomes the drift's direction.
     auto faceBoth = [&] {
         faceTowards(player);
-        aiB = player.y + player.height / 2 >= y + height / 2 ? 1 : 0;
+        aiB = player.centerY() >= centerY() ? 1 : 0;
     };
     switch (state) {
     case 0:  // drift
@@ -57,8 +57,8 @@ void himoq::cycle(deer& player, bool big) {
         if (t == 0) {
             faceBoth();
             double aim = aimFromCenter(player);
-            int mx = x + width / 2 - 15;
-            int my = y + height / 2 - 15;
+            int mx = centerX() - 15;
+            int my = centerY() - 15;
             if (!big) {
                 for (double offset : {0.0, HALF_PI, PI, THREE_HALF_PI}) {
                     spawnShot(power, mx, my, aim + offset, 3);
@@ -122,8 +122,7 @@ void himoq::draw() {
         ENEMY::draw();
     } else {
         Czanzou::draw(110);
-        const int phase = blinkTimer % 4;
-        if (phase != 2 && phase != 3) {
+        if (!blinkHidden()) {
             // spinning: one full turn every 3 frames
             drawCameraRota(centerX(), centerY(), 1.0, stateTimer * TWO_PI / 3, image, 255);
         }
@@ -148,10 +147,9 @@ himoq2::himoq2() {
 void himoq2::think(deer& player) { cycle(player, true); }
 
 void himoq2::draw() {
-    int phase = blinkTimer % 4;
-    if (phase != 2 && phase != 3) {
-        int cx = x + width / 2;
-        int cy = y + height / 2;
+    if (!blinkHidden()) {
+        int cx = centerX();
+        int cy = centerY();
         if (state == 3) {
             double angle = stateTimer * TWO_PI / 3;
             drawCameraRota(cx, cy, 3.0, angle, image, 255);

@@ -140,8 +140,8 @@ void standingJumper::ringJumperThink(deer& player, const RingForm& form, const i
             // The rings: 15 shots each, the second turned a full turn back,
             // each shot told where the player was (its extra value).
             double theta = aimFromCenter(player);
-            int sx = x + width / 2 - 15;
-            int sy = y + height / 2 - 15;
+            int sx = centerX() - 15;
+            int sy = centerY() - 15;
             int damage = power / 5;
             auto ringPair = [&](double aim) {
                 int extra = static_cast<int>(aim * 1000);  // toward zero
@@ -241,11 +241,11 @@ void ganHopper::ganThink(deer& player, const int (&sheet)[2]) {
         if (t < 20) {
             t += 1;
         } else {
-            int ownX = x + width / 2;
-            int playerX = player.x + player.width / 2;
+            int ownX = centerX();
+            int playerX = player.centerX();
             facing = ownX < playerX ? 1 : 0;
             int dx = ownX - playerX;
-            int dy = (y + height / 2) - (player.y + player.height / 2);
+            int dy = centerY() - player.centerY();
             vy = std::abs(dx) < 150 && dy > 50 && dy < 300 ? 15 : 10;
             t = 0;
         }
@@ -302,7 +302,7 @@ void tantan::think(deer& player) {
     case TANTAN_HANG:
         image = sheetFrame(imgTantan, 0);
         vy = 1;  // gravity takes it back to 0: it holds its height
-        facing = x + width / 2 < player.x + player.width / 2 ? 1 : 0;
+        facing = centerX() < player.centerX() ? 1 : 0;
         if (t < 30) {
             t += 1;
         } else {

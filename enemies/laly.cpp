@@ -43,7 +43,7 @@ void LalyBall::lalyDying(const int (&sheet)[2]) {
 }
 
 void LalyBall::drawRolled() {
-    drawCameraRota(x + width / 2, y + height / 2, 1.0, animCounter * TWO_PI / 100, image, 255);
+    drawCameraRota(centerX(), centerY(), 1.0, animCounter * TWO_PI / 100, image, 255);
 }
 
 void LalyBall::hoverThink(deer& player, const int (&sheet)[2], const double* offsets, int count) {

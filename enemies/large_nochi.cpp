@@ -18,8 +18,8 @@ void resistStrikeWeakSlash(ENEMY& e) {
 
 // Five kind-3 shots around the aimed angle, from 15 px up-left of the centre.
 void ring(ENEMY& e, double aim) {
-    int sx = e.x + e.width / 2 - 15;
-    int sy = e.y + e.height / 2 - 15;
+    int sx = e.centerX() - 15;
+    int sy = e.centerY() - 15;
     for (int k = 0; k < 5; ++k) e.spawnShot(e.power, sx, sy, aim + k * RING_STEP, 3);
 }
 
@@ -78,8 +78,8 @@ void nochi00::think(deer& player) {
         t += 1;
         int pose = t < 3 ? 0 : t < 6 ? 1 : t < 9 ? 2 : t < 40 ? 3 : t < 43 ? 2 : t < 46 ? 1 : 0;
         image = sheetFrame(imgNochi00, pose);
-        int cx = x + width / 2;
-        int cy = y + height / 2;
+        int cx = centerX();
+        int cy = centerY();
         if (t < 11 && hp < maxHp * 2 / 4) spawnShot(power, cx - 15, cy - 15, aimFromCenter(player), 3);
         double forward = PI - facing * PI;
         if (t == 20) spawnShot(power, cx - 50, cy - 30, forward, 10);

@@ -72,7 +72,7 @@ void stepBase::crumble(const deer& player) {
 // While gone the plank spins once; otherwise it lies still.
 void stepBase::drawCrumbling() {
     if (state == CRUMBLE_GONE) {
-        drawCameraRota(x + width / 2, y + height / 2, 1.0, stateTimer * TWO_PI / 20, image, 255);
+        drawCameraRota(centerX(), centerY(), 1.0, stateTimer * TWO_PI / 20, image, 255);
     } else {
         drawCamera(x, y, image, 1);
     }
@@ -147,7 +147,7 @@ void stepnochi::think(deer& player) {
         image = sheetFrame(imgNochi01, 0);
         break;
     case STATE_GROUNDED: {
-        facing = x + width / 2 < player.x + player.width / 2 ? 1 : 0;
+        facing = centerX() < player.centerX() ? 1 : 0;
         int v = facing == 1 ? 2 : -2;
         platformDx = move(v, 0) == 1 ? 0 : v;
         walkAnimation(imgNochi01);
@@ -163,14 +163,7 @@ void stepnochi::think(deer& player) {
 
 // The body (blinking as usual), its shots, and always the plank on its head.
 void stepnochi::draw() {
-    int phase = blinkTimer % 4;
-    if (phase != 2 && phase != 3) {
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
-    }
+    drawBody();
     drawShots();
     drawCamera(x, y, sheetFrame(imgStep, 0), 1);
 }

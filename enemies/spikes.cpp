@@ -27,8 +27,8 @@ void goalkun::think(deer&) {
 // The spinning picture: frame 0 one way, and five fading copies of frame 1
 // the other way at twice the speed, each three frames behind the next.
 void goalkun::draw() {
-    int cx = x + width / 2;
-    int cy = y + height / 2;
+    int cx = centerX();
+    int cy = centerY();
     int t = stateTimer;
     drawCameraRota(cx, cy, 1.0, t * PI / 120, sheetFrame(imgGoal, 0), 190);
     for (int i = 0; i < 5; ++i) {
@@ -83,7 +83,7 @@ hari5::hari5() { spikeConstants(50, 25, imgHari, true); }
 // Follows the player's height through anything.
 void hari5::think(deer& player) {
     spikeGuard();
-    if (player.y + player.height / 2 < y + height / 2) {
+    if (player.centerY() < centerY()) {
         y -= 1;
     } else {
         y += 1;

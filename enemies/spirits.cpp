@@ -60,8 +60,8 @@ void hono1::think(deer& player) {
     }
     int& t = stateTimer;
     if (t % 10 == 0) {
-        int px = player.x + player.width / 2;
-        int py = player.y + player.height / 2;
+        int px = player.centerX();
+        int py = player.centerY();
         if (centerX() < px && aiA < 3) {
             aiA += 1;
         } else if (px < centerX() && aiA > -3) {
@@ -170,14 +170,7 @@ void wind1::think(deer& player) {
 
 void wind1::draw() {
     Czanzou::draw(110);
-    int phase = blinkTimer % 4;
-    if (phase != 2 && phase != 3) {
-        if (facing == 1) {
-            drawCamera(x, y, image, 1);
-        } else {
-            drawCameraMirrored(x, y, image, width);
-        }
-    }
+    drawBody();
     drawCameraRota(centerX(), centerY(), 1.0, animCounter * PI / 60, sheetFrame(imgWind01, 2), 255);
     drawShots();
 }
@@ -248,8 +241,7 @@ void earth1::think(deer& player) {
 
 void earth1::draw() {
     Czanzou::draw(110);
-    int phase = blinkTimer % 4;
-    if (phase != 2 && phase != 3) {
+    if (!blinkHidden()) {
         drawCameraRota(centerX(), centerY(), 1.0, animCounter * PI / 50, image, 255);
     }
     drawShots();

@@ -64,8 +64,7 @@ double Tower::scattered(double aimed) { return aimed - 1.0471975511666667 + sysR
 
 void Tower::drawColumn(int k) {
     Czanzou::draw(110);
-    int phase = blinkTimer % 4;
-    if (phase != 2 && phase != 3) {
+    if (!blinkHidden()) {
         for (int i = 0; i < 5; ++i) {
             int sy = y + 100 * (k - i);
             // While it rises a light runs up the column; afterwards its own
@@ -150,8 +149,8 @@ void tower2::think(deer& player) {
         if (shots[i].kind != SHOT_KIND_SPLIT || shots[i].extra != 1) continue;
         double sx = shots[i].x;
         double sy = shots[i].y;
-        double phi = std::atan2(player.y + player.height / 2 - (sy + shots[i].height / 2),
-                                player.x + player.width / 2 - (sx + shots[i].width / 2));
+        double phi = std::atan2(player.centerY() - (sy + shots[i].height / 2),
+                                player.centerX() - (sx + shots[i].width / 2));
         for (double offset : {0.0, SIXTEENTH, -SIXTEENTH}) {
             spawnShot(power, static_cast<int>(sx), static_cast<int>(sy), phi + offset, SHOT_KIND_SPLINTER);
         }
@@ -237,8 +236,8 @@ void tower4::think(deer& player) {
     if (state == 1 || state == 2) {
         if (t == 0) {
             // The aim is kept for the whole state.
-            aiA = player.y + player.height / 2 - centerY();
-            aiB = player.x + player.width / 2 - centerX();
+            aiA = player.centerY() - centerY();
+            aiB = player.centerX() - centerX();
             sndPlay(sndTower3, 1, 1);
         }
         if (t <= 30 && t % 5 == 0) {

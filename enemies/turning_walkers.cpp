@@ -300,8 +300,8 @@ void daban::think(deer&) {
         break;
     case 2:  // rises and fires both ways
         if (t == 0) {
-            spawnShot(power, x + width / 2 - 15, y, 1.0, 14);
-            spawnShot(power, x + width / 2 - 15, y, 0.0, 14);
+            spawnShot(power, centerX() - 15, y, 1.0, 14);
+            spawnShot(power, centerX() - 15, y, 0.0, 14);
             sndPlay(sndEBan, 1, 1);
             t += 1;
         } else if (t < 40) {
@@ -415,8 +415,8 @@ void banuan2::think(deer&) {
             Shot* hazard = flame(slots[k]);
             if (hazard == nullptr) continue;
             double phi = (animCounter + 60 * k) * TWO_PI / 120;
-            int fx = static_cast<int>(x + width / 2 + 200 * std::cos(phi) - 30);
-            int fy = static_cast<int>(y + height / 2 + 200 * std::sin(phi) - 60);
+            int fx = static_cast<int>(centerX() + 200 * std::cos(phi) - 30);
+            int fy = static_cast<int>(centerY() + 200 * std::sin(phi) - 60);
             hazard->setPosition(fx, fy);
         }
     }

@@ -103,8 +103,8 @@ void sanme::think(deer& player) {
     enterDyingWhenDead();
     if (volleyCycle(player, imgSanme) != WINDUP_FRAMES) return;
     double theta = aimFromCenter(player);
-    int sx = x + width / 2 - 15;
-    int sy = y + height / 2 - 15;
+    int sx = centerX() - 15;
+    int sy = centerY() - 15;
     for (int k = 0; k < 5; ++k) {
         double angle = theta + 2 * k * PI / 5;
         spawnShot(power, sx, sy, angle, 9);
@@ -128,8 +128,8 @@ void sanmeura::think(deer& player) {
     const int now = volleyCycle(player, imgSanmeura);
     if (now != 30 && now != 35 && now != WINDUP_FRAMES) return;
     double theta = aimFromCenter(player);
-    int sx = x + width / 2 - 15;
-    int sy = y + height / 2 - 15;
+    int sx = centerX() - 15;
+    int sy = centerY() - 15;
     for (int k = 0; k < 5; ++k) spawnShot(power, sx, sy, theta + 2 * k * PI / 5, 9);
 }
 
@@ -156,8 +156,8 @@ void seikisi::think(deer& player) {
     for (int& rate : attributeRate) rate = RATE_NORMAL;
     if (volleyCycle(player, imgSeikisi) != WINDUP_FRAMES) return;
     double theta = aimFromCenter(player);
-    int sx = x + width / 2 - 15;
-    int sy = y + height / 2 - 15;
+    int sx = centerX() - 15;
+    int sy = centerY() - 15;
     spawnShot(power, sx, sy, theta + SIDE, 26);
     spawnShot(power, sx, sy, theta - SIDE, 26);
     spawnShot(power, sx, sy, theta + SIDE2, 26);

@@ -25,7 +25,7 @@ void bombRates(ENEMY& e) {
 // The bombs' blast: 300 x 300 around the body centre, four times the power,
 // and it hurts the other enemies too. A full shot table fires nothing.
 void blast(ENEMY& e) {
-    int slot = e.spawnShot(e.power * 4, e.x + e.width / 2 - 150, e.y + e.height / 2 - 150, 0, 36);
+    int slot = e.spawnShot(e.power * 4, e.centerX() - 150, e.centerY() - 150, 0, 36);
     if (slot >= 0) e.shots[slot].setHurtsEnemies();
 }
 
@@ -218,6 +218,6 @@ void kibaku2::think(deer&) {
 }
 
 void kibaku2::draw() {
-    drawCameraRota(x + width / 2, y + height / 2, 1.0, animCounter * TWO_PI / 100, image, 255);
+    drawCameraRota(centerX(), centerY(), 1.0, animCounter * TWO_PI / 100, image, 255);
     drawShots();
 }
