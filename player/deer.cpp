@@ -181,7 +181,7 @@ void deer::addMp(int n) {
 }
 
 void deer::healWithFlash(int n) {
-    spawnShot(n, x + width / 2, y + height / 2, facing, SHOT_KIND_HEAL_FLASH);
+    spawnShot(n, centerX(), centerY(), facing, SHOT_KIND_HEAL_FLASH);
     heal(n);
 }
 
@@ -346,7 +346,7 @@ void deer::updateDying() {
     if (stateTimer % DEATH_PARTICLE_EVERY == 0 && stateTimer < DEATH_PARTICLE_FRAMES && voice != 6) {
         double angle = sysRand(30) * TWO_PI / 30;
         int kind = voice == 7 ? SHOT_KIND_DEATH_STAR : SHOT_KIND_DEATH_SPARK;
-        spawnShot(0, x + width / 2, y + height / 2, angle, kind);
+        spawnShot(0, centerX(), centerY(), angle, kind);
     }
     stateTimer += 1;
     if (stateTimer >= DEATH_FRAMES) state = PLAYER_DEAD;
@@ -358,7 +358,7 @@ void deer::updateShots() {
         Shot& shot = shots[i];
         if (shot.kind == SHOT_KIND_FREE) continue;
         shot.update();
-        if (shot.kind == SHOT_KIND_HEAL_FLASH) shot.setPosition(x + width / 2, y + height / 2);
+        if (shot.kind == SHOT_KIND_HEAL_FLASH) shot.setPosition(centerX(), centerY());
     }
 }
 

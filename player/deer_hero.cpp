@@ -136,8 +136,8 @@ void deer::deerSlash() {
         if (Shot* shot = steeredShot(*this, weaponInUse, SHOT_SLASH)) {
             double a = stateTimer * TWO_PI / 18;
             if (facing != 1) a = PI - a;
-            shot->setPosition(x + width / 2 + std::cos(a) * (width / 2 + 50) - 50,
-                              y + height / 2 + std::sin(a) * (height / 2 + 50) - 50);
+            shot->setPosition(centerX() + std::cos(a) * (width / 2 + 50) - 50,
+                              centerY() + std::sin(a) * (height / 2 + 50) - 50);
         }
     }
     image = imgShika03[1 + (stateTimer / 2) % 8];
@@ -179,7 +179,7 @@ void deer::deerSuperMove() {
     } else if (t == SUPER_CUT_IN) {
         cutIn(CUT_IN_HOLY_SWORD);
         // actionValue holds the sword shot's slot until the move ends.
-        actionValue = spawnShot(power * 7, x + width / 2 - 600 + 600 * facing, y + height / 2 - 120, facing,
+        actionValue = spawnShot(power * 7, centerX() - 600 + 600 * facing, centerY() - 120, facing,
                                 SHOT_HOLY_SWORD);
     } else if (t > SUPER_CUT_IN && t < SUPER_END) {
         blinkTimer = 1;

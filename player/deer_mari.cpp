@@ -172,7 +172,7 @@ void deer::mariCharge() {
 void deer::mariChargedSwing() {
     if (stateTimer == 0) {
         sndPlay(sndEHammer2, 1, 1);
-        spawnShot(0, x + width / 2, y + height / 2 - 18, 3.0, SHOT_KIND_FLASH);
+        spawnShot(0, centerX(), centerY() - 18, 3.0, SHOT_KIND_FLASH);
     }
     vy = 1;  // she hangs in the air
     stateTimer += 1;
