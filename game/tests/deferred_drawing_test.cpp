@@ -55,11 +55,12 @@ std::vector<uint64_t> playFrames(bool eager, const std::string& enemy, int flips
 TEST(DeferredDrawingInPlay, EveryFrameOfABusyFightEqualsTheEagerlyDrawnOne)
 {
     // A boss of many shots, blending and turned pictures, the status bar's
-    // texts, the pause menu's capture of the moment (the random input pauses
-    // now and then) and the player's death with its fade.
+    // texts, the player blinking after his hits, and the pause menu twice
+    // (the input of seed 23 presses D at flips 91 and 293): its capture of
+    // the moment, darkened under the menu.
     constexpr int kFlips = 420;
-    const std::vector<uint64_t> eager = playFrames(true, "matosu", kFlips, 11);
-    const std::vector<uint64_t> deferred = playFrames(false, "matosu", kFlips, 11);
+    const std::vector<uint64_t> eager = playFrames(true, "matosu", kFlips, 23);
+    const std::vector<uint64_t> deferred = playFrames(false, "matosu", kFlips, 23);
     ASSERT_EQ(eager.size(), size_t(kFlips - 30)) << "the input's last 30 flips hold Escape";
     ASSERT_EQ(deferred.size(), eager.size());
     for (size_t i = 0; i < eager.size(); ++i) EXPECT_EQ(deferred[i], eager[i]) << "flip " << i + 1;
