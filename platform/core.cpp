@@ -584,6 +584,8 @@ uint64_t hashBytes(const std::vector<uint8_t>& bytes) {
 }
 
 SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes);
+SDL_Surface* applyColourKey(SDL_Surface* argb);
+SDL_Texture* streamingTexture(const SDL_Surface* argb);
 
 const SDL_Surface* decodedPicture(const std::vector<uint8_t>& bytes) {
     const uint64_t h = hashBytes(bytes);
@@ -592,15 +594,7 @@ const SDL_Surface* decodedPicture(const std::vector<uint8_t>& bytes) {
         if (decodedPictures()[it->second].bytes == bytes) return decodedPictures()[it->second].surface.get();
     ++g_decodes;
     SDL_Surface* s = decodeBytes(bytes);
-    if (s && SDL_HasColorKey(s)) {
-        SDL_Surface* keyed = SDL_ConvertSurface(s, s->format, 0);
-        SDL_FreeSurface(s);
-        s = keyed;
-    }
-    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_FreeSurface(s);
-        s = nullptr;
-    }
+    if (s) s = applyColourKey(s);
     decodedIndex().emplace(h, decodedPictures().size());
     decodedPictures().push_back(DecodedPicture{bytes, {s, SDL_FreeSurface}});
     return s;
@@ -613,15 +607,9 @@ bool ensureDecoded(Texture& texture) {
     auto encoded = std::move(texture.encoded);
     const SDL_Surface* s = decodedPicture(*encoded);
     if (!s || s->w != texture.w || s->h != texture.h) return false;
-    texture.tex = SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    if (texture.tex && SDL_UpdateTexture(texture.tex, nullptr, s->pixels, s->pitch) != 0) {
-        SDL_DestroyTexture(texture.tex);
-        texture.tex = nullptr;
-    }
-    if (!texture.tex) return false;
-    SDL_SetTextureBlendMode(texture.tex, SDL_BLENDMODE_BLEND);
-    texture.readable = true;
-    return true;
+    texture.tex = streamingTexture(s);
+    texture.readable = texture.tex != nullptr;
+    return texture.readable;
 }
 
 // ---- Commands -------------------------------------------------------------
@@ -829,13 +817,10 @@ void submit(Command&& command) {
         return;
     }
     if (coversScreen(command)) {
-        if (c.backLog && c.backLog != c.frontLog) {
-            c.backLog->commands.clear();
-            c.backLog->standsAlone = true;
-            c.backLog->firstSerial = c.commandSerial + 1;
-        } else {
-            c.backLog = freshLog(true);
-        }
+        // What the back screen drew before is gone; a log the front screen
+        // does not show is cleared and used again.
+        if (c.backLog && c.backLog != c.frontLog) c.spareLog = std::move(c.backLog);
+        c.backLog = freshLog(true);
     } else if (!c.backLog) {
         c.backLog = freshLog(false);
     }
@@ -1041,30 +1026,50 @@ SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes) {
     return argb;
 }
 
-// Takes the surface. On the software renderer the texture is a streaming one,
-// whose pixels the modulation cache reads in place: the decoded picture is
-// kept once, in the texture. Its pixels are those SDL_CreateTextureFromSurface
-// would give (a colour key becomes transparency the same way).
+// Takes an ARGB8888 surface; gives it with its colour key (if any) turned
+// into transparency, as SDL_CreateTextureFromSurface would turn it, or null.
+SDL_Surface* applyColourKey(SDL_Surface* argb) {
+    if (argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_FreeSurface(argb);
+        return nullptr;
+    }
+    if (!SDL_HasColorKey(argb)) return argb;
+    SDL_Surface* keyed = SDL_ConvertSurface(argb, argb->format, 0);
+    SDL_FreeSurface(argb);
+    return keyed;
+}
+
+// A streaming texture holding the surface's pixels, for the software
+// renderer: the modulation cache reads its pixels in place.
+SDL_Texture* streamingTexture(const SDL_Surface* argb) {
+    SDL_Texture* tex = SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         argb->w, argb->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+// Takes the surface. On the software renderer the texture is a streaming one:
+// the decoded picture is kept once, in the texture. Its pixels are those
+// SDL_CreateTextureFromSurface would give.
 std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
     auto t = std::make_shared<Texture>();
     t->serial = g_nextTextureSerial++;
     t->w = s->w;
     t->h = s->h;
     if (core().software && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* keyed = SDL_HasColorKey(s) ? SDL_ConvertSurface(s, s->format, 0) : nullptr;
-        const SDL_Surface* from = keyed ? keyed : s;
-        t->tex = SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-        if (t->tex && SDL_UpdateTexture(t->tex, nullptr, from->pixels, from->pitch) != 0) {
-            SDL_DestroyTexture(t->tex);
-            t->tex = nullptr;
+        if (SDL_Surface* keyed = applyColourKey(s)) {
+            t->tex = streamingTexture(keyed);
+            SDL_FreeSurface(keyed);
         }
-        if (t->tex) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
         t->readable = t->tex != nullptr;
-        if (keyed) SDL_FreeSurface(keyed);
     } else {
         t->tex = SDL_CreateTextureFromSurface(core().renderer, s);
+        SDL_FreeSurface(s);
     }
-    SDL_FreeSurface(s);
     if (!t->tex) return nullptr;
     return t;
 }
