@@ -21,7 +21,6 @@ constexpr int KIND_EARTH_SHOT = 3;
 constexpr int KIND_BOMB = 4;
 constexpr int KIND_EARTH_BALL = 10;
 constexpr int KIND_DARK_SHOT = 61;
-constexpr int KIND_DARK_ORB = 78;
 constexpr int KIND_BREATH = 86;
 
 constexpr int STATE_IDLE = 1;
@@ -362,7 +361,7 @@ void purutin4::think(deer& player) {
             if (t == 40) boss::play(sndBmimi02);
             if (t < 520) {
                 for (int i = 0; i < (fierce ? 2 : 1); ++i) {
-                    spawnShotEx(power, cx - 10, cy - 10, spiralAngle(t), KIND_DARK_SHOT, 3);
+                    boss::darkBullet(*this, spiralAngle(t), 3);
                 }
             }
         }
@@ -401,7 +400,7 @@ void purutin4::think(deer& player) {
         if (t >= 40) {
             if (t == 40) boss::play(sndBmimi02);
             if (t < 520) {
-                if (t % 7 == 0) spawnShotEx(power, cx - 50, cy - 50, spiralAngle(t), KIND_DARK_ORB, 3);
+                if (t % 7 == 0) boss::darkOrb(*this, spiralAngle(t), 3);
                 if (t % 50 == 0) {
                     boss::play(sndEBom);
                     aimedCluster(*this, boss::aim(*this, player), fierce ? 8 : 4, 5);
