@@ -18,6 +18,12 @@ Rgba hsv(double h, double s, double v, int a = 255);
 Rgba shade(Rgba c, double factor);  // darker below 1, lighter above
 Rgba withAlpha(Rgba c, int a);
 
+// What every painter of the pack shares: the dark ink of outlines and
+// lettering, white, and pi.
+inline constexpr Rgba kInk{20, 16, 28, 255};
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+inline constexpr double kPi = 3.14159265358979323846;
+
 class Canvas {
 public:
     Canvas(int w, int h);

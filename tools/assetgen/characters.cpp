@@ -7,10 +7,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-const Rgba kInk = rgba(20, 16, 28);
-const Rgba kWhite = rgba(255, 255, 255);
 const Rgba kRim = rgba(255, 255, 255);  // the outer outline every playable figure wears
 
 // Draws in the 30 x 30 box of a figure that looks right: local coordinates,

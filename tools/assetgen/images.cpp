@@ -37,11 +37,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 const Rgba kBlack = rgba(0, 0, 0);
-const Rgba kWhite = rgba(255, 255, 255);
-const Rgba kInk = rgba(20, 16, 28);
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 

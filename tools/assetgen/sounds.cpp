@@ -16,7 +16,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRate = kSampleRate;
 
 enum class Wave { Sine, Square, Saw, Triangle };
