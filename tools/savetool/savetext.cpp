@@ -3,7 +3,6 @@
 #include <charconv>
 #include <map>
 #include <sstream>
-#include <vector>
 
 #include "player/deer.h"
 
@@ -26,10 +25,12 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Where each key's number lies in the walk over the file, and its range.
+// The number a key names in the record being filled, its range, and the
+// line that gave it (0 none yet).
 struct Slot {
-    int position;
+    int32_t* value;
     int32_t low, high;
+    int givenOn = 0;
 };
 
 }  // namespace
@@ -52,12 +53,10 @@ std::string toText(const SaveFile& file) {
 bool fromText(const std::string& text, SaveFile& file, std::string& error) {
     SaveFile result = newGame();
     std::map<std::string, Slot> slots;
-    forEachSaveNumber(result, [&](const SaveNumber& n, int32_t&) {
-        slots.emplace(keyOf(n), Slot{int(slots.size()), n.low, n.high});
+    forEachSaveNumber(result, [&](const SaveNumber& n, int32_t& value) {
+        slots.emplace(keyOf(n), Slot{&value, n.low, n.high});
     });
 
-    std::vector<int32_t> values(slots.size());
-    std::vector<int> givenOn(slots.size(), 0);  // the line that gave it, 0 none
     std::istringstream lines(text);
     std::string line;
     for (int lineNo = 1; std::getline(lines, line); ++lineNo) {
@@ -73,7 +72,7 @@ bool fromText(const std::string& text, SaveFile& file, std::string& error) {
         const std::string value = trimmed(line.substr(colon + 1));
         const auto slot = slots.find(key);
         if (slot == slots.end()) return refuse("unknown key '" + key + "'");
-        const Slot& s = slot->second;
+        Slot& s = slot->second;
         int32_t number = 0;
         const char* end = value.data() + value.size();
         const auto [stop, failure] = std::from_chars(value.data(), end, number);
@@ -81,17 +80,11 @@ bool fromText(const std::string& text, SaveFile& file, std::string& error) {
             return refuse(key + " takes a whole number, not '" + value + "'");
         if (number < s.low || number > s.high)
             return refuse(key + " takes " + std::to_string(s.low) + ".." + std::to_string(s.high) + ", not " + value);
-        if (givenOn[s.position] != 0)
-            return refuse(key + " was given already on line " + std::to_string(givenOn[s.position]));
-        givenOn[s.position] = lineNo;
-        values[s.position] = number;
+        if (s.givenOn != 0)
+            return refuse(key + " was given already on line " + std::to_string(s.givenOn));
+        s.givenOn = lineNo;
+        *s.value = number;
     }
-
-    int position = 0;
-    forEachSaveNumber(result, [&](const SaveNumber&, int32_t& value) {
-        if (givenOn[position] != 0) value = values[position];
-        ++position;
-    });
     file = result;
     return true;
 }
