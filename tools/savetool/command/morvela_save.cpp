@@ -7,12 +7,12 @@
 //   game's values, the check words computed as the game computes them. A bad
 //   line is refused with its number and nothing is written; an existing SAVE
 //   is replaced only once the new one is complete.
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "player/savefile.h"
 #include "tools/savetool/savetext.h"
 
@@ -28,18 +28,11 @@ int fail(const std::string& message) {
     return 1;
 }
 
-bool readFile(const std::string& path, std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 int decode(const std::string& savePath) {
-    std::string bytes;
-    if (!readFile(savePath, bytes)) return fail("cannot read " + savePath);
+    std::vector<uint8_t> bytes;
+    if (!platform::readPlainFile(savePath, bytes)) return fail("cannot read " + savePath);
     SaveFile file;
-    if (!decodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), file))
+    if (!decodeSaveFile(bytes.data(), bytes.size(), file))
         return fail(savePath + ": not a save the game loads (it would start a new game)");
     const std::string text = savetext::toText(file);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -47,11 +40,12 @@ int decode(const std::string& savePath) {
 }
 
 int encode(const std::string& textPath, const std::string& savePath) {
-    std::string text;
-    if (!readFile(textPath, text)) return fail("cannot read " + textPath);
+    std::vector<uint8_t> text;
+    if (!platform::readPlainFile(textPath, text)) return fail("cannot read " + textPath);
     SaveFile file;
     std::string error;
-    if (!savetext::fromText(text, file, error)) return fail(textPath + ": " + error + "; nothing written");
+    if (!savetext::fromText(std::string(text.begin(), text.end()), file, error))
+        return fail(textPath + ": " + error + "; nothing written");
     if (!writeSaveBytes(savePath.c_str(), encodeSaveFile(file))) return fail("cannot write " + savePath);
     return 0;
 }
