@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kScreenW = 640;
-constexpr int kScreenH = 480;
 constexpr int kStickDeadZone = 12000;
 
 struct Voice {
@@ -37,7 +35,8 @@ public:
         frequency_ = SDL_GetPerformanceFrequency();
 
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), kScreenW, kScreenH};
+        SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), platform::PICTURE_W,
+                       platform::PICTURE_H};
         if (!windowed) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
             desktopBounds(0, place);
@@ -47,7 +46,7 @@ public:
             SDL_Quit();
             return false;
         }
-        SDL_SetWindowMinimumSize(window_, kScreenW / 2, kScreenH / 2);
+        SDL_SetWindowMinimumSize(window_, platform::PICTURE_W / 2, platform::PICTURE_H / 2);
         const char* software = std::getenv("MORVELA_SOFTWARE_RENDERER");
         if (!(software && *software == '1'))
             renderer_ = SDL_CreateRenderer(window_, -1,
@@ -140,7 +139,7 @@ public:
 
     void present(SDL_Texture* front) override {
         SDL_SetRenderTarget(renderer_, nullptr);
-        int ow = kScreenW, oh = kScreenH;
+        int ow = platform::PICTURE_W, oh = platform::PICTURE_H;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         // The renderer moves its viewport only when it reads the window's size
         // event, which may come frames after a change of mode: take the
@@ -163,7 +162,7 @@ public:
         if (!window_) return;
         if (windowed) {
             SDL_SetWindowFullscreen(window_, 0);
-            SDL_SetWindowSize(window_, kScreenW, kScreenH);
+            SDL_SetWindowSize(window_, platform::PICTURE_W, platform::PICTURE_H);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         } else {
             SDL_Rect desktop;

@@ -4,13 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int PICTURE_W = 640;
-constexpr int PICTURE_H = 480;
-
-}  // namespace
-
 Letterbox letterbox(int outputW, int outputH)
 {
     if (outputW <= 0 || outputH <= 0) return {};

@@ -3,6 +3,10 @@
 
 namespace platform {
 
+// The game's picture, in its own pixels.
+inline constexpr int PICTURE_W = 640;
+inline constexpr int PICTURE_H = 480;
+
 struct Letterbox {
     int x = 0, y = 0, w = 0, h = 0;  // the picture's rectangle in output pixels
     bool nearest = false;            // whole-multiple scaling: no smoothing
