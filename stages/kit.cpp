@@ -218,16 +218,11 @@ void talkedFight(STAGE& stage, Messenger& opening, Messenger& closing, deer& pla
     closeFight(stage, closing, player, fight.kills, fight.great);
 }
 
-void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far)
-{
-    stage.gates[0].set(far, far, arriveX, arriveY, destId);
-    stage.gateCount = 1;
-    stage.gates[0].trigger = GATE_WARP_FADE;
-}
-
 void scriptedGate(STAGE& stage, const Warp& warp, int far)
 {
-    scriptedGate(stage, warp.destId, warp.arriveX, warp.arriveY, far);
+    stage.gates[0].set(far, far, warp.arriveX, warp.arriveY, warp.destId);
+    stage.gateCount = 1;
+    stage.gates[0].trigger = GATE_WARP_FADE;
 }
 
 bool addDoor(STAGE& stage, const Door& door, int slot)
@@ -272,11 +267,6 @@ ListedEntrance::ListedEntrance(const Door& door) : warp{door.destId, door.arrive
 ListedEntrance::ListedEntrance(const Warp& listedWarp) : warp(listedWarp)
 {
     entranceList().push_back(this);
-}
-
-const std::vector<const ListedEntrance*>& listedEntrances()
-{
-    return entranceList();
 }
 
 bool entranceInto(int id, int& arriveX, int& arriveY)

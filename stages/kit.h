@@ -327,7 +327,6 @@ void talkedFight(STAGE& stage, Messenger& opening, Messenger& closing, deer& pla
 
 // Gate 0 parked far outside the map with trigger 1: the next frame's gate
 // step takes the player to (arriveX, arriveY) of destId, with the fade.
-void scriptedGate(STAGE& stage, int destId, int arriveX, int arriveY, int far = StageGate::OUTSIDE);
 void scriptedGate(STAGE& stage, const Warp& warp, int far = StageGate::OUTSIDE);
 
 // A door added by the script: when gateCount is `slot`, the gate is written
@@ -349,7 +348,6 @@ struct ListedEntrance {
     ListedEntrance(const Warp& warp);
     Warp warp;
 };
-const std::vector<const ListedEntrance*>& listedEntrances();
 
 // Where the gate that leads into room `id` puts the player: the first door
 // into it that the stages of its cell write at build (the cell, then its

@@ -405,7 +405,7 @@ TEST_F(Kit, ScriptedGateIsTakenOnTheNextFrameWithTheFade) {
         auto* s = new Rig(0);
         s->bgmNumber = 3;
         s->scriptHook = [](Rig& st, deer&) {
-            if (st.calls.size() == 6) kit::scriptedGate(st, TO, 300, 100);  // on the 3rd update
+            if (st.calls.size() == 6) kit::scriptedGate(st, {TO, 300, 100});  // on the 3rd update
         };
         return s;
     });
