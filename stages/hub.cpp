@@ -46,13 +46,6 @@ bool board(Messenger& box, const Board& board, deer& player)
     return true;
 }
 
-bool leadingTalk(STAGE& stage, Messenger& box, deer& player, const Room& room)
-{
-    if (box.update(player) != OBJECT_WINDOW) return false;
-    kit::scriptedGate(stage, room);
-    return true;
-}
-
 void drawBoxes(Messenger& leading, Messenger& board)
 {
     if (leading.active == 1) leading.draw();
@@ -80,7 +73,7 @@ void placeMarker(STAGE& stage, const Town& town, EnemyPool goalPool)
 void townScript(STAGE& stage, const Town& town, Messenger& guide, Messenger& board, EnemyPool goalPool,
                 deer& player)
 {
-    leadingTalk(stage, guide, player, town.guide.room);
+    kit::leadingTalk(stage, guide, player, town.guide.room);
     if (kit::goalTouched(goalPool, player)) kit::setClear(stage, false);
     // A constructed box is inactive until filled: the board is written once,
     // on the first update, from the times stored on entry.

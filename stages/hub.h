@@ -92,12 +92,7 @@ bool board(Messenger& box, const Board& board, deer& player);
 // (arriveX, arriveY).
 using Room = kit::Warp;
 
-// The talk that leads into the side fight: read like a talk box; when it has
-// just run, the scripted gate to the room (the next frame moves the player
-// there with the fade). True on that update.
-bool leadingTalk(STAGE& stage, Messenger& box, deer& player, const Room& room);
-
-// The leading talk, then the board, each while it is active.
+// The leading talk (kit::leadingTalk), then the board, each while it is active.
 void drawBoxes(Messenger& leading, Messenger& board);
 
 // ---- The town ----------------------------------------------------------------------

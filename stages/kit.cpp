@@ -225,6 +225,13 @@ void scriptedGate(STAGE& stage, const Warp& warp, int far)
     stage.gates[0].trigger = GATE_WARP_FADE;
 }
 
+bool leadingTalk(STAGE& stage, Messenger& box, deer& player, const Warp& warp)
+{
+    if (box.update(player) != OBJECT_WINDOW) return false;
+    scriptedGate(stage, warp);
+    return true;
+}
+
 bool addDoor(STAGE& stage, const Door& door, int slot)
 {
     if (slot < 0 || slot >= STAGE_GATES || stage.gateCount != slot) return false;

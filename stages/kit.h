@@ -329,6 +329,11 @@ void talkedFight(STAGE& stage, Messenger& opening, Messenger& closing, deer& pla
 // step takes the player to (arriveX, arriveY) of destId, with the fade.
 void scriptedGate(STAGE& stage, const Warp& warp, int far = StageGate::OUTSIDE);
 
+// A talk that leads elsewhere: read like a talk box; when it has just run,
+// the scripted gate to `warp` (the next frame moves the player there with
+// the fade). True on that update.
+bool leadingTalk(STAGE& stage, Messenger& box, deer& player, const Warp& warp);
+
 // A door added by the script: when gateCount is `slot`, the gate is written
 // as a door and counted. True when it was added (so once).
 bool addDoor(STAGE& stage, const Door& door, int slot = 0);

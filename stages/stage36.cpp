@@ -171,7 +171,7 @@ void stage36B::placeEnemies()
 // throws the hero into the other world.
 void stage36B::script(deer& player)
 {
-    if (gorozoMessenger.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, AFTER_GOROZO);
+    kit::leadingTalk(*this, gorozoMessenger, player, AFTER_GOROZO);
 }
 
 void stage36B::drawExtras()

@@ -1,7 +1,6 @@
 #include "stages/stage81.h"
 
 #include "player/deer.h"
-#include "stages/hub.h"
 #include "stages/kit.h"
 
 namespace {
@@ -154,7 +153,7 @@ void stage81::placeEnemies()
 
 void stage81::script(deer& player)
 {
-    hub::leadingTalk(*this, aiMessenger, player, AFTER_AI);
+    kit::leadingTalk(*this, aiMessenger, player, AFTER_AI);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
 }
 

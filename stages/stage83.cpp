@@ -96,7 +96,7 @@ void stage83::build()
 // Reading the sign is remembering: the memory follows at once.
 void stage83::script(deer& player)
 {
-    if (sign.update(player) == OBJECT_WINDOW) kit::scriptedGate(*this, INTO_THE_MEMORY);
+    kit::leadingTalk(*this, sign, player, INTO_THE_MEMORY);
 }
 
 void stage83::drawExtras()

@@ -1,7 +1,6 @@
 #include "stages/stage85.h"
 
 #include "player/deer.h"
-#include "stages/hub.h"
 #include "stages/kit.h"
 #include "stages/stage81.h"
 
@@ -139,7 +138,7 @@ void stage85::placeEnemies()
 
 void stage85::script(deer& player)
 {
-    hub::leadingTalk(*this, aiMessenger, player, AFTER_AI);
+    kit::leadingTalk(*this, aiMessenger, player, AFTER_AI);
     if (kit::goalTouched(goalPool, player)) kit::setClear(*this, false);
 }
 
