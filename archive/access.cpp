@@ -1,5 +1,6 @@
 #include "archive/access.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "archive/lz.h"
@@ -10,16 +11,30 @@ namespace {
 
 size_t blockSize(const Archive& a) { return a.header.blockSize; }
 
+constexpr const char* kNotAnArchive = "not an archive, or packed with another key";
+constexpr const char* kCutShort = "cut short";
+
+// Fails an open, saying why when the caller asked.
+int refuse(std::string* whyNot, const std::string& reason) {
+    if (whyNot) *whyNot = reason;
+    return -1;
+}
+
+std::string versionTooNew(int version) {
+    return "version " + std::to_string(version) + ", newer than the versions 0 to " +
+           std::to_string(kMaxArchiveVersion) + " this game reads";
+}
+
 // The header's regions must lie inside the file and the tables inside the
-// block, with room for the root's directory entry.
-bool layoutValid(const ArchiveHeader& h, uint64_t fileSize) {
-    if (h.version > kMaxArchiveVersion) return false;
-    if (fileSize < headerSize(h.version)) return false;
-    if (uint64_t(h.blockOffset) + h.blockSize > fileSize) return false;
-    if (h.fileTableOffset > h.blockSize) return false;
-    if (uint64_t(h.directoryTableOffset) + kDirectoryEntrySize > h.blockSize) return false;
-    if (h.dataOffset > fileSize) return false;
-    return true;
+// block, with room for the root's directory entry. Empty when they do.
+std::string layoutProblem(const ArchiveHeader& h, uint64_t fileSize) {
+    if (h.version > kMaxArchiveVersion) return versionTooNew(h.version);
+    if (fileSize < headerSize(h.version)) return kCutShort;
+    if (uint64_t(h.blockOffset) + h.blockSize > fileSize) return "its directory lies past the end of the file";
+    if (h.fileTableOffset > h.blockSize || uint64_t(h.directoryTableOffset) + kDirectoryEntrySize > h.blockSize)
+        return "its tables lie outside its directory";
+    if (h.dataOffset > fileSize) return "its data lies past the end of the file";
+    return {};
 }
 
 void setTables(Archive& a) {
@@ -45,17 +60,20 @@ bool checkKey(const uint8_t* scrambled8, ArchiveKey& key) {
     return magicMatches(head);
 }
 
-int openFromImage(Archive& a, std::vector<uint8_t>&& image, const char* keyString, const std::string& path) {
+int openFromImage(Archive& a, std::vector<uint8_t>&& image, const char* keyString, const std::string& path,
+                  std::string* whyNot) {
     if (a.opened) return -1;
     initArchiveState(a);
-    if (image.size() < 8) return -1;
+    if (image.size() < 8) return refuse(whyNot, kCutShort);
     ArchiveKey key;
     makeArchiveKey(keyString, key);
-    if (!checkKey(image.data(), key)) return -1;
+    if (!checkKey(image.data(), key)) return refuse(whyNot, kNotAnArchive);
     xorWithArchiveKey(image.size(), image.data(), 0, key);
-    if (image.size() < headerSize(readU16(image.data() + 2))) return -1;
+    const int version = readU16(image.data() + 2);
+    if (version > kMaxArchiveVersion) return refuse(whyNot, versionTooNew(version));
+    if (image.size() < headerSize(version)) return refuse(whyNot, kCutShort);
     ArchiveHeader header = parseHeader(image.data());
-    if (!layoutValid(header, image.size())) return -1;
+    if (std::string problem = layoutProblem(header, image.size()); !problem.empty()) return refuse(whyNot, problem);
     a.image = std::move(image);
     a.header = header;
     a.key = key;
@@ -186,30 +204,32 @@ void initArchiveState(Archive& a) {
     a.opened = false;
 }
 
-int openArchiveFromFile(Archive& a, const char* path, const char* keyString) {
+int openArchiveFromFile(Archive& a, const char* path, const char* keyString, std::string* whyNot) {
     if (a.opened || path == nullptr) return -1;
     if (std::strlen(path) >= kMaxArchivePath) return -1;
     initArchiveState(a);
+    errno = 0;
     auto file = PlainFile::open(path);
-    if (!file) return -1;
+    if (!file) return refuse(whyNot, errno != 0 ? std::strerror(errno) : "not a regular file");
     const uint64_t fileSize = file->size();
     ArchiveKey key;
     makeArchiveKey(keyString, key);
 
     uint8_t head[28];
-    if (fileSize < 8 || file->read(head, 1, 8) != 8) return -1;
-    if (!checkKey(head, key)) return -1;
+    if (fileSize < 8 || file->read(head, 1, 8) != 8) return refuse(whyNot, kCutShort);
+    if (!checkKey(head, key)) return refuse(whyNot, kNotAnArchive);
     xorWithArchiveKey(8, head, 0, key);
     const int version = readU16(head + 2);
-    if (version > kMaxArchiveVersion) return -1;
+    if (version > kMaxArchiveVersion) return refuse(whyNot, versionTooNew(version));
     const size_t rest = headerSize(version) - 8;
-    if (readUnscrambled(*file, head + 8, rest, key) != rest) return -1;
+    if (readUnscrambled(*file, head + 8, rest, key) != rest) return refuse(whyNot, kCutShort);
     ArchiveHeader header = parseHeader(head);
-    if (!layoutValid(header, fileSize)) return -1;
+    if (std::string problem = layoutProblem(header, fileSize); !problem.empty()) return refuse(whyNot, problem);
 
     std::vector<uint8_t> block(header.blockSize);
-    if (file->seek(header.blockOffset, 0) != 0) return -1;
-    if (readUnscrambled(*file, block.data(), block.size(), key) != block.size()) return -1;
+    if (file->seek(header.blockOffset, 0) != 0 ||
+        readUnscrambled(*file, block.data(), block.size(), key) != block.size())
+        return refuse(whyNot, "its directory cannot be read");
 
     a.header = header;
     a.key = key;
@@ -225,14 +245,15 @@ int openArchiveFromFile(Archive& a, const char* path, const char* keyString) {
 
 int openArchiveFromMemory(Archive& a, const uint8_t* image, size_t imageSize, const char* keyString) {
     if (a.opened || image == nullptr) return -1;
-    return openFromImage(a, std::vector<uint8_t>(image, image + imageSize), keyString, std::string());
+    return openFromImage(a, std::vector<uint8_t>(image, image + imageSize), keyString, std::string(), nullptr);
 }
 
-int openArchiveLoaded(Archive& a, const char* path, const char* keyString) {
+int openArchiveLoaded(Archive& a, const char* path, const char* keyString, std::string* whyNot) {
     if (a.opened || path == nullptr || std::strlen(path) >= kMaxArchivePath) return -1;
     std::vector<uint8_t> image;
-    if (!readWholePlainFile(path, image)) return -1;
-    return openFromImage(a, std::move(image), keyString, path);
+    errno = 0;
+    if (!readWholePlainFile(path, image)) return refuse(whyNot, errno != 0 ? std::strerror(errno) : "cannot be read");
+    return openFromImage(a, std::move(image), keyString, path, whyNot);
 }
 
 int closeArchive(Archive& a) {

@@ -44,14 +44,15 @@ struct ArchiveListing {
 };
 
 void initArchiveState(Archive& archive);
-// 0, or -1 with the archive left unopened.
-int openArchiveFromFile(Archive& archive, const char* path, const char* keyString);
+// 0, or -1 with the archive left unopened and, in whyNot when given, what is
+// wrong with the file in a few words ("cut short", ...).
+int openArchiveFromFile(Archive& archive, const char* path, const char* keyString, std::string* whyNot = nullptr);
 // Serves a copy of the image (a whole archive file, scrambled); the caller's
 // bytes are never changed. 0 or -1.
 int openArchiveFromMemory(Archive& archive, const uint8_t* image, size_t imageSize, const char* keyString);
 // Reads the whole file at once and serves it from memory; members still open
-// by the archive's path. 0 or -1.
-int openArchiveLoaded(Archive& archive, const char* path, const char* keyString);
+// by the archive's path. 0, or -1 with whyNot as above.
+int openArchiveLoaded(Archive& archive, const char* path, const char* keyString, std::string* whyNot = nullptr);
 int closeArchive(Archive& archive);
 int terminateArchive(Archive& archive);
 const uint8_t* getArchiveImage(const Archive& archive);

@@ -5,19 +5,34 @@
 
 namespace archive {
 
-bool readAsset(const std::string& normalizedPath, std::vector<uint8_t>& out) {
+namespace {
+
+void configureFromPlatform() {
     const platform::ArchiveSettings& settings = platform::archiveSettings();
-    if (!settings.enabled) return platform::readPlainFile(normalizedPath, out);
     configureArchiveLookup(settings.extension.c_str(), settings.keyString.c_str());
+}
+
+bool archiveUsable(const std::string& archivePath) {
+    configureFromPlatform();
+    return checkArchiveFile(archivePath);
+}
+
+}  // namespace
+
+bool readAsset(const std::string& normalizedPath, std::vector<uint8_t>& out) {
+    if (!platform::archiveSettings().enabled) return platform::readPlainFile(normalizedPath, out);
+    configureFromPlatform();
     return readWholeFile(normalizedPath.c_str(), out);
 }
 
 void install() {
     initArchiveLayer();
     platform::setAssetReader(readAsset);
+    platform::setArchiveCheck(archiveUsable);
 }
 
 void uninstall() {
+    platform::setArchiveCheck(nullptr);
     platform::setAssetReader(nullptr);
     endArchiveLayer();
 }

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "platform/files.h"
+#include "platform/report.h"
+
 namespace archive {
 
 LookupState& lookupState() {
@@ -95,14 +98,44 @@ bool servedFolder(const std::string& prefix, const std::string& base) {
            prefix[base.size()] == '/';
 }
 
+void forgetCachedArchive(LookupState& st) {
+    st.cachedSlot = -1;
+    st.cachedArchivePath.clear();
+    st.cachedFolder.clear();
+    st.cachedPrefixLength = 0;
+}
+
+// A damaged archive would otherwise only show as every file of its folder
+// failing to load, one by one: it is named itself, once a run.
+void reportDamaged(const std::string& archivePath, const std::string& reason) {
+    LookupState& st = lookupState();
+    if (!st.reportedDamaged.insert(archivePath).second) return;
+    std::string name = archivePath;
+    if (!st.baseFolder.empty() && name.compare(0, st.baseFolder.size(), st.baseFolder) == 0 &&
+        name.size() > st.baseFolder.size() && name[st.baseFolder.size()] == '/')
+        name.erase(0, st.baseFolder.size() + 1);
+    platform::reportProblem(name + " is damaged (" + reason + ") and is not used");
+}
+
+// The archive that stands in for the folder at prefix, as a slot with one
+// reference taken, or -1.
+int openFolderArchive(const std::string& prefix, const std::string& extension, std::string& archivePath) {
+    const std::string named = prefix + "." + extension;
+    const std::string onDisk = platform::findFileIgnoringCase(named);
+    // A file gone from the disk may still be open in the cache under its name.
+    archivePath = onDisk.empty() ? named : onDisk;
+    std::string whyNot;
+    const int slot = openArchiveByPath(-1, archivePath, 0, 0, &whyNot);
+    if (slot < 0 && !onDisk.empty() && !whyNot.empty()) reportDamaged(archivePath, whyNot);
+    return slot;
+}
+
 }  // namespace
 
 void setLookupBaseFolder(const std::string& folder) {
     LookupState& st = lookupState();
     st.baseFolder = folder;
-    st.cachedSlot = -1;
-    st.cachedArchivePath.clear();
-    st.cachedPrefixLength = 0;
+    forgetCachedArchive(st);
 }
 
 int findArchiveForPath(const char* path, int& slot, std::string* archivePath, std::string* memberPath) {
@@ -112,8 +145,7 @@ int findArchiveForPath(const char* path, int& slot, std::string* archivePath, st
     if (st.baseFolder.empty() && !currentFolder(st.baseFolder)) return kNoArchive;
 
     const size_t cached = st.cachedPrefixLength;
-    if (cached != 0 && full.size() > cached && full.compare(0, cached, st.cachedArchivePath, 0, cached) == 0 &&
-        full[cached] == '/') {
+    if (cached != 0 && full.size() > cached && full.compare(0, cached, st.cachedFolder) == 0 && full[cached] == '/') {
         int s = openArchiveByPath(st.cachedSlot, st.cachedArchivePath, 0, 0);
         if (s >= 0) {
             slot = s;
@@ -122,9 +154,7 @@ int findArchiveForPath(const char* path, int& slot, std::string* archivePath, st
             return kArchiveFound;
         }
         // Gone since: forget it and search again.
-        st.cachedSlot = -1;
-        st.cachedArchivePath.clear();
-        st.cachedPrefixLength = 0;
+        forgetCachedArchive(st);
     }
 
     const std::string extension = st.extension.empty() ? std::string("ARC") : st.extension;
@@ -133,12 +163,13 @@ int findArchiveForPath(const char* path, int& slot, std::string* archivePath, st
         if (full[j] != '/') continue;
         const std::string prefix = full.substr(0, j);
         if (!servedFolder(prefix, st.baseFolder)) continue;
-        const std::string candidate = prefix + "." + extension;
-        if (candidate.size() >= kMaxArchivePath) return kNoArchive;
-        int s = openArchiveByPath(-1, candidate, 0, 0);
+        if (prefix.size() + 1 + extension.size() >= kMaxArchivePath) return kNoArchive;
+        std::string candidate;
+        int s = openFolderArchive(prefix, extension, candidate);
         if (s < 0) continue;
         st.cachedSlot = s;
         st.cachedArchivePath = candidate;
+        st.cachedFolder = prefix;
         st.cachedPrefixLength = prefix.size();
         slot = s;
         if (archivePath) *archivePath = candidate;
@@ -148,7 +179,8 @@ int findArchiveForPath(const char* path, int& slot, std::string* archivePath, st
     return kNoArchive;
 }
 
-int openArchiveByPath(int hint, const std::string& archivePath, int memoryLoad, int /*asynchronous*/) {
+int openArchiveByPath(int hint, const std::string& archivePath, int memoryLoad, int /*asynchronous*/,
+                      std::string* whyNot) {
     LookupState& st = lookupState();
     if (archivePath.empty() || archivePath.size() >= kMaxArchivePath) return -1;
     if (hint >= 0 && hint < kMaxArchives && st.slots[hint] && st.slots[hint]->path == archivePath) {
@@ -180,14 +212,27 @@ int openArchiveByPath(int hint, const std::string& archivePath, int memoryLoad, 
 
     auto slot = std::make_unique<ArchiveSlot>();
     const char* key = st.keyStringSet ? st.keyString.c_str() : nullptr;
-    int r = memoryLoad ? openArchiveLoaded(slot->archive, archivePath.c_str(), key)
-                       : openArchiveFromFile(slot->archive, archivePath.c_str(), key);
+    int r = memoryLoad ? openArchiveLoaded(slot->archive, archivePath.c_str(), key, whyNot)
+                       : openArchiveFromFile(slot->archive, archivePath.c_str(), key, whyNot);
     if (r != 0) return -1;
     slot->referenceCount = 1;
     slot->path = archivePath;
     st.slots[chosen] = std::move(slot);
     st.archiveCount += 1;
     return chosen;
+}
+
+bool archiveOpens(const std::string& path) {
+    std::string full;
+    if (makeFullPath(full, path.c_str()) != 0) return false;
+    std::string whyNot;
+    const int slot = openArchiveByPath(-1, full, 0, 0, &whyNot);
+    if (slot < 0) {
+        if (!whyNot.empty()) reportDamaged(full, whyNot);
+        return false;
+    }
+    releaseArchiveReference(slot);
+    return true;
 }
 
 void freeUnusedArchives() {

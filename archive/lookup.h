@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "archive/access.h"
@@ -35,8 +36,10 @@ struct LookupState {
     std::string keyString;     // at most 12 bytes
     int cachedSlot = -1;
     std::string cachedArchivePath;
+    std::string cachedFolder;       // the folder it stands in for, as the path spelled it
     size_t cachedPrefixLength = 0;  // 0: nothing cached
     std::string baseFolder;         // archives serve only folders below it
+    std::set<std::string> reportedDamaged;  // archives already named as damaged
 };
 LookupState& lookupState();
 
@@ -51,10 +54,19 @@ int makeFullPath(std::string& out, const char* path);
 
 enum : int { kArchiveFound = 0, kNoArchive = -1, kPathRefused = -2 };
 // kArchiveFound with one reference taken on slot, kNoArchive, or
-// kPathRefused for a path too long to handle.
+// kPathRefused for a path too long to handle. The archive of a folder is
+// the file named after it in any case (see platform::findFileIgnoringCase);
+// archivePath receives the name as it is on the disk. An archive that is
+// there but cannot be opened is no candidate: it is named once on standard
+// error with the reason, and the walk goes on.
 int findArchiveForPath(const char* path, int& slot, std::string* archivePath, std::string* memberPath);
-// The archive's slot with one reference taken, or -1.
-int openArchiveByPath(int hint, const std::string& archivePath, int memoryLoad, int asynchronous);
+// The archive's slot with one reference taken, or -1 (with the reason in
+// whyNot when the file is there but is no archive that can be read).
+int openArchiveByPath(int hint, const std::string& archivePath, int memoryLoad, int asynchronous,
+                      std::string* whyNot = nullptr);
+// Whether the archive file at path opens (it then stays in the cache); when
+// it does not, it is named once as damaged, as the walk does.
+bool archiveOpens(const std::string& path);
 // Closes every archive nobody uses.
 void freeUnusedArchives();
 

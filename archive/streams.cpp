@@ -256,6 +256,13 @@ void configureArchiveLookup(const char* extension, const char* keyString) {
     arcSetKeyStringImpl(keyString);
 }
 
+bool checkArchiveFile(const std::string& path) {
+    LayerState& L = layer();
+    std::lock_guard<std::mutex> guard(L.lock);
+    if (!L.started) startLocked();
+    return archiveOpens(path);
+}
+
 bool readWholeFile(const char* path, std::vector<uint8_t>& out) {
     out.clear();
     const StreamFunctionTable& fn = archiveStreamFunctions();

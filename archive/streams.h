@@ -73,6 +73,10 @@ const StreamFunctionTable& archiveStreamFunctions();
 // (empty: none) under the layer's lock.
 void configureArchiveLookup(const char* extension, const char* keyString);
 
+// Whether the archive file at path opens, under the layer's lock (see
+// archiveOpens); starts the layer when it has not started.
+bool checkArchiveFile(const std::string& path);
+
 // A whole-file load as the asset loaders make it: open, seek to the end, tell,
 // back to the start, one read, close. False when the file cannot be opened
 // or read.

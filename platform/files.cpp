@@ -15,7 +15,16 @@ namespace platform {
 
 namespace {
 AssetReader g_reader = nullptr;
+ArchiveCheck g_archiveCheck = nullptr;
 ArchiveSettings g_archive;
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
 }  // namespace
 
 std::string normalizePath(const char* path) {
@@ -58,10 +67,34 @@ const ArchiveSettings& archiveSettings() { return g_archive; }
 
 ArchiveSettings& mutableArchiveSettings() { return g_archive; }
 
+void setArchiveCheck(ArchiveCheck check) { g_archiveCheck = check; }
+
 bool assetFolderPresent(const std::string& folder) {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) return true;
-    return g_archive.enabled && std::filesystem::is_regular_file(folder + "." + g_archive.extension, error);
+    if (!g_archive.enabled) return false;
+    const std::string archive = findFileIgnoringCase(folder + "." + g_archive.extension);
+    return !archive.empty() && (g_archiveCheck == nullptr || g_archiveCheck(archive));
+}
+
+std::string findFileIgnoringCase(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) return path;
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // Directory order differs between file systems: the smallest name is
+    // taken so that every run chooses the same file.
+    std::string best;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        if (!sameIgnoringCase(candidate, name) || (!best.empty() && candidate >= best)) continue;
+        std::error_code kind;
+        if (fs::is_regular_file(it->path(), kind)) best = candidate;
+    }
+    if (best.empty()) return {};
+    return slash == std::string::npos ? best : path.substr(0, slash + 1) + best;
 }
 
 namespace {

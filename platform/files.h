@@ -33,9 +33,21 @@ struct ArchiveSettings {
 const ArchiveSettings& archiveSettings();
 
 // Whether anything of an asset folder ("Image", "Sound") can be read: the
-// folder is there, or its archive (the folder, a dot and the extension)
-// while archive lookup is on.
+// folder is there, or, while archive lookup is on, its archive (the folder,
+// a dot and the extension, in any case) is there and passes the installed
+// archive check.
 bool assetFolderPresent(const std::string& folder);
+
+// Tells whether an archive file can be opened (and says why not); the
+// archive layer installs it. nullptr: any regular file counts.
+using ArchiveCheck = bool (*)(const std::string& archivePath);
+void setArchiveCheck(ArchiveCheck check);
+
+// The regular file named by path with any case of the letters a-z in its
+// last component: path itself when it is one, else the first such name in
+// byte order, else "". The archives were made on a system whose file names
+// ignore case, where "IMAGE.HAL" and "image.hal" name the same file.
+std::string findFileIgnoringCase(const std::string& path);
 
 // Writes `size` bytes to `path` in the working folder through a temporary
 // file beside it (the path and ".tmp") that is renamed over it once fully

@@ -138,3 +138,43 @@ TEST_F(EndToEnd, AMemberMissingFromTheArchiveIsNotTakenFromTheFolder) {
     EXPECT_NE(sndLoad("Sound\\enter.wav"), -1);  // no Sound.hal: the folder serves
     sysEnd();
 }
+
+TEST_F(EndToEnd, ADamagedArchiveIsNamedOnceInsteadOfEveryFileItHolds) {
+    const std::string damaged =
+        "morvela: Image.hal is damaged (not an archive, or packed with another key) and is not used";
+    struct Case {
+        const char* what;
+        bool imageFolder;
+        int status;
+        std::vector<std::string> lines;  // "{cwd}" stands for the game's folder
+    } cases[] = {
+        // The pictures cannot be read at all: the game says why and stops.
+        {"archive alone", false, MISSING_FILES_STATUS,
+         {damaged, "morvela: cannot find the pictures: looked in {cwd} for Image/ or Image.hal"}},
+        // The folder beside it serves, and the game plays.
+        {"archive and folder", true, 0, {damaged}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A game folder of its own, so that the archive is new to the layer.
+        std::filesystem::create_directory(c.what);
+        std::filesystem::current_path(c.what);
+        archive::uninstall();
+        archive::install();
+        writeFile("Image.hal", bytesOf("Image.hal, but written by nothing that writes archives"));
+        std::filesystem::create_directory_symlink(kGameDir / "Sound", "Sound");
+        if (c.imageFolder) std::filesystem::create_directory_symlink(kGameDir / "Image", "Image");
+
+        CapturedStandardError err;
+        headless::Config config;
+        config.flipLimit = 3;
+        headless::use(config);
+        EXPECT_EQ(gameEntry(), c.status);
+        std::vector<std::string> expected = c.lines;
+        for (std::string& line : expected)
+            if (const size_t at = line.find("{cwd}"); at != std::string::npos)
+                line.replace(at, 5, std::filesystem::current_path().string());
+        EXPECT_EQ(err.lines(), expected);
+        std::filesystem::current_path("..");
+    }
+}

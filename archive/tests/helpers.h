@@ -1,61 +1,16 @@
-// Shared by the archive tests: a scratch folder that is the working folder for
-// the test's duration, and small archive builders.
+// Shared by the archive tests that use the archive writer: small archive
+// builders on top of the scratch folder.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "archive/streams.h"
+#include "scratch_folder.h"
 #include "tools/pack/writer.h"
 
 namespace testing_archive {
-
-inline std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
-
-inline void writeFile(const std::string& path, const std::vector<uint8_t>& data) {
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-}
-
-inline std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Makes a fresh folder, works inside it and restarts the archive layer there
-// so that archives are looked for below it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char pattern[] = "/tmp/morvela-archive-XXXXXX";
-        path_ = mkdtemp(pattern);
-        char cwd[4096];
-        previous_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
-        chdir(path_.c_str());
-        archive::endArchiveLayer();
-        archive::initArchiveLayer();
-        archive::configureArchiveLookup("hal", nullptr);
-    }
-    ~ScratchFolder() {
-        archive::endArchiveLayer();
-        chdir(previous_.c_str());
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    std::string previous_;
-};
 
 // 0..n-1 bytes of a repeating but not trivial pattern.
 inline std::vector<uint8_t> patternBytes(size_t n, uint32_t seed = 1) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "archive/lookup.h"
+#include "platform/files.h"
 #include "helpers.h"
 
 using namespace archive;
@@ -82,12 +83,82 @@ TEST_F(Lookup, ArchiveNamedAfterAFolderStandsInForIt) {
     EXPECT_EQ(archiveFor("Image/sub/x.png", &member), "Image.hal");
     EXPECT_EQ(member, "sub/x.png");
     EXPECT_EQ(archiveFor((base + "/Image/door.png").c_str()), "Image.hal");
-    // The caller's case names the archive file.
-    EXPECT_EQ(archiveFor("IMAGE/door.png"), "");
+    EXPECT_EQ(archiveFor("IMAGE/door.png"), "Image.hal");
     // Neither a file beside the folders nor a path of another folder.
     EXPECT_EQ(archiveFor("Image.hal"), "");
     EXPECT_EQ(archiveFor("Sound/enter.wav"), "");
     EXPECT_EQ(archiveFor("Image2/door.png"), "");
+}
+
+TEST_F(Lookup, ArchiveFileIsFoundInAnyCase) {
+    struct Case {
+        std::vector<std::string> onDisk;
+        const char* expected;
+    } cases[] = {
+        {{"Image.hal"}, "Image.hal"},
+        {{"IMAGE.HAL"}, "IMAGE.HAL"},
+        {{"image.hal"}, "image.hal"},
+        {{"iMaGe.hAl"}, "iMaGe.hAl"},
+        // Several spellings: the game's own first, else the first in byte order.
+        {{"image.hal", "IMAGE.HAL", "Image.hal"}, "Image.hal"},
+        {{"image.hal", "IMAGE.HAL"}, "IMAGE.HAL"},
+        {{"imAge.hal", "image.hal"}, "imAge.hal"},
+        // Names that only look alike are not it.
+        {{"Image.hal.bak", "Images.hal", "Image_hal"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onDisk.front());
+        for (const std::string& name : c.onDisk) writeFile(name, archiveWith({"door.png"}));
+        freeUnusedArchives();
+        setLookupBaseFolder(base);  // forget the last archive found
+        EXPECT_EQ(archiveFor("Image/door.png"), c.expected);
+        EXPECT_EQ(platform::findFileIgnoringCase("Image.hal"), c.expected);
+        for (const std::string& name : c.onDisk) std::remove(name.c_str());
+    }
+    // A folder of that name is no archive.
+    std::filesystem::create_directory("IMAGE.hal");
+    EXPECT_EQ(archiveFor("Image/door.png"), "");
+}
+
+TEST_F(Lookup, DamagedArchiveIsNamedOnceWithItsReasonAndTheFolderServes) {
+    const std::vector<uint8_t> good = archiveWith({"door.png"});
+    std::vector<uint8_t> newer = archiveWith({"door.png"});
+    pack::scramble(newer, std::string(kKey));
+    newer[2] = 5;  // the version, unscrambled
+    pack::scramble(newer, std::string(kKey));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::string reason;
+    } cases[] = {
+        {"three bytes", {1, 2, 3}, "cut short"},
+        {"not an archive", bytesOf("this is a text file and no archive"), "not an archive, or packed with another key"},
+        {"another key", archiveWith({"door.png"}, "another key"), "not an archive, or packed with another key"},
+        {"newer version", newer, "version 5, newer than the versions 0 to 4 this game reads"},
+        {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 10), "its directory lies past the end of the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each in a game folder of its own: the archive and the plain folder beside it.
+        const std::string folder = base + "/" + std::to_string(&c - cases);
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+        endArchiveLayer();
+        initArchiveLayer();
+        writeFile("Image.hal", c.bytes);
+        writeFile("Image/door.png", bytesOf("the plain door"));
+        writeFile("Image/title.png", bytesOf("the plain title"));
+        CapturedStandardError err;
+        std::vector<uint8_t> read;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(readWholeFile("Image/door.png", read));
+            EXPECT_EQ(read, bytesOf("the plain door"));
+            ASSERT_TRUE(readWholeFile("Image/title.png", read));
+            EXPECT_EQ(read, bytesOf("the plain title"));
+        }
+        EXPECT_EQ(err.lines(),
+                  std::vector<std::string>{"morvela: Image.hal is damaged (" + c.reason + ") and is not used"});
+    }
 }
 
 TEST_F(Lookup, OutermostFolderWins) {
