@@ -176,8 +176,11 @@ private:
 // The headless platform with the stand-in pictures and sounds, and a player
 // standing on the rig's floor.
 class StageRigTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+public:
+    // The headless platform started with the stand-in pictures and sounds
+    // loaded; sysEnd ends it. Loading costs more than most tests, so a table
+    // of many small cases may start it once for its whole suite.
+    static void startPlatform(int flipLimit = -1) {
         std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(MORVELA_GAME_DIR);
         headless::Config config;
@@ -188,6 +191,10 @@ protected:
         loadImages();
         loadSounds();
         std::filesystem::current_path(previous);
+    }
+    // The camera at the origin, no key held, no probe records, the logs
+    // cleared and the player standing on the rig's floor.
+    static void readyForStage(deer& player) {
         cameraX = 0;
         cameraY = 0;
         releaseKeys();
@@ -199,6 +206,13 @@ protected:
         player.state = STATE_GROUNDED;
         player.landed = 1;
         headless::clearLogs();
+    }
+
+protected:
+    void SetUp() override {
+        startPlatform(flipLimit);
+        if (HasFatalFailure()) return;
+        readyForStage(player);
     }
     void TearDown() override {
         releaseKeys();
