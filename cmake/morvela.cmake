@@ -16,12 +16,17 @@ function(morvela_library name)
   endif()
 endfunction()
 
-# morvela_tests(NAME [DEPS targets...])
+# morvela_tests(NAME [DEPS targets...] [ALONE regex])
 #   One test program of every tests/*_test.cpp of the folder, registered with
-#   CTest. Tests find the stand-in assets at MORVELA_GAME_DIR and the source
-#   tree at MORVELA_SOURCE_DIR.
+#   CTest in groups once it is built (cmake/morvela_test_groups.cmake): one
+#   ctest test per test suite, big suites in shards of at most
+#   MORVELA_TEST_GROUP_CASES cases, and each case of the suites that ALONE
+#   matches by itself. Tests find the stand-in assets at MORVELA_GAME_DIR and
+#   the source tree at MORVELA_SOURCE_DIR.
+set(MORVELA_TEST_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/morvela_test_groups.cmake)
+set(MORVELA_TEST_GROUP_CASES 40 CACHE STRING "Most cases of one test suite that one ctest test runs")
 function(morvela_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ALONE" "DEPS" ${ARGN})
   if(NOT MORVELA_TESTS)
     return()
   endif()
@@ -37,7 +42,28 @@ function(morvela_tests name)
     MORVELA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     MORVELA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_groups.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS ${ctest_file}
+    COMMAND ${CMAKE_COMMAND}
+            -D "EXECUTABLE=$<TARGET_FILE:${name}>"
+            -D "PROGRAM=${name}"
+            -D "WORKING_DIRECTORY=${CMAKE_BINARY_DIR}"
+            -D "MAX_CASES=${MORVELA_TEST_GROUP_CASES}"
+            -D "ALONE=${ARG_ALONE}"
+            -D "CTEST_FILE=${ctest_file}"
+            -P ${MORVELA_TEST_GROUPS_SCRIPT}
+    VERBATIM)
+  # A new grouping rule registers the tests again.
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${MORVELA_TEST_GROUPS_SCRIPT})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${ctest_file}\")\n"
+    "  include(\"${ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
   set_property(GLOBAL APPEND PROPERTY MORVELA_TEST_TARGETS ${name})
 endfunction()
 
