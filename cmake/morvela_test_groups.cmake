@@ -52,7 +52,8 @@ endforeach()
 
 set(content "")
 # One ctest test: NAME runs the program with FILTER; COST (its number of
-# cases) makes the larger groups start first.
+# cases, a full shard's for a case alone) makes the larger groups start
+# first.
 macro(add_group name filter cost)
   string(APPEND content
     "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
@@ -69,7 +70,7 @@ foreach(suite IN LISTS suites)
   endif()
   if(NOT ALONE STREQUAL "" AND suite MATCHES "${ALONE}")
     foreach(case IN LISTS cases)
-      add_group("${PROGRAM}.${case}" "${case}" 1)
+      add_group("${PROGRAM}.${case}" "${case}" ${MAX_CASES})
     endforeach()
   elseif(count LESS_EQUAL MAX_CASES)
     add_group("${PROGRAM}.${suite}" "${suite}.*" ${count})
