@@ -79,6 +79,9 @@ public:
             audio_ = false;
         }
         closePad();
+        if (enlarged_) SDL_DestroyTexture(enlarged_);
+        enlarged_ = nullptr;
+        enlargedMultiple_ = 0;
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         renderer_ = nullptr;
@@ -139,21 +142,24 @@ public:
 
     void present(SDL_Texture* front) override {
         SDL_SetRenderTarget(renderer_, nullptr);
-        int ow = platform::PICTURE_W, oh = platform::PICTURE_H;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         // The renderer moves its viewport only when it reads the window's size
         // event, which may come frames after a change of mode: take the
         // output as it is now, so the first frame after a switch is placed
-        // in the new size already.
+        // in the new size already (the viewport is reset below).
+        int ow = platform::PICTURE_W, oh = platform::PICTURE_H;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        const platform::Letterbox box = platform::letterbox(ow, oh);
+        const bool whole = box.w == platform::PICTURE_W * box.multiple && box.h == platform::PICTURE_H * box.multiple;
+        SDL_Texture* picture = whole ? front : enlarged(front, box.multiple);
+        SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        const platform::Letterbox box = platform::letterbox(ow, oh);
-        SDL_SetTextureScaleMode(front, box.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(picture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         SDL_Rect dst{box.x, box.y, box.w, box.h};
-        SDL_SetTextureBlendMode(front, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, front, nullptr, &dst);
+        SDL_RenderCopy(renderer_, picture, nullptr, &dst);
         SDL_RenderPresent(renderer_);
         shown_ = front;
     }
@@ -326,6 +332,28 @@ private:
         SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     }
 
+    // The front screen enlarged by a whole multiple with hard pixel edges, in
+    // a texture kept for the next frames; the front screen itself when no
+    // such texture can be made (larger than the renderer allows).
+    SDL_Texture* enlarged(SDL_Texture* front, int multiple) {
+        if (multiple <= 1) return front;
+        if (multiple != enlargedMultiple_) {
+            if (enlarged_) SDL_DestroyTexture(enlarged_);
+            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+            SDL_QueryTexture(front, &format, nullptr, nullptr, nullptr);
+            enlarged_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, platform::PICTURE_W * multiple,
+                                          platform::PICTURE_H * multiple);
+            enlargedMultiple_ = multiple;
+        }
+        if (!enlarged_ || SDL_SetRenderTarget(renderer_, enlarged_) != 0) return front;
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureScaleMode(front, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(front, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, front, nullptr, nullptr);
+        return enlarged_;
+    }
+
     void setIcon(const std::vector<uint8_t>& png) {
         SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
         if (SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr) {
@@ -425,6 +453,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;  // the core's front screen, once presented
+    SDL_Texture* enlarged_ = nullptr;
+    int enlargedMultiple_ = 0;  // what enlarged_ was made for (it may be null)
     bool closed_ = false;
     uint64_t start_ = 0, frequency_ = 1;
 

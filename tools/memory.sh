@@ -55,8 +55,8 @@ resident_kb() {  # runs the command in the pack folder, prints its resident size
 
 runner=$(resident_kb "$BUILD/morvela-headless" --workdir "$pack" --frames 100000000)
 # The game windowed, at its own 640 x 480: full screen adds the display's own
-# frame buffer (3 MB for the dummy driver's 1024 x 768 desktop), which depends
-# on the display, not on the game. It runs in a scratch folder holding the
+# frame buffer and the picture's enlarged copy (3 MB and 4.7 MB for the dummy
+# driver's 1024 x 768 desktop), which depend on the display, not on the game. It runs in a scratch folder holding the
 # pack and that one setting, so the pack folder is left as it is.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

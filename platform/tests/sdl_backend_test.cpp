@@ -16,23 +16,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(Letterbox, ThePictureIsCentredWholeInTheOutputItHas) {
+// Full screen fills the screen's height (or width, on a tall screen) at 4:3,
+// centred, enlarged first by the smallest whole multiple at least as large.
+TEST(Letterbox, TheLargest43RectangleCentredInTheOutput) {
     struct Case {
         const char* name;
         int outW, outH;
         platform::Letterbox box;
     };
     const Case cases[] = {
-        {"the picture's own size", 640, 480, {0, 0, 640, 480, true}},
-        {"a larger desktop, no whole multiple but 1", 1024, 768, {192, 144, 640, 480, true}},
-        {"wide: twice, bars at the sides", 1920, 1080, {320, 60, 1280, 960, true}},
-        {"exactly twice", 1280, 960, {0, 0, 1280, 960, true}},
-        {"tall", 800, 1200, {80, 360, 640, 480, true}},
-        {"smaller: scaled down smoothly", 320, 240, {0, 0, 320, 240, false}},
-        {"narrow and smaller", 400, 480, {0, 90, 400, 300, false}},
-        {"one pixel short", 639, 480, {0, 0, 639, 479, false}},
-        {"no pixels", 0, 0, {0, 0, 0, 0, false}},
-        {"a bad size", -5, 480, {0, 0, 0, 0, false}},
+        {"the picture's own size", 640, 480, {0, 0, 640, 480, 1}},
+        {"800 x 600", 800, 600, {0, 0, 800, 600, 2}},
+        {"1024 x 768", 1024, 768, {0, 0, 1024, 768, 2}},
+        {"1366 x 768: bars at the sides", 1366, 768, {171, 0, 1024, 768, 2}},
+        {"1600 x 900", 1600, 900, {200, 0, 1200, 900, 2}},
+        {"1920 x 1080", 1920, 1080, {240, 0, 1440, 1080, 3}},
+        {"2560 x 1440: exactly three times", 2560, 1440, {320, 0, 1920, 1440, 3}},
+        {"exactly twice", 1280, 960, {0, 0, 1280, 960, 2}},
+        {"1280 x 1024: bars above and below", 1280, 1024, {0, 32, 1280, 960, 2}},
+        {"tall", 768, 1024, {0, 224, 768, 576, 2}},
+        {"a height that 4:3 does not divide", 1366, 767, {172, 0, 1022, 767, 2}},
+        {"smaller: scaled down", 320, 240, {0, 0, 320, 240, 1}},
+        {"narrow and smaller", 400, 480, {0, 90, 400, 300, 1}},
+        {"one pixel short", 639, 480, {0, 0, 639, 479, 1}},
+        {"no pixels", 0, 0, {0, 0, 0, 0, 1}},
+        {"a bad size", -5, 480, {0, 0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,7 +49,7 @@ TEST(Letterbox, ThePictureIsCentredWholeInTheOutputItHas) {
         EXPECT_EQ(box.y, c.box.y);
         EXPECT_EQ(box.w, c.box.w);
         EXPECT_EQ(box.h, c.box.h);
-        EXPECT_EQ(box.nearest, c.box.nearest);
+        EXPECT_EQ(box.multiple, c.box.multiple);
     }
 }
 
@@ -63,65 +71,126 @@ uint32_t shownPixel(SDL_Window* window, int x, int y) {
     return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
 }
 
-// The picture is placed by the size the window has at the time, and a
-// change of window mode shows the last picture in the new size and place at
-// once, before the game draws its next frame.
-TEST(SdlBackend, ThePictureFollowsTheWindowsRealSizeAtOnce) {
+// SDL's dummy drivers and the software renderer, whose last presented pixels
+// the window keeps in its surface.
+void useDummyDrivers() {
     headless::release();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MORVELA_SOFTWARE_RENDERER", "1", 1);
+}
+
+// Back to the headless platform for the later tests of this program.
+void backToHeadless() {
+    unsetenv("MORVELA_SOFTWARE_RENDERER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    headless::use();
+    sysEnd();
+}
+
+constexpr uint32_t RED = 0xff0000, BLUE = 0x0000ff;
+
+// The picture shown: red left half, blue right half.
+void showHalves() {
+    gfxClear();
+    gfxDrawBox(0, 0, 320, 480, gfxGetColor(255, 0, 0), 1);
+    gfxDrawBox(320, 0, 640, 480, gfxGetColor(0, 0, 255), 1);
+    gfxFlip();
+}
+
+// The halves fill the rectangle (x, y, w, h) of the window and nothing
+// else, with their seam in the middle blurred by at most one pixel.
+void expectHalvesIn(SDL_Window* window, int x, int y, int w, int h) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    for (int row : {y, y + h / 2, y + h - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(shownPixel(window, x, row), RED);
+        EXPECT_EQ(shownPixel(window, x + w - 1, row), BLUE);
+        if (x > 0) {
+            EXPECT_EQ(shownPixel(window, x - 1, row), 0u);
+        }
+        if (x + w < ww) {
+            EXPECT_EQ(shownPixel(window, x + w, row), 0u);
+        }
+    }
+    for (int column : {x, x + w / 2 - 2, x + w / 2 + 1, x + w - 1}) {
+        SCOPED_TRACE(column);
+        if (y > 0) {
+            EXPECT_EQ(shownPixel(window, column, y - 1), 0u);
+        }
+        if (y + h < wh) {
+            EXPECT_EQ(shownPixel(window, column, y + h), 0u);
+        }
+    }
+    int blurred = 0, reds = 0;
+    for (int column = x; column < x + w; ++column) {
+        const uint32_t p = shownPixel(window, column, y + h / 2);
+        reds += p == RED;
+        blurred += p != RED && p != BLUE;
+    }
+    EXPECT_LE(blurred, 1);
+    EXPECT_NEAR(reds, w / 2, 1);
+}
+
+// The picture fills the height (at 4:3, centred) of the size the window has
+// at the time, and a change of window mode shows the last picture in the new
+// size and place at once, before the game draws its next frame.
+TEST(SdlBackend, ThePictureFillsTheWindowsRealHeightAtOnce) {
+    useDummyDrivers();
     sysSetWindowMode(1);
     ASSERT_EQ(sysInit(), 0);
     SDL_Window* window = openWindow();
     ASSERT_NE(window, nullptr);
-    constexpr uint32_t RED = 0xff0000;
-    auto showRed = [] {
-        gfxClear();
-        gfxDrawBox(0, 0, 640, 480, gfxGetColor(255, 0, 0), 1);
-        gfxFlip();
-    };
-    // (x, y) of the picture's top-left corner: red there and to the lower
-    // right, black just outside.
-    auto expectPictureAt = [&](int x, int y, const char* when) {
-        SCOPED_TRACE(when);
-        EXPECT_EQ(shownPixel(window, x, y), RED);
-        EXPECT_EQ(shownPixel(window, x + 639, y + 479), RED);
-        if (x > 0) {
-            EXPECT_EQ(shownPixel(window, x - 1, y), 0u);
-        }
-        if (y > 0) {
-            EXPECT_EQ(shownPixel(window, x, y - 1), 0u);
-        }
-    };
-    showRed();
-    expectPictureAt(0, 0, "windowed");
-
-    // Someone else sizes the window: the next picture is centred in it.
-    SDL_SetWindowSize(window, 1024, 768);
-    showRed();
-    expectPictureAt(192, 144, "a window of 1024 x 768");
-    SDL_SetWindowSize(window, 640, 480);
-    showRed();
-
-    SDL_Rect desktop{};
-    ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0);
-    ASSERT_GE(desktop.w, 640);
-    ASSERT_GE(desktop.h, 480);
-    const platform::Letterbox full = platform::letterbox(desktop.w, desktop.h);
-    sysSetWindowMode(0);
+    showHalves();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    EXPECT_EQ(w, desktop.w);
-    EXPECT_EQ(h, desktop.h);
-    ASSERT_EQ(full.w, 640);  // the dummy desktop holds one picture: no scaling to read around
-    expectPictureAt(full.x, full.y, "full screen, before the next frame");
-    sysSetWindowMode(1);
-    expectPictureAt(0, 0, "windowed again, before the next frame");
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    {
+        SCOPED_TRACE("windowed");
+        expectHalvesIn(window, 0, 0, 640, 480);
+    }
 
-    unsetenv("MORVELA_SOFTWARE_RENDERER");
-    headless::use();  // later tests of this program run headless
-    sysEnd();
+    // Someone else sizes the window: the next picture fills it.
+    struct Size {
+        int w, h;
+        int x, y, pictureW, pictureH;
+    };
+    for (const Size& size : {Size{1366, 768, 171, 0, 1024, 768}, Size{1920, 1080, 240, 0, 1440, 1080},
+                             Size{800, 600, 0, 0, 800, 600}, Size{600, 800, 0, 175, 600, 450}}) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        SDL_SetWindowSize(window, size.w, size.h);
+        showHalves();
+        expectHalvesIn(window, size.x, size.y, size.pictureW, size.pictureH);
+    }
+    SDL_SetWindowSize(window, 640, 480);
+    showHalves();
+
+    // Full screen on the dummy driver's desktop of 1024 x 768.
+    SDL_Rect desktop{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0);
+    ASSERT_EQ(desktop.w, 1024);
+    ASSERT_EQ(desktop.h, 768);
+    sysSetWindowMode(0);
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    {
+        SCOPED_TRACE("full screen, before the next frame");
+        expectHalvesIn(window, 0, 0, 1024, 768);
+    }
+    showHalves();
+    {
+        SCOPED_TRACE("full screen");
+        expectHalvesIn(window, 0, 0, 1024, 768);
+    }
+    sysSetWindowMode(1);
+    {
+        SCOPED_TRACE("windowed again, before the next frame");
+        expectHalvesIn(window, 0, 0, 640, 480);
+    }
+    backToHeadless();
 }
 
 TEST(SdlBackend, RunsOnDummyDrivers) {
