@@ -2,10 +2,14 @@
 // and music, the keyboard and the first joypad.
 #include "platform/backend.h"
 #include "platform/letterbox.h"
+#include "platform/report.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#if MORVELA_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +18,13 @@
 namespace {
 
 constexpr int kStickDeadZone = 12000;
+
+#if MORVELA_HAVE_ALSA
+// The sound library loaded by SDL writes its own complaints to standard error
+// (eight lines on a machine without a sound card); the game says what matters
+// in one line of its own instead.
+void quietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 struct Voice {
     int channel = -1;
@@ -362,15 +373,28 @@ private:
         }
     }
 
+    // Without a sound device the game plays on silently, and says so once.
     void openAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+#if MORVELA_HAVE_ALSA
+        snd_lib_error_set_handler(quietSoundLibrary);
+#endif
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reportNoSound();
+            return;
+        }
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            reportNoSound();
             Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
         audio_ = true;
         Mix_AllocateChannels(16);
+    }
+
+    static void reportNoSound() {
+        platform::reportProblem(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
     }
 
     void openFirstPad() {

@@ -193,16 +193,76 @@ TEST(SdlBackend, ThePictureFillsTheWindowsRealHeightAtOnce) {
     backToHeadless();
 }
 
+// A scratch working folder holding Sound/blip.wav and Sound/bgm3.mp3 (a
+// WAV too: the mixer reads it all the same).
+class SoundFolder {
+public:
+    SoundFolder() {
+        testfiles::writeWav(dir_ / "Sound/blip.wav", 800);
+        testfiles::writeWav(dir_ / "Sound/bgm3.mp3", 800);
+        fs::current_path(dir_);
+    }
+    ~SoundFolder() {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+private:
+    fs::path dir_ = fs::temp_directory_path() / ("morvela-sdl-" + std::to_string(::getpid()));
+    fs::path old_ = fs::current_path();
+};
+
+// Without a sound device the game plays on silently and says so in one line
+// of its own, with none of the sound library's; with one it prints nothing.
+TEST(SdlBackend, WithoutASoundDeviceOneLineSaysSo) {
+    struct Case {
+        const char* name;
+        const char* driver;
+        const char* device;  // AUDIODEV, the device SDL asks the driver for
+        bool sound;
+    };
+    const Case cases[] = {
+        {"a device", "dummy", nullptr, true},
+        {"no such driver", "morvela-no-driver", nullptr, false},
+        {"a device the sound library cannot open", "alsa", "morvela-no-device", false},
+    };
+    SoundFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useDummyDrivers();
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        if (c.device) setenv("AUDIODEV", c.device, 1);
+        sysSetWindowMode(1);
+        ::testing::internal::CaptureStderr();
+        const int started = sysInit();
+        const int sound = sndLoad("Sound\\blip.wav", 3, -1);
+        const int played = sndPlay(sound, 1, 1);
+        const int music = sndPlayMusic("Sound\\bgm3.mp3", 3);
+        sysEnd();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        unsetenv("AUDIODEV");
+        EXPECT_EQ(started, 0);
+        EXPECT_GT(sound, 0);
+        EXPECT_EQ(played, 0);
+        EXPECT_EQ(music, 0);
+        if (c.sound) {
+            EXPECT_EQ(printed, "");
+        } else {
+            const std::string head = "morvela: no sound device (", tail = "); playing without sound\n";
+            EXPECT_TRUE(printed.starts_with(head) && printed.ends_with(tail) &&
+                        printed.find('\n') == printed.size() - 1)
+                << printed;
+            EXPECT_GT(printed.size(), head.size() + tail.size()) << "the reason is given";
+        }
+    }
+    backToHeadless();
+}
+
 TEST(SdlBackend, RunsOnDummyDrivers) {
     headless::release();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    fs::path dir = fs::temp_directory_path() / ("morvela-sdl-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Sound");
-    testfiles::writeWav(dir / "Sound/blip.wav", 800);
-    testfiles::writeWav(dir / "Sound/bgm3.mp3", 800);
-    fs::path old = fs::current_path();
-    fs::current_path(dir);
+    SoundFolder folder;
 
     sysSetWindowMode(1);
     sysSetWindowTitle("モルベラ");
@@ -236,8 +296,6 @@ TEST(SdlBackend, RunsOnDummyDrivers) {
     sysEnd();
     sysEnd();
 
-    fs::current_path(old);
-    fs::remove_all(dir);
     headless::use();  // later tests of this program run headless
     sysEnd();
 }
