@@ -19,6 +19,21 @@ namespace {
 
 constexpr int kStickDeadZone = 12000;
 
+// The keyboard's share of the pad state: the cursor keys and the numeric
+// pad's 2, 4, 6 and 8 for the directions (1 down, 2 left, 4 right, 8 up), and
+// the ten keys of buttons 0-9.
+struct KeyBit {
+    SDL_Scancode key;
+    unsigned bit;
+};
+constexpr KeyBit kKeyBits[] = {
+    {SDL_SCANCODE_DOWN, 1},       {SDL_SCANCODE_KP_2, 1},       {SDL_SCANCODE_LEFT, 2},    {SDL_SCANCODE_KP_4, 2},
+    {SDL_SCANCODE_RIGHT, 4},      {SDL_SCANCODE_KP_6, 4},       {SDL_SCANCODE_UP, 8},      {SDL_SCANCODE_KP_8, 8},
+    {SDL_SCANCODE_Z, 16u << 0},   {SDL_SCANCODE_X, 16u << 1},   {SDL_SCANCODE_C, 16u << 2}, {SDL_SCANCODE_A, 16u << 3},
+    {SDL_SCANCODE_S, 16u << 4},   {SDL_SCANCODE_D, 16u << 5},   {SDL_SCANCODE_Q, 16u << 6}, {SDL_SCANCODE_W, 16u << 7},
+    {SDL_SCANCODE_ESCAPE, 16u << 8}, {SDL_SCANCODE_SPACE, 16u << 9},
+};
+
 #if MORVELA_HAVE_ALSA
 // The sound library loaded by SDL writes its own complaints to standard error
 // (eight lines on a machine without a sound card); the game says what matters
@@ -113,6 +128,13 @@ public:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
                     break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    // Kept from the events, which SDL also sends for keys
+                    // let go while the window had no focus.
+                    if (e.key.keysym.scancode < SDL_NUM_SCANCODES)
+                        keyHeld_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
+                    break;
                 case SDL_CONTROLLERDEVICEADDED:
                 case SDL_JOYDEVICEADDED:
                     if (!controller_ && !joystick_) openFirstPad();
@@ -206,25 +228,17 @@ public:
     }
 
     unsigned padState() override {
-        SDL_PumpEvents();
+        pump();
         unsigned bits = 0;
-        const Uint8* keys = SDL_GetKeyboardState(nullptr);
-        if (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_KP_2]) bits |= 1;
-        if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_KP_4]) bits |= 2;
-        if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_KP_6]) bits |= 4;
-        if (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_KP_8]) bits |= 8;
-        static const SDL_Scancode buttons[10] = {SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A,
-                                                 SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_Q, SDL_SCANCODE_W,
-                                                 SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE};
-        for (int i = 0; i < 10; ++i)
-            if (keys[buttons[i]]) bits |= 16u << i;
+        for (const KeyBit& k : kKeyBits)
+            if (keyHeld_[k.key]) bits |= k.bit;
         return bits | padBits();
     }
 
     bool keyDown(int scanCode) override {
         if (scanCode != 1) return false;
-        SDL_PumpEvents();
-        return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+        pump();
+        return keyHeld_[SDL_SCANCODE_ESCAPE];
     }
 
     void soundLoaded(int handle, const std::string&, const std::vector<uint8_t>& bytes, int voices) override {
@@ -480,6 +494,7 @@ private:
     SDL_Texture* enlarged_ = nullptr;
     int enlargedMultiple_ = 0;  // what enlarged_ was made for (it may be null)
     bool closed_ = false;
+    bool keyHeld_[SDL_NUM_SCANCODES] = {};
     uint64_t start_ = 0, frequency_ = 1;
 
     bool audio_ = false;

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -88,6 +90,40 @@ void backToHeadless() {
     sysEnd();
 }
 
+// A virtual joypad for the test to move. SDL hears a joypad only while one of
+// its windows has the focus, which no window gets on the dummy video driver,
+// unless it is told to listen in the background.
+struct VirtualPad {
+    explicit VirtualPad(SDL_JoystickType type, int axes, int buttons, int hats) {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        index = SDL_JoystickAttachVirtual(type, axes, buttons, hats);
+        if (index >= 0) joystick = SDL_JoystickOpen(index);
+    }
+    ~VirtualPad() {
+        if (joystick) SDL_JoystickClose(joystick);
+        if (index >= 0) SDL_JoystickDetachVirtual(index);
+        SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+    }
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+// The windowed platform opened on the dummy drivers, with the software
+// renderer, in a window of 640 x 480.
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        useDummyDrivers();
+        sysSetWindowMode(1);
+        ASSERT_EQ(sysInit(), 0);
+    }
+    void TearDown() override {
+        pad.reset();
+        backToHeadless();
+    }
+    std::optional<VirtualPad> pad;
+};
+
 constexpr uint32_t RED = 0xff0000, BLUE = 0x0000ff;
 
 // The picture shown: red left half, blue right half.
@@ -136,10 +172,7 @@ void expectHalvesIn(SDL_Window* window, int x, int y, int w, int h) {
 // The picture fills the height (at 4:3, centred) of the size the window has
 // at the time, and a change of window mode shows the last picture in the new
 // size and place at once, before the game draws its next frame.
-TEST(SdlBackend, ThePictureFillsTheWindowsRealHeightAtOnce) {
-    useDummyDrivers();
-    sysSetWindowMode(1);
-    ASSERT_EQ(sysInit(), 0);
+TEST_F(SdlWindow, ThePictureFillsTheWindowsRealHeightAtOnce) {
     SDL_Window* window = openWindow();
     ASSERT_NE(window, nullptr);
     showHalves();
@@ -190,7 +223,168 @@ TEST(SdlBackend, ThePictureFillsTheWindowsRealHeightAtOnce) {
         SCOPED_TRACE("windowed again, before the next frame");
         expectHalvesIn(window, 0, 0, 640, 480);
     }
-    backToHeadless();
+}
+
+// A key as the window hears it going down or up.
+void pushKey(SDL_Scancode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = key;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+// Pad bits: 1 down, 2 left, 4 right, 8 up, 16 << i button i.
+constexpr unsigned DOWN = 1, LEFT = 2, RIGHT = 4, UP = 8;
+constexpr unsigned button(int i) { return 16u << i; }
+
+// The keyboard's keys and the pad bit each sets: the cursor keys and the
+// numeric pad's 2, 4, 6 and 8 are the directions; Z, X, C, A, S, D, Q, W,
+// Escape and Space are buttons 0 to 9. Escape also ends the game.
+TEST_F(SdlWindow, EachKeySetsItsPadBit) {
+    struct Case {
+        const char* name;
+        SDL_Scancode key;
+        unsigned bits;
+    };
+    const Case cases[] = {
+        {"down", SDL_SCANCODE_DOWN, DOWN},      {"pad 2", SDL_SCANCODE_KP_2, DOWN},
+        {"left", SDL_SCANCODE_LEFT, LEFT},      {"pad 4", SDL_SCANCODE_KP_4, LEFT},
+        {"right", SDL_SCANCODE_RIGHT, RIGHT},   {"pad 6", SDL_SCANCODE_KP_6, RIGHT},
+        {"up", SDL_SCANCODE_UP, UP},            {"pad 8", SDL_SCANCODE_KP_8, UP},
+        {"Z", SDL_SCANCODE_Z, button(0)},       {"X", SDL_SCANCODE_X, button(1)},
+        {"C", SDL_SCANCODE_C, button(2)},       {"A", SDL_SCANCODE_A, button(3)},
+        {"S", SDL_SCANCODE_S, button(4)},       {"D", SDL_SCANCODE_D, button(5)},
+        {"Q", SDL_SCANCODE_Q, button(6)},       {"W", SDL_SCANCODE_W, button(7)},
+        {"Escape", SDL_SCANCODE_ESCAPE, button(8)}, {"Space", SDL_SCANCODE_SPACE, button(9)},
+        {"E, no key of the game", SDL_SCANCODE_E, 0}, {"pad 5", SDL_SCANCODE_KP_5, 0},
+        {"Return", SDL_SCANCODE_RETURN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushKey(c.key, true);
+        EXPECT_EQ(inpGetPadState(0x1001), c.bits);
+        EXPECT_EQ(inpCheckKey(1), c.key == SDL_SCANCODE_ESCAPE ? 1 : 0);
+        pushKey(c.key, false);
+        EXPECT_EQ(inpGetPadState(0x1001), 0u);
+        EXPECT_EQ(inpCheckKey(1), 0);
+    }
+    // Keys held together, and let go one by one.
+    pushKey(SDL_SCANCODE_LEFT, true);
+    pushKey(SDL_SCANCODE_Z, true);
+    pushKey(SDL_SCANCODE_KP_8, true);
+    EXPECT_EQ(inpGetPadState(0x1001), LEFT | UP | button(0));
+    pushKey(SDL_SCANCODE_LEFT, false);
+    EXPECT_EQ(inpGetPadState(0x1001), UP | button(0));
+    pushKey(SDL_SCANCODE_Z, false);
+    pushKey(SDL_SCANCODE_KP_8, false);
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+}
+
+// The first joypad as SDL attaches a virtual one. A plain joystick counts its
+// buttons 0-27 as the pad's buttons, its first hat and its first stick (axes 0
+// and 1) as the directions; a small push of the stick counts for nothing.
+TEST_F(SdlWindow, AJoystickSetsThePadBits) {
+    pad.emplace(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 28, 1);
+    SDL_Joystick* stick = pad->joystick;
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+    for (int i = 0; i < 28; ++i) {
+        SCOPED_TRACE("button " + std::to_string(i));
+        SDL_JoystickSetVirtualButton(stick, i, SDL_PRESSED);
+        EXPECT_EQ(inpGetPadState(0x1001), button(i));
+        SDL_JoystickSetVirtualButton(stick, i, SDL_RELEASED);
+    }
+    struct Hat {
+        const char* name;
+        Uint8 hat;
+        unsigned bits;
+    };
+    for (const Hat& h : {Hat{"down", SDL_HAT_DOWN, DOWN}, Hat{"left", SDL_HAT_LEFT, LEFT},
+                         Hat{"right", SDL_HAT_RIGHT, RIGHT}, Hat{"up", SDL_HAT_UP, UP},
+                         Hat{"left and up", SDL_HAT_LEFTUP, LEFT | UP}, Hat{"centred", SDL_HAT_CENTERED, 0}}) {
+        SCOPED_TRACE(std::string("hat ") + h.name);
+        SDL_JoystickSetVirtualHat(stick, 0, h.hat);
+        EXPECT_EQ(inpGetPadState(0x1001), h.bits);
+    }
+    struct Axes {
+        const char* name;
+        Sint16 x, y;
+        unsigned bits;
+    };
+    for (const Axes& a : {Axes{"down", 0, 32767, DOWN}, Axes{"left", -32768, 0, LEFT}, Axes{"right", 32767, 0, RIGHT},
+                          Axes{"up", 0, -32768, UP}, Axes{"right and down", 30000, 30000, RIGHT | DOWN},
+                          Axes{"a small push", 3000, -3000, 0}, Axes{"at rest", 0, 0, 0}}) {
+        SCOPED_TRACE(std::string("stick ") + a.name);
+        SDL_JoystickSetVirtualAxis(stick, 0, a.x);
+        SDL_JoystickSetVirtualAxis(stick, 1, a.y);
+        EXPECT_EQ(inpGetPadState(0x1001), a.bits);
+    }
+}
+
+// A pad SDL knows as a game controller: the pad and the left stick are the
+// directions; A, B, X, Y, the left and right shoulder buttons, Back, Start,
+// the two stick presses and Guide are buttons 0-10, the left and right
+// triggers 11 and 12 (so A attacks, B jumps, X acts, Y changes the mana
+// weapon, the left shoulder uses it and the right one pauses).
+TEST_F(SdlWindow, AGameControllerSetsThePadBits) {
+    pad.emplace(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    // A virtual controller's buttons and axes are numbered as SDL names them.
+    SDL_Joystick* controller = pad->joystick;
+    ASSERT_NE(controller, nullptr) << SDL_GetError();
+    ASSERT_TRUE(SDL_IsGameController(pad->index));
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+    struct Button {
+        const char* name;
+        SDL_GameControllerButton button;
+        unsigned bits;
+    };
+    const Button buttons[] = {
+        {"pad down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, DOWN},
+        {"pad left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, LEFT},
+        {"pad right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, RIGHT},
+        {"pad up", SDL_CONTROLLER_BUTTON_DPAD_UP, UP},
+        {"A", SDL_CONTROLLER_BUTTON_A, button(0)},
+        {"B", SDL_CONTROLLER_BUTTON_B, button(1)},
+        {"X", SDL_CONTROLLER_BUTTON_X, button(2)},
+        {"Y", SDL_CONTROLLER_BUTTON_Y, button(3)},
+        {"left shoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER, button(4)},
+        {"right shoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, button(5)},
+        {"Back", SDL_CONTROLLER_BUTTON_BACK, button(6)},
+        {"Start", SDL_CONTROLLER_BUTTON_START, button(7)},
+        {"left stick press", SDL_CONTROLLER_BUTTON_LEFTSTICK, button(8)},
+        {"right stick press", SDL_CONTROLLER_BUTTON_RIGHTSTICK, button(9)},
+        {"Guide", SDL_CONTROLLER_BUTTON_GUIDE, button(10)},
+    };
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.name);
+        SDL_JoystickSetVirtualButton(controller, b.button, SDL_PRESSED);
+        EXPECT_EQ(inpGetPadState(0x1001), b.bits);
+        SDL_JoystickSetVirtualButton(controller, b.button, SDL_RELEASED);
+    }
+    struct Axis {
+        const char* name;
+        SDL_GameControllerAxis axis;
+        Sint16 value, rest;  // a trigger rests at the low end of its axis
+        unsigned bits;
+    };
+    const Axis axes[] = {
+        {"stick down", SDL_CONTROLLER_AXIS_LEFTY, 32767, 0, DOWN},
+        {"stick left", SDL_CONTROLLER_AXIS_LEFTX, -32768, 0, LEFT},
+        {"stick right", SDL_CONTROLLER_AXIS_LEFTX, 32767, 0, RIGHT},
+        {"stick up", SDL_CONTROLLER_AXIS_LEFTY, -32768, 0, UP},
+        {"a small push", SDL_CONTROLLER_AXIS_LEFTX, 3000, 0, 0},
+        {"left trigger", SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, -32768, button(11)},
+        {"right trigger", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, -32768, button(12)},
+    };
+    for (const Axis& a : axes) {
+        SCOPED_TRACE(a.name);
+        SDL_JoystickSetVirtualAxis(controller, a.axis, a.value);
+        EXPECT_EQ(inpGetPadState(0x1001), a.bits);
+        SDL_JoystickSetVirtualAxis(controller, a.axis, a.rest);
+        EXPECT_EQ(inpGetPadState(0x1001), 0u);
+    }
 }
 
 // A scratch working folder holding Sound/blip.wav and Sound/bgm3.mp3 (a
