@@ -100,10 +100,12 @@ int Game::startUp()
     arcSetExtension("hal");
     arcSetKeyString(arcConfiguredKeyString());
     // Without its pictures or its sounds the game would be a black, silent
-    // screen, as if broken: it says what it looked for, and where, and stops.
+    // screen, as if broken: it says what it looked for, and where, and how to
+    // start it where they are, and stops.
     if (const std::string missing = missingAssetFolders(); !missing.empty()) {
         sysEnd();
-        platform::reportFatal(missing);
+        platform::reportFatal(missing + "; start the game with ./run.sh, or start it in the folder that holds "
+                                        "Image/ and Sound/ or their .hal archives");
         return MISSING_FILES_STATUS;
     }
     gfxSetDrawTarget(GFX_SCREEN_BACK);

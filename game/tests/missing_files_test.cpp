@@ -58,9 +58,11 @@ const Case CASES[] = {
     {"everything_there", wholePack, "", 0, {}},
     {"empty_folder", [] {}, "", 1,
      {"morvela: cannot find the pictures and the sounds: looked in {cwd} for Image/ or Image.hal and for Sound/ or "
-      "Sound.hal"}},
+      "Sound.hal; start the game with ./run.sh, or start it in the folder that holds Image/ and Sound/ or their "
+      ".hal archives"}},
     {"no_sounds", [] { linkFolder("Image"); }, "", 1,
-     {"morvela: cannot find the sounds: looked in {cwd} for Sound/ or Sound.hal"}},
+     {"morvela: cannot find the sounds: looked in {cwd} for Sound/ or Sound.hal; start the game with ./run.sh, or "
+      "start it in the folder that holds Image/ and Sound/ or their .hal archives"}},
     {"two_files_missing_from_the_packs",
      [] {
          linkFolder("Image", {"door.png"});
