@@ -27,10 +27,14 @@ constexpr TextAt MAP_ENTRIES[] = {
 };
 constexpr TextAt STAGE_ENTRIES[] = {{"ゲームにもどる", 280, 135}, {"命を投げ捨てる", 280, 205}};
 
-// Below the list, and below the options page's last item.
+// Below the list, and below the options page's last item. Both stay inside
+// the frame of the 8 x 8 field map under the menu (its picture covers x
+// 15-414, y 45-444): the options line, too wide to be centred there, ends
+// where the page's longest lines end.
 constexpr int SAVE_FAILED_Y = 415;
 constexpr const char* SETTINGS_FAILED_TEXT = "設定を保存できませんでした";
-constexpr int SETTINGS_FAILED_Y = 445;
+constexpr int SETTINGS_FAILED_RIGHT = 406;
+constexpr int SETTINGS_FAILED_Y = 424;
 
 struct Toggle {
     const char* on;
@@ -67,9 +71,14 @@ int nextAnimationPhase(int counter)
     return counter >= ANIMATION_WRAP ? 0 : counter + 1;
 }
 
+int textWidth(const char* text)
+{
+    return fntTextWidthDefault(text, static_cast<int>(std::strlen(text)));
+}
+
 void drawCentred(int y, const char* text)
 {
-    fntDrawFormatted(320 - fntTextWidthDefault(text, static_cast<int>(std::strlen(text))) / 2, y, white(), "%s", text);
+    fntDrawFormatted(320 - textWidth(text) / 2, y, white(), "%s", text);
 }
 
 // Two chains of 20 dots running round the cursor rectangle at (x, y).
@@ -346,7 +355,9 @@ void PauseMenu::draw() const
             fntDrawFormatted(t.x, t.y, white(), "%s", settings.*t.field != 0 ? t.on : t.off);
         fntDrawFormatted(280, 350, white(), "%s", "設定を保存");
         fntDrawFormatted(280, 400, white(), "%s", "キャンセル");
-        if (saveFailed) drawCentred(SETTINGS_FAILED_Y, SETTINGS_FAILED_TEXT);
+        if (saveFailed)
+            fntDrawFormatted(SETTINGS_FAILED_RIGHT - textWidth(SETTINGS_FAILED_TEXT), SETTINGS_FAILED_Y, white(), "%s",
+                             SETTINGS_FAILED_TEXT);
         if (cursor >= OPTION_SAVE) {
             drawDotChains(242, 40 + 50 * cursor, counter);
         } else if (counter % 40 < 20) {

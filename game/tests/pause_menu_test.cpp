@@ -94,6 +94,16 @@ protected:
         return int(std::count_if(pixels.begin() + 640 * y1, pixels.begin() + 640 * y2,
                                  [](uint32_t p) { return (p & 0xffffff) != 0; }));
     }
+    // Lit pixels of the shown frame in the rectangle from (x1, y1) to
+    // (x2, y2), the far edges not counted.
+    static int litIn(int x1, int y1, int x2, int y2)
+    {
+        const std::vector<uint32_t> pixels = headless::frontPixels();
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += (pixels[640 * y + x] & 0xffffff) != 0;
+        return n;
+    }
     // One frame with Attack pressed; what it printed on standard error.
     std::string attackPrinting()
     {
@@ -215,7 +225,9 @@ TEST_F(PauseMenuTest, ASaveThatCannotBeWrittenKeepsTheMenuOpenAndSaysSoUntilTheC
     EXPECT_EQ(saved.stars, 5);
 }
 
-// The line under the options page (rows 440-470).
+// The line under the options page's last item (rows 418 on), inside the
+// frame of the field map under the menu: the 8 x 8 map's picture covers x
+// 15-414, y 45-444.
 TEST_F(PauseMenuTest, ASettingsSaveThatCannotBeWrittenKeepsThePageOpenAndSaysSo)
 {
     ScopedWorkdir::write("setting.dat", "Screen:0\n");
@@ -234,9 +246,11 @@ TEST_F(PauseMenuTest, ASettingsSaveThatCannotBeWrittenKeepsThePageOpenAndSaysSo)
     EXPECT_EQ(ScopedWorkdir::read("setting.dat"), "Screen:0\n");
     EXPECT_TRUE(headless::windowModeLog().empty());
     EXPECT_EQ(settings.screen, 1);  // as edited, for another try or a cancel
-    EXPECT_GT(litRows(440, 470), 0);
+    const int lit = litRows(418, 480);
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(litIn(15, 418, 415, 445), lit);
     tap(UP);
-    EXPECT_EQ(litRows(440, 470), 0);
+    EXPECT_EQ(litRows(418, 480), 0);
 
     std::filesystem::remove("setting.dat.tmp");
     tap(DOWN);
