@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -279,6 +280,48 @@ TEST(AssetList, CountsMatchTheGame) {
     for (const auto& s : assets::kSheetFiles) names.insert(s.file);
     for (const char* p : assets::kPictureFiles) names.insert(p);
     EXPECT_EQ(names.size(), 226u + 49u) << "a file is listed twice";
+}
+
+// A row's handle is named after its file: img or snd plus the base name in
+// upper-camel parts split at every non-alphanumeric character, the rest of
+// each part unchanged. A row that names the wrong handle loads one file into
+// another's table.
+std::string handleNameFor(const std::string& prefix, const std::string& file) {
+    std::string name = prefix;
+    bool startOfPart = true;
+    for (char ch : file.substr(0, file.rfind('.'))) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            startOfPart = true;
+            continue;
+        }
+        name += startOfPart ? char(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        startOfPart = false;
+    }
+    return name;
+}
+
+TEST(AssetList, EveryHandleIsNamedAfterItsFile) {
+    EXPECT_EQ(handleNameFor("img", "dshika_r.png"), "imgDshikaR");
+    EXPECT_EQ(handleNameFor("img", "back1B.png"), "imgBack1B");
+    EXPECT_EQ(handleNameFor("snd", "e_cutin.wav"), "sndECutin");
+
+    struct Row {
+        std::string handle, file;
+    };
+    std::vector<Row> images, sounds;
+#define ROW(handle, file, ...) images.push_back({#handle, file});
+#define HAND_LAID(...)
+    MORVELA_SHEETS(ROW, HAND_LAID)
+    MORVELA_PICTURES(ROW)
+#undef ROW
+#define ROW(handle, file) sounds.push_back({#handle, file});
+    MORVELA_SOUNDS(ROW)
+#undef ROW
+#undef HAND_LAID
+    EXPECT_EQ(images.size(), 226u - 9u + 49u);  // all but the cut-in and tile sheets
+    EXPECT_EQ(sounds.size(), 114u);
+    for (const Row& r : images) EXPECT_EQ(r.handle, handleNameFor("img", r.file));
+    for (const Row& r : sounds) EXPECT_EQ(r.handle, handleNameFor("snd", r.file));
 }
 
 // ---- Loading -------------------------------------------------------------------
