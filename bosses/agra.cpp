@@ -101,7 +101,7 @@ void ring(ENEMY& e, const deer& player) {
     settle(e, t, 34);
     if (t == 30) {
         boss::play(sndEShot);
-        const double aim = boss::aim(e, player);
+        const double aim = e.aimFromCenter(player);
         const boss::Point at = boss::centred(e, 15);
         if (weakened(e)) {
             boss::ring(e, 9, [&](int k) { return aim + k * 0.6981317007777778; }, e.power, at, KIND_LIGHT);
@@ -178,7 +178,7 @@ void burst(ENEMY& e, const deer& player) {
     settle(e, t, 34);
     if (t == 30) {
         boss::play(sndEShot);
-        const double aim = boss::aim(e, player);
+        const double aim = e.aimFromCenter(player);
         for (int i = 0; i < 20; ++i) {
             const double a = sysRand(100) / 50.0 * PI;
             const int d = sysRand(50);

@@ -59,7 +59,7 @@ void dip(dshika2& e, deer& player) {
                 pillar(e, e.x, e.y - 100);
                 pillar(e, e.x + 150, e.y - 100);
                 if (belowTwoThirds(e)) {
-                    const double a = boss::aim(e, player);
+                    const double a = e.aimFromCenter(player);
                     for (int i = 0; i < 16; ++i) boss::darkBullet(e, a + i * PI_C / 8, 3);
                 }
             } else {
@@ -75,7 +75,7 @@ void fanRows(dshika2& e, deer& player) {
     int& t = e.stateTimer;
     if (t < 180 && t % 20 == 0) {
         boss::play(sndEFwave);
-        const double a = boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         boss::darkBullet(e, a, 4);
         if (belowTwoThirds(e)) {
             boss::darkBullet(e, a + 0.5235987700833333, 4);
@@ -307,7 +307,7 @@ dshika_l::dshika_l() {
 
 void dshika_l::think(deer& player) {
     handThink(*this, imgDshikaL, 200, [&] {
-        const double a = boss::aim(*this, player);
+        const double a = aimFromCenter(player);
         static constexpr double RING[] = {0,          0.785398155125,     1.57079631025, 2.356194465375,
                                           3.1415926205, 3.9269907756249998, 4.71238893075, 5.497787085875};
         for (double offset : RING) boss::darkBullet(*this, a + offset, 3);
@@ -322,7 +322,7 @@ dshika_r::dshika_r() {
 }
 
 void dshika_r::think(deer& player) {
-    handThink(*this, imgDshikaR, 210, [&] { boss::darkOrb(*this, boss::aim(*this, player), 4); });
+    handThink(*this, imgDshikaR, 210, [&] { boss::darkOrb(*this, aimFromCenter(player), 4); });
 }
 
 void dshika_r::draw() { handDraw(*this); }

@@ -222,7 +222,7 @@ void ban::think(deer& player) {
         if (state == BAN_DARTS) {
             if (t == 100) {
                 boss::play(sndBmimi01);
-                const double a = boss::aim(*this, player);
+                const double a = aimFromCenter(player);
                 const int cx = centerX();
                 const int cy = centerY();
                 for (double offset : {0.0, 0.5235987755833333, 5.759586531416667}) {
@@ -358,7 +358,7 @@ void fight(ENEMY& e, deer& player, const AiForm& form) {
             e.image = sheetFrame(imgAi1, 2 + (t / 15) % 2);
             if (t % 15 == 0) {
                 boss::play(sndBmimi01);
-                const double aim = boss::aim(e, player);
+                const double aim = e.aimFromCenter(player);
                 if (form.sevenSlashes) {
                     for (int k = 0; k < 7; ++k)
                         e.spawnShot(e.power, cx - 10, cy - 10, aim + 2 * k * PI / 7, KIND_SLASH);
@@ -383,7 +383,7 @@ void fight(ENEMY& e, deer& player, const AiForm& form) {
             if (t == 100) boss::play(sndBmimi01);
             e.image = sheetFrame(imgAi1, 2);
             if (t % 3 == 0) {
-                const double aim = boss::aim(e, player);
+                const double aim = e.aimFromCenter(player);
                 const double fan[5] = {0.0, -0.12083048667307693, -0.24166097334615386, 0.12083048667307693,
                                        0.24166097334615386};
                 for (double offset : fan) e.spawnShot(e.power, cx - 15, cy - 15, aim + offset, KIND_SLASH);
@@ -421,7 +421,7 @@ void fight(ENEMY& e, deer& player, const AiForm& form) {
                     }
                 }
             } else if (t == 70) {
-                const double aim = boss::aim(e, player);
+                const double aim = e.aimFromCenter(player);
                 for (double offset : {0.0, 0.5235987755833333, 1.0471975511666667, 1.57079632675, 2.0943951023333334,
                                       2.6179938779166667, 3.1415926535, 3.665191429083334, 4.188790204666667,
                                       4.71238898025, 5.235987755833333, 5.759586531416667}) {

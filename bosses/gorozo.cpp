@@ -133,7 +133,7 @@ void launchAt(ENEMY& e, double a) {
 // turn.
 void launch(ENEMY& e, deer& player, const int* sheet) {
     const int r = sysRand(100);
-    launchAt(e, r * 3.1415926535 / 200 - 0.785398163375 + boss::aim(e, player));
+    launchAt(e, r * 3.1415926535 / 200 - 0.785398163375 + e.aimFromCenter(player));
     e.image = sheet[0];
 }
 
@@ -237,7 +237,7 @@ void twinSpirals(ENEMY& e, deer& player, const Form& f) {
     }
     if (f.spiralAimed && t % 30 == 0) {
         const boss::Point c = boss::centred(e, 15);
-        e.spawnShot(e.power, c.x, c.y, boss::aim(e, player), FIRE);
+        e.spawnShot(e.power, c.x, c.y, e.aimFromCenter(player), FIRE);
     }
     if (t >= 151) boss::endMove(e);
 }
@@ -393,7 +393,7 @@ void quadSpray(ENEMY& e, deer& player) {
         boss::fan(e, {a + 0, a + 0.094247779605, a + 0.18849555921, a + 0.28274333881499997}, e.power,
                   giantOrigin(e), EARTH);
     }
-    if (t % 60 == 0) e.spawnShot(e.power, e.centerX() - 50, e.centerY() - 50, boss::aim(e, player), BURST);
+    if (t % 60 == 0) e.spawnShot(e.power, e.centerX() - 50, e.centerY() - 50, e.aimFromCenter(player), BURST);
     endGiantMove(e, t, 400);
 }
 

@@ -97,7 +97,7 @@ void keepDistance(ENEMY& e, const deer& player, int a, int b) {
 
 // Shots of a kind from the body centre at the aim plus each offset.
 void volley(ENEMY& e, const deer& player, int kind, const double* offsets, int count) {
-    const double aim = boss::aim(e, player);
+    const double aim = e.aimFromCenter(player);
     for (int i = 0; i < count; ++i) e.spawnShot(e.power, e.centerX() - 15, e.centerY() - 15, aim + offsets[i], kind);
 }
 

@@ -176,7 +176,7 @@ void horigod3::think(deer& player) {
         } else if (t < 60) {
             image = imgHorigod3[1];
         } else if (t == 60) {
-            const double a = boss::aim(*this, player);
+            const double a = aimFromCenter(player);
             aiA = static_cast<int>(std::cos(a) * 13);
             aiB = static_cast<int>(std::sin(a) * 13);
             image = imgHorigod3[1];
@@ -237,7 +237,7 @@ void horigod3::think(deer& player) {
                 : t < 60 ? imgHorigod3[2]
                          : image;
         if (t == 30) {
-            const double a = boss::aim(*this, player);
+            const double a = aimFromCenter(player);
             spawnShot(power, cx - 50, cy - 50, a, KIND_BALL);
             boss::fan(*this, {a + SIXTH_PI, a - SIXTH_PI, a + THIRD_PI, a - THIRD_PI, a + HALF_PI, a - HALF_PI},
                       power, boss::centred(*this, 15), KIND_CROSS);
@@ -262,7 +262,7 @@ void horigod3::think(deer& player) {
             image = imgHorigod3[6];
             if (t % 25 == 5) {
                 boss::play(sndSensei2);
-                const double a = boss::aim(*this, player);
+                const double a = aimFromCenter(player);
                 if (t % 50 == 5)
                     boss::ring(*this, 11, [](int i) { return 2 * i * PI / 11; }, power / 2,
                                boss::centred(*this, 15), KIND_RING);

@@ -40,7 +40,7 @@ void releaseOrbs(ENEMY& e, int s) {
 
 // Twelve dark shots all round from the centre.
 void darkRing(ENEMY& e, const deer& p, int speed) {
-    const double a = boss::aim(e, p);
+    const double a = e.aimFromCenter(p);
     for (int i = 0; i < 12; ++i)
         e.spawnShotEx(e.power / 2, e.centerX() - 10, e.centerY() - 10, a + i * PI_K / 6, KIND_DARK_SHOT, speed);
 }
@@ -299,7 +299,7 @@ void openingAndChoice(ENEMY& e, const deer& p) {
         if (e.hp <= 2000) {
             darkRing(e, p, 3);
         } else {
-            const double a = boss::aim(e, p);
+            const double a = e.aimFromCenter(p);
             for (double angle : {a, a + 0.5235987755833333, a - 0.5235987755833333})
                 e.spawnShotEx(e.power / 2, e.centerX() - 10, e.centerY() - 10, angle, KIND_DARK_SHOT, 3);
         }
@@ -401,7 +401,7 @@ void ningenking2::think(deer& player) {
     enterDyingWhenDead();
     if (!startsDying && hp <= 1000 && width == 199) {
         width = 200;
-        spawnShotEx(power / 2, centerX() - 50, centerY() - 50, boss::aim(*this, player), KIND_ORB, 5);
+        spawnShotEx(power / 2, centerX() - 50, centerY() - 50, aimFromCenter(player), KIND_ORB, 5);
     }
     switch (state) {
     case 0:

@@ -1,16 +1,8 @@
 #include "bosses/kit.h"
 
-#include <cmath>
-
 #include "engine/resources.h"
 
 namespace boss {
-
-double aim(const UNIT& from, const UNIT& to) {
-    const int dy = to.centerY() - from.centerY();
-    const int dx = to.centerX() - from.centerX();
-    return std::atan2(static_cast<double>(dy), static_cast<double>(dx));
-}
 
 Point centred(const UNIT& u, int k) { return {u.centerX() - k, u.centerY() - k}; }
 

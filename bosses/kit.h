@@ -41,7 +41,7 @@
 //                 image = imgSensei[2];
 //                 if (t == 100) boss::play(sndSensei1);
 //                 if (t % 10 == 0) {
-//                     const double a = boss::aim(*this, player);
+//                     const double a = aimFromCenter(player);
 //                     boss::ring(*this, 5, [&](int k) { return a + k * 1.2566370614; },
 //                                power, boss::centred(*this, 15), 5);
 //                 }
@@ -93,10 +93,6 @@ struct Point {
     int y;
 };
 inline Point operator+(Point p, Point d) { return {p.x + d.x, p.y + d.y}; }
-
-// The angle from the centre of one box to the centre of another (0 right, a
-// quarter turn down), with the halves of width and height truncated.
-double aim(const UNIT& from, const UNIT& to);
 
 // The top-left corner of a shot leaving from the body's centre with offset k:
 // (x + width / 2 - k, y + height / 2 - k).

@@ -77,9 +77,9 @@ bool dash(ENEMY& e, const deer& player, int length) {
         double direction;
         const int r = sysRand(2);
         if (r == 0) {
-            direction = boss::aim(e, player);
+            direction = e.aimFromCenter(player);
         } else if (r == 1) {
-            direction = boss::aim(e, player) + sysRand(30) * PI_M / 30 - QUARTER;
+            direction = e.aimFromCenter(player) + sysRand(30) * PI_M / 30 - QUARTER;
         } else {
             direction = sysRand(100) * PI_M / 50;
         }
@@ -141,7 +141,7 @@ void volley(ENEMY& e, const deer& player, void (*fire)(ENEMY&, double)) {
     } else if (t < 40) {
         e.image = imgSiramu[(t / 3) % 2];
     } else if (t == 40) {
-        fire(e, boss::aim(e, player));
+        fire(e, e.aimFromCenter(player));
         if (e.animCounter < 4) {
             e.animCounter += 1;
             boss::endMove(e, bladeMage::DASH);
@@ -194,7 +194,7 @@ void bladeRain(ENEMY& e, const deer& player) {
         e.image = imgSiramu[(t / 3) % 2];
         if (t % 30 == 0) {
             for (int px : {0, 150, 300, 450, 600, 750}) blade(e, px, 50, QUARTER);
-            if (t > 200) windTriple(e, boss::aim(e, player), 1.0471975511666667);
+            if (t > 200) windTriple(e, e.aimFromCenter(player), 1.0471975511666667);
         }
     } else {
         boss::endMove(e, bladeMage::REST);
@@ -219,7 +219,7 @@ void orbit(ENEMY& e, const deer& player) {
             e.spawnShotEx(e.power / 2, coreX(e), coreY(e), t * PI_M / 60 + PI_M, KIND_WIND, 3);
             boss::play(sndESiramu1);
         }
-        if (t % 120 == 90) windTriple(e, boss::aim(e, player), 0.31415926535);
+        if (t % 120 == 90) windTriple(e, e.aimFromCenter(player), 0.31415926535);
     } else {
         boss::endMove(e, bladeMage::REST);
     }
@@ -238,7 +238,7 @@ void grandOrbit(ENEMY& e, const deer& player) {
             blade(e, coreX(e), coreY(e), t * PI_M / 50 + PI_M);
             boss::play(sndESiramu1);
         }
-        if (t % 120 == 90) blade(e, handX(e), handY(e), boss::aim(e, player));
+        if (t % 120 == 90) blade(e, handX(e), handY(e), e.aimFromCenter(player));
     } else if (t < 500) {
         // hangs where it is
     } else if (t < 950) {
@@ -251,7 +251,7 @@ void grandOrbit(ENEMY& e, const deer& player) {
             blade(e, coreX(e), coreY(e), -(a + PI_M));
             boss::play(sndESiramu1);
         }
-        if (t % 120 == 90) blade(e, handX(e), handY(e), boss::aim(e, player));
+        if (t % 120 == 90) blade(e, handX(e), handY(e), e.aimFromCenter(player));
     } else {
         e.power = 50;  // used up: never chosen again
         boss::endMove(e, bladeMage::REST);
@@ -298,7 +298,7 @@ void orb(ENEMY& e, double angle, int kind, int speed) {
 }
 
 void ringOf30(ENEMY& e, const deer& player, int kind, int speed) {
-    const double a = boss::aim(e, player);
+    const double a = e.aimFromCenter(player);
     for (int i = 0; i < 30; ++i) orb(e, a + i * PI_M / 15, kind, speed);
     boss::play(sndEZanasaru2);
 }
@@ -310,7 +310,7 @@ struct SweepShots {
 };
 
 void fan1(ENEMY& e, const deer& player, int right) {
-    const double a = boss::aim(e, player);
+    const double a = e.aimFromCenter(player);
     if (right == 0) {
         for (double d : {0.0, 0.20943951023333335, -0.20943951023333335}) orb(e, a + d, 101, 5);
     } else {
@@ -323,7 +323,7 @@ void fan1(ENEMY& e, const deer& player, int right) {
 void fan2(ENEMY& e, const deer& player, int right) {
     static constexpr double D1 = 0.20943951023333335;
     static constexpr double D2 = 0.4188790204666667;
-    const double a = boss::aim(e, player);
+    const double a = e.aimFromCenter(player);
     if (right == 0) {
         orb(e, a, 101, 5);
         for (double d : {D1, D2, 0.6283185307}) {
@@ -341,12 +341,12 @@ void fan2(ENEMY& e, const deer& player, int right) {
 
 void spray1(ENEMY& e, const deer& player, int right) {
     if (e.stateTimer % 5 != 0) return;
-    orb(e, boss::aim(e, player) - 0.785398163375 + sysRand(100) * PI_M / 200, right == 0 ? 103 : 104, 3);
+    orb(e, e.aimFromCenter(player) - 0.785398163375 + sysRand(100) * PI_M / 200, right == 0 ? 103 : 104, 3);
 }
 
 void spray2(ENEMY& e, const deer& player, int right) {
     if (e.stateTimer % 2 != 0) return;
-    const double angle = boss::aim(e, player) - QUARTER + sysRand(100) * PI_M / 100;
+    const double angle = e.aimFromCenter(player) - QUARTER + sysRand(100) * PI_M / 100;
     const int speed = sysRand(2) + (right == 0 ? 3 : 4);
     orb(e, angle, right == 0 ? 103 : 104, speed);
 }
@@ -416,7 +416,7 @@ void burst(ENEMY& e, const deer& player, int spread) {
             const int kind = (t - 30) / 6 + KIND_FIRE_ORB;
             for (int i = 0; i < 10; ++i) {
                 // a random turn of 0 to 0.1 pi toward larger angles
-                const double b = boss::aim(e, player) + (sysRand(100) / 1000.0) * PI_M;
+                const double b = e.aimFromCenter(player) + (sysRand(100) / 1000.0) * PI_M;
                 burstOrb(e, b, kind);
                 if (spread == 3) {
                     burstOrb(e, b - 0.785398163375, kind);
@@ -447,7 +447,7 @@ void finalPhase(ENEMY& e, deer& player) {
         e.image = imgZanasaru[4];
         if (t % 3 < 2) {
             const int speed = sysRand(3) + 2;
-            orb(e, boss::aim(e, player) - QUARTER + sysRand(100) * PI_M / 100, (t - 30) / 30 + KIND_FIRE_ORB, speed);
+            orb(e, e.aimFromCenter(player) - QUARTER + sysRand(100) * PI_M / 100, (t - 30) / 30 + KIND_FIRE_ORB, speed);
         }
     } else {
         e.stateTimer = 1;

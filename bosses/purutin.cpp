@@ -391,7 +391,7 @@ void purutin4::think(deer& player) {
             }
             if (fierce && t % 60 == 30) {
                 boss::play(sndEBom);
-                aimedCluster(*this, boss::aim(*this, player), 4, 4);
+                aimedCluster(*this, aimFromCenter(player), 4, 4);
             }
         }
         break;
@@ -403,7 +403,7 @@ void purutin4::think(deer& player) {
                 if (t % 7 == 0) boss::darkOrb(*this, spiralAngle(t), 3);
                 if (t % 50 == 0) {
                     boss::play(sndEBom);
-                    aimedCluster(*this, boss::aim(*this, player), fierce ? 8 : 4, 5);
+                    aimedCluster(*this, aimFromCenter(player), fierce ? 8 : 4, 5);
                 }
             }
         }

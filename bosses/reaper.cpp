@@ -76,7 +76,7 @@ void death::think(deer& player) {
     case RING_BURST:
         if (t == 0) {
             boss::play(sndELaser);
-            const double a = boss::aim(*this, player);
+            const double a = aimFromCenter(player);
             if (weakened(*this)) {
                 for (int i = 0; i < 8; ++i) boss::darkOrb(*this, a + i * pi / 4, 6);
                 for (int i = 0; i < 16; ++i) boss::darkBullet(*this, a + i * pi / 8, 3);
@@ -119,7 +119,7 @@ void death::think(deer& player) {
         t += 1;
         image = imgDeath[3];
         if (t > 120) {
-            boss::darkOrb(*this, boss::aim(*this, player), 6);
+            boss::darkOrb(*this, aimFromCenter(player), 6);
             boss::endMove(*this, BACK_OFF);
         }
         break;

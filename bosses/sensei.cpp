@@ -75,7 +75,7 @@ void ringVolley(ENEMY& e, deer& player) {
     casting(e);
     if (t == 100) boss::play(sndSensei1);
     if (t % 10 == 0) {
-        const double a = boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         boss::ring(e, 5, [&](int k) { return a + k * 1.2566370614; }, e.power, boss::centred(e, 15), FIRE);
     }
     if (t >= 160) boss::endMove(e);
@@ -90,7 +90,7 @@ void dashAndCross(ENEMY& e, deer& player) {
     casting(e);
     if (t % 30 == 0) {
         boss::play(sndSensei2);
-        const double a = boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         const boss::Point c = boss::centred(e, 15);
         for (boss::Point d : {boss::Point{0, 0}, {-10, 0}, {10, 0}, {0, -10}, {0, 10}})
             e.spawnShot(e.power, c.x + d.x, c.y + d.y, a, FIRE);
@@ -120,7 +120,7 @@ void bounceAndStar(ENEMY& e, deer& player) {
     }
     casting(e);
     if (t == 70) {
-        const double a = boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         boss::ring(e, 12, [&](int k) { return a + k * 3.1415926535 / 6; }, e.power * 2, boss::centred(e, 15), EARTH);
     }
     if (t >= 100) boss::endMove(e);
@@ -138,7 +138,7 @@ void fanVolley(ENEMY& e, deer& player) {
     casting(e);
     if (t == 100) boss::play(sndSensei1);
     if (t % 10 == 0 && t < 260) {
-        const double a = boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         boss::fan(e, {a, a + 0.6283185307, a - 0.6283185307}, e.power, boss::centred(e, 15), FIRE);
     }
     if (t >= 300) boss::endMove(e);
@@ -261,7 +261,7 @@ void blinkSteps(ENEMY& e, deer& player) {
         if ((t - 100) % 15 == 0) {
             e.facing = 1 - e.facing;
             boss::play(sndSensei2);
-            const double a = boss::aim(e, player);
+            const double a = e.aimFromCenter(player);
             boss::ring(e, 12, [&](int i) { return a + i * 3.1415926535 / 6; }, e.power, boss::centred(e, 13), FIRE);
         } else {
             moving(e, t);
@@ -286,7 +286,7 @@ void spinningRing(ENEMY& e, deer& player) {
             const double d = t * 3.1415926535 / 40 / 6;
             const boss::Point c = boss::centred(e, 13);
             boss::ring(e, 10, [&](int k) { return d + k * 0.6283185307; }, e.power * 2, c, EARTH);
-            const double a = boss::aim(e, player);
+            const double a = e.aimFromCenter(player);
             boss::fan(e, {a - 0.31415926535, a + 0.31415926535}, e.power, c, FIRE);
         }
     }

@@ -119,7 +119,7 @@ void crossAndDoubleFan(ENEMY& e, deer& player) {
         boss::bounceX(e, e.aiA, 2);
         teacher::casting(e);
         if (t % 20 == 10) {
-            const double a = boss::aim(e, player);
+            const double a = e.aimFromCenter(player);
             const boss::Point c = boss::centred(e, 13);
             if (t % 40 == 10) {
                 for (boss::Point d : {boss::Point{0, 0}, {-25, 0}, {25, 0}, {0, -25}, {0, 25}}) {
@@ -223,7 +223,7 @@ void bounceAndFans(ENEMY& e, deer& player) {
         boss::bounceX(e, e.aiA, 4);
         teacher::casting(e);
         if (t % 10 == 5) {
-            const double a = boss::aim(e, player);
+            const double a = e.aimFromCenter(player);
             const boss::Point c = boss::centred(e, 13);
             if (t % 20 == 5) {
                 for (boss::Point d : {boss::Point{0, 0}, {0, -25}, {0, 25}}) {

@@ -195,7 +195,7 @@ void master::think(deer& player) {
         t += 1;
         if (t == 30) {
             const int r = sysRand(100);
-            const double aim = boss::aim(*this, player);
+            const double aim = aimFromCenter(player);
             if (r < 40) {  // the grid
                 boss::endMove(*this, MASTER_DRIFT_START);
                 boss::play(sndEUpepe);
@@ -255,7 +255,7 @@ void master::think(deer& player) {
             hasBodyBox = 1;
         } else if (t == 61) {
             boss::play(sndEUpepe);
-            const double aim = boss::aim(*this, player);
+            const double aim = aimFromCenter(player);
             const int s = hp <= 400 ? 6 : 4;
             aiA = static_cast<int>(std::cos(aim) * s);
             aiB = static_cast<int>(std::sin(aim) * s);

@@ -81,6 +81,10 @@ public:
     void enterDyingWhenDead();
     // facing 1 when the unit's centre is at or right of this enemy's centre.
     void faceTowards(const UNIT& unit);
+    // The angle from this enemy's body centre to the unit's (0 right, pi/2
+    // down), each centre with its halves truncated: the aim of every enemy
+    // and boss.
+    double aimFromCenter(const UNIT& unit) const { return aimAngle(centerX(), centerY(), unit); }
 
 protected:
     // ---- What the enemy classes share ---------------------------------------
@@ -121,6 +125,4 @@ protected:
 
     // Angle from a muzzle point to the unit's centre (0 right, pi/2 down).
     static double aimAngle(int fromX, int fromY, const UNIT& unit);
-    // The same from this enemy's body centre.
-    double aimFromCenter(const UNIT& unit) const { return aimAngle(centerX(), centerY(), unit); }
 };

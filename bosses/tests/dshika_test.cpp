@@ -109,7 +109,7 @@ TEST_F(Head, FanRowsByLifeBand) {
         std::vector<int> volleys, rows;
         for (int n = 0; e.state == 2 && n < 300; ++n) {
             const int t = e.stateTimer;
-            const double a = ::boss::aim(e, player);
+            const double a = e.aimFromCenter(player);
             const int y = e.y;
             step();
             const auto bullets = ofKind(61);
@@ -175,7 +175,7 @@ TEST_F(Head, TurningFansKeepTheirFirstTarget) {
     dshika2& e = boss();
     e.state = 4;
     e.stateTimer = 0;
-    const double target = ::boss::aim(e, player);
+    const double target = e.aimFromCenter(player);
     std::vector<int> volleys;
     for (int n = 0; e.state == 4 && n < 400; ++n) {
         const int t = e.stateTimer;
@@ -329,7 +329,7 @@ TEST_F(LeftHand, SpinsInRingsEveryTwoHundredAndDies) {
     std::vector<int> volleys;
     for (int n = 1; n <= 450; ++n) {
         const int t = e.stateTimer;
-        const double a = ::boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         step();
         if (n <= 60) {
             EXPECT_EQ(e.aiA, 60 - n);

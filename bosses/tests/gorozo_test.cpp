@@ -375,7 +375,7 @@ TEST_F(Gorozo3, Volleys) {
         {5, 29, {}, [&](const ENEMY& e, const deer& pl) {
              return Shots{{EARTH, p, {e.x + 70, e.y}, 2.5132741228},
                           {EARTH, p, {e.x, e.y}, 0.6283185307},
-                          {FIRE, p, boss::centred(e, 15), boss::aim(e, pl)}};
+                          {FIRE, p, boss::centred(e, 15), e.aimFromCenter(pl)}};
          }},
         // Four waves, the body crossing the room between them.
         {6, 89, {}, [&](const ENEMY&, const deer&) { return Shots{{WAVE, p * 3, {-150, 450}, 1.0}}; }},

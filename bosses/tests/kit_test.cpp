@@ -34,22 +34,7 @@ protected:
     }
 };
 
-TEST(KitGeometry, AimIsCentreToCentreWithTruncatedHalves) {
-    struct Case {
-        int fx, fy, fw, fh, tx, ty, tw, th;
-        int dx, dy;  // the centre-to-centre offsets the aim must use
-    };
-    for (const Case& c : {
-             Case{0, 0, 200, 200, 400, 520, 30, 30, 315, 435},  // the teacher on the player
-             Case{0, 0, 201, 201, 0, 0, 31, 31, -85, -85},       // odd sizes: 100 and 15, not 100.5 and 15.5
-             Case{10, 10, 3, 3, 20, 10, 5, 5, 11, 1},
-             Case{100, 0, 50, 50, 0, 0, 50, 50, -100, 0},        // straight left: pi
-         }) {
-        UNIT from, to;
-        from.x = c.fx, from.y = c.fy, from.width = c.fw, from.height = c.fh;
-        to.x = c.tx, to.y = c.ty, to.width = c.tw, to.height = c.th;
-        EXPECT_EQ(boss::aim(from, to), std::atan2(double(c.dy), double(c.dx))) << c.fw << " " << c.tw;
-    }
+TEST(KitGeometry, CentredIsTheBodyCentreLessTheOffset) {
     UNIT u;
     u.x = 200, u.y = 150, u.width = 201, u.height = 199;
     EXPECT_EQ(boss::centred(u, 15).x, 200 + 100 - 15);

@@ -84,7 +84,7 @@ TEST_F(Reaper, ShotsGrowBelowHalfLife) {
         e.state = row.state;
         e.stateTimer = 0;
         allMade.clear();
-        const double a = ::boss::aim(e, player);
+        const double a = e.aimFromCenter(player);
         steps(51);
         EXPECT_EQ(e.state, 0);
         int orbs = 0, bullets = 0;

@@ -71,7 +71,7 @@ TEST_F(Sensei4, VolleysOfEachMove) {
     // The cross and the two fans beside the gap around the aim.
     at(4, 89);
     step();
-    const double a = ::boss::aim(e, player);
+    const double a = e.aimFromCenter(player);
     ASSERT_EQ(made.size(), 15u);
     const int dx[] = {0, -25, 25, 0, 0}, dy[] = {0, 0, 0, -25, 25};
     for (int i = 0; i < 5; ++i) {

@@ -72,7 +72,7 @@ protected:
             step();
             EXPECT_EQ(headless::scriptedRandLeft(), 0);
             const std::vector<boss::Point> at = row.origins(boss());
-            const std::vector<double> angles = row.angles(boss::aim(boss(), this->player));
+            const std::vector<double> angles = row.angles(boss().aimFromCenter(this->player));
             ASSERT_EQ(made.size(), at.size());
             ASSERT_EQ(angles.size(), at.size());
             for (size_t i = 0; i < at.size(); ++i) {
@@ -242,7 +242,7 @@ TEST_F(Sensei3, Volleys) {
     step();
     ASSERT_EQ(made.size(), 12u);
     const double d = 70 * PI / 40 / 6;
-    const double a = boss::aim(boss(), player);
+    const double a = boss().aimFromCenter(player);
     const boss::Point c = boss::centred(boss(), 13);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(made[k].kind, EARTH);

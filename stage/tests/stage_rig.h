@@ -106,7 +106,6 @@ public:
     void onDamaged() override { damaged.push_back({this, lastHitDamage, lastHitAttribute, hp}); }
 
     using ENEMY::aimAngle;
-    using ENEMY::aimFromCenter;
     using ENEMY::enterDyingWhenDead;
     using ENEMY::faceTowards;
     using ENEMY::runDying;
