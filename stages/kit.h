@@ -32,8 +32,8 @@
 //   static_assert(kit::gridFits(MAP, W, H, kit::LOAD20));
 //
 //   const kit::TalkPage INTRO[] = {        // face, side, four lines
-//       {1, FACE_LEFT, {"……ここはどこだ？", "", "", ""}},
-//       {3, FACE_RIGHT, {"目が覚めたか。", "", "", ""}},
+//       {FACE_HERO, FACE_LEFT, {"……ここはどこだ？", "", "", ""}},
+//       {FACE_TEACHER, FACE_RIGHT, {"目が覚めたか。", "", "", ""}},
 //   };
 //   const kit::TalkPage SIGN[] = {{0, 0, {"この先　行き止まり", "", "", ""}}};
 //   const kit::ListedTalk listed[] = {{"stage99 intro", INTRO}, {"stage99 sign", SIGN}};
@@ -82,6 +82,35 @@
 #include "units/tilemap.h"
 
 class deer;
+
+// The speakers' faces of a talk page: face f is frame f - 1 of the face sheet
+// (FACE_NONE, no face, is the message box's own). One name a picture: a
+// speaker shown with another's picture takes that picture's name.
+enum : int {
+    FACE_HERO = 1,
+    FACE_SPIRIT = 2,  // the first town's folk, the king's hall and the voice before it
+    FACE_TEACHER = 3,  // also the god of the last fight
+    FACE_GOROZO = 4,
+    FACE_TOWNSPERSON = 5,
+    FACE_NETORO = 6,
+    FACE_MARI = 7,
+    FACE_VILLAGER = 8,
+    FACE_HERMIT = 9,
+    FACE_PURUTIN = 10,
+    FACE_TOWER = 11,
+    FACE_MOTHER = 12,
+    FACE_FATHER = 13,
+    FACE_MATOSU = 14,
+    FACE_ZANASARU = 15,
+    FACE_SIRAMU = 16,
+    FACE_OTHERWORLDER = 18,  // the townsfolk of the other world
+    FACE_AI = 19,
+    FACE_MONSTER = 20,
+    FACE_FOE = 21,
+    FACE_PARENT = 22,
+    FACE_CHAOS = 23,
+    FACE_KING = 24,
+};
 
 namespace kit {
 

@@ -43,54 +43,51 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 constexpr int TALK_PICTURE = 1;
 constexpr int TEACHER_PICTURE = 2;
 constexpr int SHOP_PICTURE = 0;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TOWNSPERSON = 2;
-constexpr int FACE_TEACHER = 3;
 
 const kit::TalkPage STAGES_AROUND[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"ステージをクリアすると、", "そのまわりのステージに", "行けるようになるんだよ。", ""}},
+    {FACE_SPIRIT, FACE_RIGHT, {"ステージをクリアすると、", "そのまわりのステージに", "行けるようになるんだよ。", ""}},
     {FACE_HERO, FACE_LEFT, {"へぇぇぇーーー", "タメになった！", "", ""}},
     {FACE_NONE, FACE_LEFT, {"鹿は少しかしこくなった。", "", "", ""}},
 };
 const kit::TalkPage STARS_AND_GREAT[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"ステージをクリアすると、", "☆やスキルがもらえるんだ。", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT, {"ステージをクリアすると、", "☆やスキルがもらえるんだ。", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT,
      {"☆はお店でマナ武器と交換できるよ。", "今持っている☆の数は、", "マップ画面の上に出ているからね。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT,
      {"それから、ステージごとの別の条件", "（タイムや受けたダメージなど）を", "満たすと、グレート報酬がもらえる。",
       "グレートだけに、ぐれいと！"}},
     {FACE_HERO, FACE_LEFT, {"へぇぇぇーーー", "タメになった！", "ぐれいと！", ""}},
     {FACE_NONE, FACE_LEFT, {"鹿は少しかしこくなった。", "", "", ""}},
 };
 const kit::TalkPage EQUIPPING[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT,
      {"マナ武器はマップ画面で装備するんだ。", "いっぺんに装備できるのは２つだけ。", "Ａキーで切りかえて、Ｓキーで使うよ。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT,
      {"装備したマナ武器は、ＭＳがなくなるまで", "何度でも使えるから、", "どんどん使っちゃおう。", "マナだけに、マナーよくね！"}},
     {FACE_HERO, FACE_LEFT, {"へぇぇぇーーー", "タメになった！", "", ""}},
 };
 const kit::TalkPage THE_WAY_UP[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"マナ武器のお店は、町の上の段にあるよ。", "ダッシュジャンプで登れるんだ。", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT, {"マナ武器のお店は、町の上の段にあるよ。", "ダッシュジャンプで登れるんだ。", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT,
      {"スキル「ダッシュ」がないなら、", "まっすぐ南へ行ってごらん。", "そこにいる大きいやつを倒すと",
       "覚えられるってうわさだよ。"}},
 };
 const kit::TalkPage BALL_AND_STONE[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"鉄球は、大きい敵に何度も当たるんだ。", "", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT, {"鉄球は、大きい敵に何度も当たるんだ。", "", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT,
      {"ライフストーンはＨＰを回復するマナ武器。", "一度使っても、ほかのマナ武器を", "当てるたびに、また使えるように",
       "なることがあるよ。"}},
 };
 const kit::TalkPage TREE_AND_SHOP[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT,
      {"すぐ右にある変なものは「技の木」さ。", "決められたタイムを達成すると、", "マナ武器の新しい技を教えてくれる。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT,
      {"でも条件はきびしいから、", "強いマナ武器やスキルをそろえてから", "また来るといいよ。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"ちなみに、話をしている間は", "タイムのカウントが止まっているよ。", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT, {"ちなみに、話をしている間は", "タイムのカウントが止まっているよ。", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT,
      {"タイムアタックをするなら、マップ画面の", "オプションでタイム表示をＯＮにしよう。", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"いちばん右にあるのは、マナ武器のお店。", "☆とマナ武器を交換してくれるよ。", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"買ったマナ武器は、マップ画面で", "装備してから使うんだ。", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT, {"いちばん右にあるのは、マナ武器のお店。", "☆とマナ武器を交換してくれるよ。", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT, {"買ったマナ武器は、マップ画面で", "装備してから使うんだ。", "", ""}},
 };
 const kit::TalkPage TEACHER[] = {
     {FACE_TEACHER, FACE_RIGHT, {"おお、鹿か。", "元気にしておるか？", "", ""}},

@@ -7,7 +7,7 @@
 
 namespace {
 
-const kit::TalkPage OUTRO[] = {{3, FACE_RIGHT, {"やるようになったのう！", "", "", ""}}};
+const kit::TalkPage OUTRO[] = {{FACE_TEACHER, FACE_RIGHT, {"やるようになったのう！", "", "", ""}}};
 const kit::ListedTalk listed[] = {{"stage00B outro", OUTRO}};
 
 }  // namespace

@@ -37,9 +37,6 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
 constexpr int TALK_PICTURE = 1;
 constexpr int KING_PICTURE = 16;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_SPIRIT = 2;
-constexpr int FACE_KING = 24;
 constexpr int SILENCE = 16;
 
 // The help's x counts the updates from here; above HELP_AFTER it opens.

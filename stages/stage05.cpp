@@ -39,8 +39,6 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 constexpr int SILENCE = 16;
 constexpr int BATTLE_MUSIC = 9;
 constexpr int BACKGROUND = 16;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_GOROZO = 4;
 constexpr int SKILL_MP_UP2 = SKILL_MP_UP + 1;
 
 // The intro counts to 20005 and is armed on the same update: it runs on

@@ -8,7 +8,7 @@
 namespace {
 
 const kit::TalkPage INTRO[] = {
-    {3, FACE_LEFT, {"ふむ、ようやく着いたようじゃな。", "ここが異界か……。", "", ""}},
+    {FACE_TEACHER, FACE_LEFT, {"ふむ、ようやく着いたようじゃな。", "ここが異界か……。", "", ""}},
 };
 const kit::ListedTalk listed[] = {{"stage08 intro", INTRO}};
 

@@ -71,8 +71,6 @@ constexpr int WALL_ROWS[] = {12, 13, 14};
 constexpr int BOY_X = 1900;
 constexpr int BOY_Y = 750;
 constexpr int BOY_PICTURE = 4;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TOWER = 11;
 
 constexpr int PARKED_Y = 750;
 constexpr kit::ParkedRule INTRO_RULE = {20005, kit::SPLIT, true};

@@ -38,8 +38,6 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 constexpr int BOY_X = 900;
 constexpr int BOY_Y = 750;
 constexpr int BOY_PICTURE = 4;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TOWER = 11;
 
 constexpr int SILENCE = 16;
 constexpr int FIGHT_MUSIC = 2;

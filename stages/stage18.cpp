@@ -7,7 +7,7 @@
 namespace {
 
 const kit::TalkPage INTRO[] = {
-    {3, FACE_LEFT, {"また敵か……。", "この世界は相変わらず", "血の気の多い連中ばかりじゃのう。", ""}},
+    {FACE_TEACHER, FACE_LEFT, {"また敵か……。", "この世界は相変わらず", "血の気の多い連中ばかりじゃのう。", ""}},
 };
 const kit::ListedTalk listed[] = {{"stage18 intro", INTRO}};
 

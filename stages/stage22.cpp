@@ -8,8 +8,6 @@ namespace {
 
 constexpr int SILENCE = 16;
 constexpr int BATTLE_MUSIC = 9;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_GOROZO = 4;
 constexpr int KILLS_TO_CLEAR = 1;
 
 // The short form: counted with the frame drawn, armed on the second update,

@@ -33,8 +33,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_PURUTIN = 10;
 constexpr int KILLS_TO_CLEAR = 1;
 
 // The long form: counted to 20005, armed on the sixth update, run on the

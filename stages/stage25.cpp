@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int DUEL_MUSIC = 5;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_NETORO = 6;
 constexpr int KILLS_TO_CLEAR = 1;
 constexpr int SONIC_SPEAR = 11;
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_NETORO = 6;
 constexpr kit::ParkedRule INTRO_RULE = {20005, kit::SPLIT, false};
 constexpr int DUEL_MUSIC = 5;
 constexpr int LIGHT_SWORD = 5;

@@ -43,9 +43,6 @@ constexpr const char* TOWN_MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(TOWN_MAP, TOWN_WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_TOWNSPERSON = 5;
 constexpr int TOWNSPERSON = 3;  // picture kinds
 constexpr int TEACHER = 2;
 const kit::TalkPage BOX1[] = {

@@ -69,8 +69,6 @@ constexpr const char* MAP_36B[] = {
 static_assert(kit::gridFits(MAP_36, WIDTH_36, HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_36B, WIDTH_36B, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_GOROZO = 4;
 constexpr int GOROZO = 17;  // picture kind
 constexpr kit::ParkedRule INTRO_RULE = {20002, kit::SHARED, true};
 constexpr kit::ParkedRule ARRIVAL_RULE = {20005, kit::COUNT_THEN_SHOW, true};

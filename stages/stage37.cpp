@@ -105,7 +105,6 @@ constexpr const char* MAP_37B[] = {
 static_assert(kit::gridFits(MAP_37, WIDTH_37, HEIGHT, kit::LOAD40));
 static_assert(kit::gridFits(MAP_37B, WIDTH_37B, HEIGHT, kit::LOAD40));
 
-constexpr int FACE_HERO = 1;
 constexpr kit::ParkedRule INTRO_RULE = {20005, kit::SPLIT, false};
 
 const kit::TalkPage INTRO[] = {

@@ -6,18 +6,16 @@
 
 namespace {
 
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_GUARD = 10;
 constexpr kit::ParkedRule INTRO_RULE = {20002, kit::SHARED, true};
 constexpr int UNIT_COUNT = 40;
 constexpr int EARTH_SHOT = 2;      // the teacher's weapons
 constexpr int SPIRIT_FORCE = 3;
 
 const kit::TalkPage INTRO[] = {
-    {FACE_GUARD, FACE_RIGHT, {"プルチーーーン！！", "", "", ""}},
+    {FACE_PURUTIN, FACE_RIGHT, {"プルチーーーン！！", "", "", ""}},
     {FACE_TEACHER, FACE_LEFT,
      {"こやつ、地上にばらまかれた混沌の種に", "似ておるのう。", "誰ぞが作った番犬といったところか。", ""}},
-    {FACE_GUARD, FACE_RIGHT, {"ワタシハ　ココノ　番人。", "引キ返セ。サモナクバ　死ヌ。", "", ""}},
+    {FACE_PURUTIN, FACE_RIGHT, {"ワタシハ　ココノ　番人。", "引キ返セ。サモナクバ　死ヌ。", "", ""}},
 };
 const kit::ListedTalk listed[] = {{"stage38 intro", INTRO}};
 

@@ -34,8 +34,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_PURUTIN = 10;
 // Five counting updates without draw requests, the sixth arms, the talk runs
 // on the seventh.
 constexpr kit::ParkedRule INTRO_RULE = {20005, kit::SPLIT, false};

@@ -117,7 +117,6 @@ static_assert(kit::gridFits(MAP_46B, WIDTH, HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_46C, WIDTH, HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_46D, WIDTH_46D, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
 constexpr int INTRO_SPRITE = 4;
 // Parked at (20000, 0); its two counting updates are drawn, the second also
 // arms it, and the talk runs on the third.

@@ -35,8 +35,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_MATOSU = 14;
 constexpr int TALK_SPRITE = 4;
 constexpr int FIGHT_MUSIC = 18;
 // Parked at (20000, 0); both counting updates are drawn, the second arms it,

@@ -9,8 +9,6 @@ namespace {
 // One screen without a solid cell: the invisible platforms are the floor and
 // the map's edges the walls.
 
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_ZANASARU = 15;
 constexpr int FIGHT_MUSIC = 18;
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the room is silent until it closes.

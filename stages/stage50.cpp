@@ -69,9 +69,6 @@ static_assert(kit::gridFits(MAP_50B, WIDTH_50B, HEIGHT, kit::LOAD20));
 constexpr int VILLAGER_PICTURE = 12;
 constexpr int TRAINER_PICTURE = 2;
 constexpr int SHOP_PICTURE = 0;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_VILLAGER = 8;
 constexpr int SHOP_ENTRY = 7;
 constexpr int SKILL_HP_UP_3 = 22;
 

@@ -35,7 +35,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the music stays as it is.
 constexpr kit::ParkedRule INTRO_RULE = {20002, kit::SHARED, true};

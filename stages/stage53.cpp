@@ -35,9 +35,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_NONE = 0;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_MARI = 7;
 constexpr int FIGHT_MUSIC = 1;
 // Counted over five updates without a draw request, armed on the sixth,
 // run on the seventh; the field is silent until it closes.

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int FACE_NONE = 0;
-constexpr int FACE_MARI = 7;
-constexpr int FACE_SIRAMU = 16;
 constexpr int FIGHT_MUSIC = 18;
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the hall is silent until it closes.

@@ -11,9 +11,6 @@ namespace {
 constexpr int WIDTH = 650;
 constexpr int HEIGHT = 500;
 
-constexpr int FACE_NONE = 0;
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_ZANASARU = 15;
 constexpr int FIGHT_MUSIC = 18;
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the room is silent until it closes.

@@ -70,37 +70,34 @@ static_assert(kit::gridFits(MAP_57B, WIDTH_57B, HEIGHT, kit::LOAD20));
 constexpr int TOWNSPERSON_PICTURE = 12;
 constexpr int TRAINER_PICTURE = 2;
 constexpr int SHOP_PICTURE = 0;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_TOWNSPERSON = 8;
 constexpr int SHOP_ENTRY = 7;
 constexpr int SKILL_HP_UP_4 = 23;
 
 const kit::TalkPage T0[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_VILLAGER, FACE_RIGHT,
      {"ここは気高きニンゲンが集う城下町マロ。", "汚らわしい鹿の来る所では……", "……って、し、鹿ーーっ！？", ""}},
 };
 const kit::TalkPage T1[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_VILLAGER, FACE_RIGHT,
      {"うわさでは、マリは昔ふつうのニンゲンだったとか。", "通り魔に両親を殺されてから強くなったらしい。", "復讐のためなのかねえ……。", ""}},
 };
 const kit::TalkPage T2[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_VILLAGER, FACE_RIGHT,
      {"もうニンゲンは戦争に勝てないだろう。", "精霊のほうが強いし、", "鹿がここまで来てしまったんだからな。", ""}},
 };
 const kit::TalkPage T3[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"ハ、ハロー。アイ、アム、ブレックファースト。", "……あれ？　なにか違ったかな。", "", ""}},
+    {FACE_VILLAGER, FACE_RIGHT, {"ハ、ハロー。アイ、アム、ブレックファースト。", "……あれ？　なにか違ったかな。", "", ""}},
 };
 const kit::TalkPage T4[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"おほほほ。わたくしたち貴族は", "塩しか食べませんのよ。", "", ""}},
+    {FACE_VILLAGER, FACE_RIGHT, {"おほほほ。わたくしたち貴族は", "塩しか食べませんのよ。", "", ""}},
 };
 const kit::TalkPage T5[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_VILLAGER, FACE_RIGHT,
      {"スキル「エコノミー」があると、", "マナ武器の消費ＭＳが少なくなるんだ。", "ナイフなんて、消費ＭＳがゼロになるぞ。", ""}},
 };
 const kit::TalkPage T6[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"ごはんの上に塩ジャケをのせて、", "お茶をかけて食べるんだ。", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"それがこの町の最強の食べ物さ！", "", "", ""}},
+    {FACE_VILLAGER, FACE_RIGHT, {"ごはんの上に塩ジャケをのせて、", "お茶をかけて食べるんだ。", "", ""}},
+    {FACE_VILLAGER, FACE_RIGHT, {"それがこの町の最強の食べ物さ！", "", "", ""}},
 };
 const kit::TalkPage TRAINER[] = {
     {FACE_TEACHER, FACE_RIGHT, {"おお、鹿よ。よく来たな。", "", "", ""}},

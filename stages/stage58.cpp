@@ -10,7 +10,6 @@ namespace {
 // One screen without a solid cell: the invisible platforms are the floor and
 // the map's edges the walls.
 
-constexpr int FACE_TEACHER = 3;
 constexpr int NEWCOMER_BLINK = 30;  // frames a newcomer cannot be hit
 // Both counting updates are drawn, the second arms it, the talk runs on the
 // third; the music plays on.

@@ -33,8 +33,6 @@ constexpr const char* ARENA[] = {
 // clang-format on
 static_assert(kit::gridFits(ARENA, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_HERMIT = 9;
 constexpr int FIGHT_MUSIC = 2;
 // The talk runs on the seventh update; the fight's music starts with it.
 constexpr kit::ParkedRule OPENING_RULE = {20005, kit::SPLIT, false};

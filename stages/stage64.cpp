@@ -34,7 +34,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
 // Counted updates are all drawn; the talk runs on the seventh.
 constexpr kit::ParkedRule OPENING_RULE = {20005, kit::SPLIT, true};
 

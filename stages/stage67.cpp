@@ -35,9 +35,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_VOICE = 2;  // the voice that warns of the dance
-constexpr int FACE_MARI = 7;
 constexpr int SILENCE = 16;
 constexpr int BATTLE_MUSIC = 1;
 // Counted updates are all drawn; the talk runs on the seventh.
@@ -61,8 +58,8 @@ const kit::TalkPage OUTRO[] = {
     {FACE_HERO, FACE_LEFT, {"（……その前に、どこか遠くへ逃げよう。）", "", "", ""}},
 };
 const kit::TalkPage WARNING[] = {
-    {FACE_VOICE, FACE_RIGHT, {"気をつけろ！　マリが剣の舞を始めたぞ！", "", "", ""}},
-    {FACE_VOICE, FACE_RIGHT,
+    {FACE_SPIRIT, FACE_RIGHT, {"気をつけろ！　マリが剣の舞を始めたぞ！", "", "", ""}},
+    {FACE_SPIRIT, FACE_RIGHT,
      {"舞っている間は、どんな攻撃も通じない。", "攻撃をかわして、耐えきるんだ！", "", ""}},
     {FACE_HERO, FACE_LEFT, {"だ、誰だ！？", "", "", ""}},
 };

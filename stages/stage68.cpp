@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int FACE_TEACHER = 3;
 constexpr int SILENCE = 16;
 constexpr int BATTLE_MUSIC = 20;
 // Both counting updates are drawn, the second also arms it, the talk runs on

@@ -45,9 +45,6 @@ static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 constexpr int VILLAGER_PICTURE = 12;
 constexpr int MOTHER_PICTURE = 10;
 constexpr int SHOP_PICTURE = 0;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_VILLAGER = 8;
-constexpr int FACE_MOTHER = 12;
 constexpr int SHOP_ENTRY = 7;
 
 const kit::TalkPage V1[] = {

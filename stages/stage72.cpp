@@ -35,9 +35,6 @@ constexpr const char* HALL[] = {
 // clang-format on
 static_assert(kit::gridFits(HALL, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_NONE = 0;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_FATHER = 13;
 constexpr int SILENCE = 16;
 constexpr int FIGHT_MUSIC = 17;
 // Counted and armed in one update, every counted update drawn: the talk runs

@@ -34,9 +34,6 @@ constexpr const char* FIELD[] = {
 // clang-format on
 static_assert(kit::gridFits(FIELD, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_PURUTIN = 10;
 constexpr int SILENCE = 16;
 constexpr int FIGHT_MUSIC = 20;
 // The talk runs on the seventh update; the counted ones are not forced.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int FACE_HERO = 1;
-constexpr int FACE_WARRIOR = 6;
 constexpr int SILENCE = 16;
 constexpr int FIGHT_MUSIC = 18;
 constexpr int FAREWELL_MUSIC = 19;
@@ -16,36 +14,36 @@ constexpr kit::ParkedRule OPENING_RULE = {20005, kit::SPLIT, false};
 
 const kit::TalkPage OPENING[] = {
     {FACE_HERO, FACE_LEFT, {"ネトロ！？", "どうしてこんな所にいるんだ？", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT, {"ほう……ここまで来たか。", "", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT,
+    {FACE_NETORO, FACE_RIGHT, {"ほう……ここまで来たか。", "", "", ""}},
+    {FACE_NETORO, FACE_RIGHT,
      {"ということは、ゴロゾ様の四天王のうち", "三人はやられたわけか。", "まったく、役に立たん奴らだ。", ""}},
     {FACE_HERO, FACE_LEFT, {"え……？", "", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT, {"俺はゴロゾ様の四天王の一人。", "ここで貴様を始末してやる。", "", ""}},
+    {FACE_NETORO, FACE_RIGHT, {"俺はゴロゾ様の四天王の一人。", "ここで貴様を始末してやる。", "", ""}},
     {FACE_HERO, FACE_LEFT, {"何の冗談だよ、ネトロ！", "", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT,
+    {FACE_NETORO, FACE_RIGHT,
      {"冗談などではない。", "今まで貴様の戦い方を研究していたのは、", "ここで確実に殺すためだ。", ""}},
     {FACE_HERO, FACE_LEFT, {"…………", "", "", ""}},
 };
 const kit::TalkPage CLOSING[] = {
-    {FACE_WARRIOR, FACE_RIGHT, {"ぐっ……やはり、", "思った通りの強さだ……。", "", ""}},
+    {FACE_NETORO, FACE_RIGHT, {"ぐっ……やはり、", "思った通りの強さだ……。", "", ""}},
     {FACE_HERO, FACE_LEFT, {"ネトロ！", "", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT, {"あの技は……俺が貴様に遺す、", "最後の武器だ……。", "", ""}},
+    {FACE_NETORO, FACE_RIGHT, {"あの技は……俺が貴様に遺す、", "最後の武器だ……。", "", ""}},
     {FACE_HERO, FACE_LEFT,
      {"光のマナを持たないネトロが、あの技を……。", "まさか、命をマナに変えて撃ったのか！？", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT, {"ふっ……本気で撃つのは、", "さすがにこたえるな……。", "", ""}},
+    {FACE_NETORO, FACE_RIGHT, {"ふっ……本気で撃つのは、", "さすがにこたえるな……。", "", ""}},
     {FACE_HERO, FACE_LEFT,
      {"ゴロゾに仕えるなんて嘘をついたのは、", "ぼくに本気で技を覚えさせるためなのか？", "どうしてそこまで……。", ""}},
-    {FACE_WARRIOR, FACE_RIGHT,
+    {FACE_NETORO, FACE_RIGHT,
      {"四天王なのは本当だ。", "ゴロゾの悪行に耐えかねて、", "貴様が旅立つ前に、奴に挑んだ……。", "そして、無様に負けた。"}},
-    {FACE_WARRIOR, FACE_RIGHT,
+    {FACE_NETORO, FACE_RIGHT,
      {"それからは殺されぬよう、", "洗脳されたふりをしてきた。", "屈辱の日々だった……。", ""}},
-    {FACE_WARRIOR, FACE_RIGHT,
+    {FACE_NETORO, FACE_RIGHT,
      {"だが、この戦争でゴロゾに立ち向かう", "貴様を見て……貴様なら奴を倒せると", "信じたのだ。", ""}},
-    {FACE_WARRIOR, FACE_RIGHT,
+    {FACE_NETORO, FACE_RIGHT,
      {"だから、ゴロゾを倒すための技を編み出し、", "貴様に授けたかった……。", "ぐふっ！", ""}},
     {FACE_HERO, FACE_LEFT, {"ネトロ！！", "", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT, {"ゴロゾが闇をまとったら……", "闇には、光だ……。", "", ""}},
-    {FACE_WARRIOR, FACE_RIGHT, {"…………", "", "", ""}},
+    {FACE_NETORO, FACE_RIGHT, {"ゴロゾが闇をまとったら……", "闇には、光だ……。", "", ""}},
+    {FACE_NETORO, FACE_RIGHT, {"…………", "", "", ""}},
     {FACE_HERO, FACE_LEFT, {"ネトロ……？", "ネトロォォォッ！！", "", ""}},
     {FACE_HERO, FACE_LEFT, {"ありがとう、ネトロ。", "ゴロゾは必ず、ぼくが倒してみせる！", "", ""}},
 };

@@ -10,8 +10,6 @@ namespace {
 constexpr int SILENCE = 16;
 constexpr int BATTLE_MUSIC = 9;
 constexpr int BACKGROUND = 16;
-constexpr int FACE_HERO = 1;
-constexpr int FACE_GOROZO = 4;
 constexpr int ROOM_76B = 120;
 constexpr kit::Warp INTO_76B = {ROOM_76B, 50, 350};
 const kit::ListedEntrance entrance{INTO_76B};

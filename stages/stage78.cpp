@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int FACE_TEACHER = 3;
-constexpr int FACE_CHAOS = 23;
 constexpr int SILENCE = 16;
 constexpr int FIGHT_MUSIC = 23;
 constexpr int ENDING_MUSIC = 0;

@@ -119,7 +119,6 @@ void placeAt(STAGE& stage, EnemyPool pool, std::initializer_list<Point> points)
     for (const Point& p : points) kit::place(stage, {pool, p.x, p.y, 1});
 }
 
-constexpr int FACE_MARI = 7;
 constexpr kit::ParkedRule INTRO_RULE = {20005, kit::COUNT_THEN_SHOW, true};
 
 const kit::TalkPage INTRO[] = {

@@ -65,33 +65,30 @@ constexpr const char* MAP_ARENA[] = {
 static_assert(kit::gridFits(MAP_81, WIDTH_81, HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_ARENA, WIDTH_ARENA, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_MARI = 7;
-constexpr int FACE_TOWNSPERSON = 18;
-constexpr int FACE_AI = 19;
 constexpr int TOWNSFOLK_PICTURE = 13;
 constexpr int AI_PICTURE = 11;
 constexpr int OFF_MAP = -10000;
 
 const kit::TalkPage TOWNSFOLK_1[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"表の世界から誰か来たと思ったら、", "なんだ、マリちゃんじゃないか。", "久しぶりだねえ。", ""}},
 };
 const kit::TalkPage TOWNSFOLK_2[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"ケケケケケケケ！", "", "", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"ケケケケケケケ！", "", "", ""}},
 };
 const kit::TalkPage TOWNSFOLK_3[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"マリちゃん、アクセラレートのスキルは", "持っているかい？　あれなしでこの世界に", "来るなんて、無謀もいいところだよ。",
       "鹿なら手に入れられるらしいけどね。"}},
 };
 const kit::TalkPage TOWNSFOLK_4[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"うむ、まったくその通りじゃ。", "", "", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"うむ、まったくその通りじゃ。", "", "", ""}},
 };
 const kit::TalkPage TOWNSFOLK_5[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"この世界とは別に、もう一つの世界があって", "強い者は二つの世界を行き来できる", "そうだね。",
       "あんたはあっちから来たんだろう？"}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"アイがそう言っていたよ。", "よかったらアイと遊んであげておくれ。", "", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"アイがそう言っていたよ。", "よかったらアイと遊んであげておくれ。", "", ""}},
 };
 const kit::TalkPage AI_TALK[] = {
     {FACE_AI, FACE_RIGHT, {"あなたがマリね？", "", "", ""}},

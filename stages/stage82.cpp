@@ -116,8 +116,6 @@ static_assert(kit::gridFits(MAP_82B, CAVE_WIDTH, HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_82C, CAVE_WIDTH, HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_82D, CHAMBER_WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_MARI = 7;
-constexpr int FACE_MONSTER = 20;
 constexpr int OFF_MAP = -10000;
 
 const kit::TalkPage DEFEAT[] = {

@@ -39,8 +39,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_MARI = 7;
-constexpr int FACE_FOE = 21;
 constexpr int OFF_MAP = -10000;
 constexpr int NO_MUSIC = 16;
 constexpr int FIGHT_MUSIC = 2;

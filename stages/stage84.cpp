@@ -34,22 +34,20 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_DEER = 1;
-constexpr int FACE_MARI = 7;
 constexpr int NO_MUSIC = 16;
 constexpr int DUEL_MUSIC = 1;
 constexpr kit::ParkedRule OPENING_RULE = {20005, kit::SPLIT, true};
 
 const kit::TalkPage OPENING[] = {
-    {FACE_DEER, FACE_RIGHT, {"あれ？", "", "", ""}},
+    {FACE_HERO, FACE_RIGHT, {"あれ？", "", "", ""}},
     {FACE_MARI, FACE_LEFT, {"あ！", "", "", ""}},
     {FACE_MARI, FACE_LEFT, {"あなた、あの時の鹿さんでしょ！", "ねえ、私と勝負しようよ！", "", ""}},
-    {FACE_DEER, FACE_RIGHT,
+    {FACE_HERO, FACE_RIGHT,
      {"世界も平和になったことだし、", "楽しむために戦うのも悪くないか。", "いいよ、受けて立とう！", ""}},
     {FACE_MARI, FACE_LEFT, {"やったー！", "", "", ""}},
 };
 const kit::TalkPage CLOSING[] = {
-    {FACE_DEER, FACE_RIGHT, {"君は強いね。", "参ったよ。次は負けないからな！", "", ""}},
+    {FACE_HERO, FACE_RIGHT, {"君は強いね。", "参ったよ。次は負けないからな！", "", ""}},
     {FACE_MARI, FACE_LEFT, {"鹿さんもどんどん強くなってるね。", "次は本気を出せるかも！", "", ""}},
 };
 const kit::ListedTalk listed[] = {

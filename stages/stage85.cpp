@@ -40,39 +40,35 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_MARI = 7;
-constexpr int FACE_TOWNSPERSON = 18;
-constexpr int FACE_AI = 19;
-constexpr int FACE_PARENT = 22;
 constexpr int AI_PICTURE = 11;
 constexpr int OFF_MAP = -10000;
 constexpr int SLOW_WALK_ON = 1;
 
 const kit::TalkPage UNIVERSAL[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"どんな耐性も無視してダメージを与える", "「万能属性」というものが", "あるらしいよ。", ""}},
 };
 const kit::TalkPage WEAPON_BOARD[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"武器解説！", "", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"武器解説！", "", "", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"「地獄の罠」", "地面に仕掛けるか、斜め上から当てよう。", "威力は控えめだが、", "スキはほとんどない。"}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"「ウェッジブルーム」", "遠くから攻撃できる飛び道具。", "出が遅く一本一本は弱いが、", "大きな敵には全弾当たる。"}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"「マリアッパー」", "威力、ゲージ速度、消費、どれも優秀。", "ただし横にはほとんど届かない。",
       "アッパー中は無敵だ。"}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"「再生法」", "便利な回復技。", "ただし一度しか使えない。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"「ジェットキック」", "使いやすい突進攻撃。", "キック中は無敵だ。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"「再生法」", "便利な回復技。", "ただし一度しか使えない。", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"「ジェットキック」", "使いやすい突進攻撃。", "キック中は無敵だ。", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"「破壊の鎌」", "威力が高く、３６０度を斬り払う。", "ただしゲージがたまるのが遅い。", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"「ブラッディクロウ」", "連撃が全部当たれば非常に強力。", "ただし動きが遅く、リーチも短い。", ""}},
 };
 const kit::TalkPage SANCTUARY[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT,
+    {FACE_OTHERWORLDER, FACE_RIGHT,
      {"この先は神の聖域。", "恐ろしい力を持った神が", "住んでいるという話だ。", ""}},
     {FACE_MARI, FACE_LEFT, {"強い神様！？", "わーい、行ってみよう！", "", ""}},
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"・・・。", "", "", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"・・・。", "", "", ""}},
 };
 const kit::TalkPage PARENTS[] = {
     {FACE_PARENT, FACE_RIGHT, {"おお、マリじゃないか。", "", "", ""}},
@@ -84,7 +80,7 @@ const kit::TalkPage PARENTS[] = {
     {FACE_PARENT, FACE_RIGHT, {"さすがは我が娘だ！", "", "", ""}},
 };
 const kit::TalkPage SIGN[] = {
-    {FACE_TOWNSPERSON, FACE_RIGHT, {"うしろを見ろ。", "", "……特に意味はない。", ""}},
+    {FACE_OTHERWORLDER, FACE_RIGHT, {"うしろを見ろ。", "", "……特に意味はない。", ""}},
 };
 const kit::TalkPage AI_TALK[] = {
     {FACE_AI, FACE_RIGHT, {"マリー！", "", "", ""}},

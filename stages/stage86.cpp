@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int FACE_MARI = 7;
-constexpr int FACE_SIRAMU = 16;
 constexpr int NO_MUSIC = 16;
 constexpr int FIGHT_MUSIC = 18;
 // Counting and arming share an update: the talk runs on the third.

@@ -163,7 +163,6 @@ static_assert(kit::gridFits(MAP_87C, SHAFT_WIDTH, SHAFT_HEIGHT, kit::LOAD40));
 static_assert(kit::gridFits(MAP_87D, ARENA_WIDTH, ARENA_HEIGHT, kit::LOAD20));
 static_assert(kit::gridFits(MAP_87E, LAST_WIDTH, LAST_HEIGHT, kit::LOAD20));
 
-constexpr int FACE_MARI = 7;
 // Counting and arming share an update: the talk runs on the third.
 constexpr kit::ParkedRule OPENING_RULE = {20002, kit::SHARED, true};
 

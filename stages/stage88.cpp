@@ -35,8 +35,6 @@ constexpr const char* MAP[] = {
 // clang-format on
 static_assert(kit::gridFits(MAP, WIDTH, HEIGHT, kit::LOAD20));
 
-constexpr int FACE_GOD = 3;
-constexpr int FACE_MARI = 7;
 constexpr int OFF_MAP = -10000;
 constexpr int NO_MUSIC = 16;
 constexpr int FIRST_MUSIC = 22;
@@ -45,27 +43,27 @@ constexpr int TRUE_FORM_MUSIC = 12;
 constexpr kit::ParkedRule OPENING_RULE = {20002, kit::SHARED, true};
 
 const kit::TalkPage OPENING[] = {
-    {FACE_GOD, FACE_RIGHT, {"ほう、お前はマリだな。", "", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT, {"ほう、お前はマリだな。", "", "", ""}},
     {FACE_MARI, FACE_LEFT, {"おじさん、神様？", "", "", ""}},
-    {FACE_GOD, FACE_RIGHT, {"いかにも。", "私がこの世界を創った神だ。", "", ""}},
-    {FACE_GOD, FACE_RIGHT,
+    {FACE_TEACHER, FACE_RIGHT, {"いかにも。", "私がこの世界を創った神だ。", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT,
      {"人間がここまで来るとはな。", "強き戦士として名が知れているのも", "うなずける。", ""}},
     {FACE_MARI, FACE_LEFT, {"えへへ。", "", "", ""}},
-    {FACE_GOD, FACE_RIGHT,
+    {FACE_TEACHER, FACE_RIGHT,
      {"だが子供とて容赦はせん。", "絶望を味わわせてやろう。", "お前の攻撃は全て無効にさせてもらう！", ""}},
 };
 const kit::TalkPage BARRIER[] = {
-    {FACE_GOD, FACE_RIGHT, {"ば、馬鹿な……", "私の結界が破られるとは……。", "よかろう、真の姿で相手をしてやる！", ""}},
+    {FACE_TEACHER, FACE_RIGHT, {"ば、馬鹿な……", "私の結界が破られるとは……。", "よかろう、真の姿で相手をしてやる！", ""}},
 };
 const kit::TalkPage FINAL[] = {
-    {FACE_GOD, FACE_RIGHT, {"信じられん……この私が負けるとは。", "お前こそ真の鬼神だ。", "", ""}},
-    {FACE_GOD, FACE_RIGHT,
+    {FACE_TEACHER, FACE_RIGHT, {"信じられん……この私が負けるとは。", "お前こそ真の鬼神だ。", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT,
      {"お前には神になる資格がある。", "この地の聖なる力はマナを増幅し、", "下の世界を大きく動かせるのだ。", ""}},
-    {FACE_GOD, FACE_RIGHT, {"神になってみるか？", "……まあ、子供にはまだ無理か。", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT, {"神になってみるか？", "……まあ、子供にはまだ無理か。", "", ""}},
     {FACE_MARI, FACE_LEFT, {"なるなる！", "神様になる！", "", ""}},
-    {FACE_GOD, FACE_RIGHT, {"な、なに！？", "", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT, {"な、なに！？", "", "", ""}},
     {FACE_MARI, FACE_LEFT, {"神様になれば、", "戦う相手に困らないもんね！", "", ""}},
-    {FACE_GOD, FACE_RIGHT, {"………………。", "", "", ""}},
+    {FACE_TEACHER, FACE_RIGHT, {"………………。", "", "", ""}},
 };
 const kit::ListedTalk listed[] = {
     {"stage88 opening", OPENING},
