@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "stage/hud.h"
 #include "stage/stage.h"
 #include "player/deer.h"
+#include "player/savefile.h"
 
 int pausedFrameCounter = 0;
 GameHooks gameHooks;
@@ -116,7 +118,7 @@ int Game::startUp()
     setSoundVolume(settings.soundVol);
 
     player = std::make_unique<deer>();
-    player->load();
+    saveNotLoaded = loadSaveFile(*player) == SaveLoad::Damaged;
     pauseMenu = std::make_unique<PauseMenu>();
     gameFlow = std::make_unique<GameFlow>(*player);
 
@@ -157,6 +159,14 @@ void Game::drawTitle() const
     if ((frameCounter / 10) % 2 == 0) gfxDrawImage(0, 0, imgTitle4, 1);
 }
 
+// Under the picture, on a dark box in the style of the game's windows.
+void Game::drawSaveNotLoaded() const
+{
+    const int w = fntTextWidthDefault(SAVE_NOT_LOADED_TEXT, static_cast<int>(std::strlen(SAVE_NOT_LOADED_TEXT)));
+    drawWindowBox(308 - w / 2, 432, 332 + w / 2, 468, gfxGetColor(0, 0, 0), 170);
+    fntDrawFormatted(320 - w / 2, 442, gfxGetColor(255, 255, 255), "%s", SAVE_NOT_LOADED_TEXT);
+}
+
 // A ring closing on the centre; for the last five steps black bars close in
 // from the edges until they meet.
 void Game::drawIris() const
@@ -182,7 +192,10 @@ bool Game::titleLoop()
             playBgm(MUSIC_OFF);
             return true;
         }
-        finishFrame([this] { drawTitle(); });
+        finishFrame([this] {
+            drawTitle();
+            if (saveNotLoaded) drawSaveNotLoaded();
+        });
     }
 }
 

@@ -62,6 +62,7 @@ public:
     bool running = false;   // cleared by the pause menu's quit entry
     FrameTiming timing;
     long long mainLoopUpdates = 0;  // main-loop iterations run (title and iris not counted)
+    bool saveNotLoaded = false;     // save.dat was there but did not load: the title says so
 
     Game();
     ~Game();
@@ -95,6 +96,7 @@ private:
     template <class Draw>
     void finishFrame(Draw draw);
     void drawTitle() const;
+    void drawSaveNotLoaded() const;
     void drawIris() const;
     void closePauseMenu();
 };

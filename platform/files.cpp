@@ -34,10 +34,13 @@ std::string normalizePath(const char* path) {
     return out;
 }
 
-bool readPlainFile(const std::string& path, std::vector<uint8_t>& out) {
+PlainRead readPlainFile(const std::string& path, std::vector<uint8_t>& out, std::string& reason) {
     out.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) {
+        reason = std::strerror(errno);
+        return errno == ENOENT ? PlainRead::Missing : PlainRead::Failed;
+    }
     bool ok = true;
     uint8_t buffer[65536];
     for (;;) {
@@ -45,12 +48,18 @@ bool readPlainFile(const std::string& path, std::vector<uint8_t>& out) {
         out.insert(out.end(), buffer, buffer + n);
         if (n < sizeof buffer) {
             ok = !std::ferror(f);
+            if (!ok) reason = std::strerror(errno);
             break;
         }
     }
     std::fclose(f);
     if (!ok) out.clear();
-    return ok;
+    return ok ? PlainRead::Read : PlainRead::Failed;
+}
+
+bool readPlainFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::string reason;
+    return readPlainFile(path, out, reason) == PlainRead::Read;
 }
 
 bool readAssetFile(const char* path, std::vector<uint8_t>& out) {
@@ -113,7 +122,37 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+constexpr int MAX_KEPT_COPIES = 10000;
+
+// Writes a new file `name` holding `bytes`; never replaces one (EEXIST). A
+// partly written copy is removed. 0, or the errno of the failure.
+int writeNewFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok) ::unlink(name.c_str());
+    return reason;
+}
+
 }  // namespace
+
+std::string keepAside(const std::string& path, const std::vector<uint8_t>* bytes) {
+    // The name only, as the player knows the file: save.dat.bad beside save.dat.
+    const std::string shown = std::filesystem::path(path).filename().string();
+    for (int n = 0; n < MAX_KEPT_COPIES; ++n) {
+        const std::string suffix = n == 0 ? ".bad" : ".bad." + std::to_string(n);
+        const int reason = bytes ? writeNewFile(path + suffix, *bytes)
+                                 : (::link(path.c_str(), (path + suffix).c_str()) == 0 ? 0 : errno);
+        if (reason == 0) return "kept as " + shown + suffix;
+        if (reason != EEXIST) return std::string("no copy could be kept: ") + std::strerror(reason);
+    }
+    return "no copy could be kept: " + std::to_string(MAX_KEPT_COPIES) + " copies are there already";
+}
 
 bool writeFileReplacing(const std::string& path, const void* data, size_t size) {
     const std::string temp = path + ".tmp";

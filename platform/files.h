@@ -20,6 +20,21 @@ bool readAssetFile(const char* path, std::vector<uint8_t>& out);
 // Reads a plain file of the file system, bypassing any installed reader.
 bool readPlainFile(const std::string& path, std::vector<uint8_t>& out);
 
+// How reading one of the game's own files went: a missing file is a first
+// start, a file that is there but cannot be read is the player's and must
+// not be taken for missing.
+enum class PlainRead { Read, Missing, Failed };
+// readPlainFile, telling a missing file from one that cannot be read; the
+// system's reason in `reason` when Failed.
+PlainRead readPlainFile(const std::string& path, std::vector<uint8_t>& out, std::string& reason);
+
+// Keeps the file at `path` as it is now, beside it, under the first free name
+// of path.bad, path.bad.1, path.bad.2 ... (an earlier copy is never
+// replaced): a copy of `bytes`, the whole file as read, or, when it could not
+// be read (bytes null), a second link to the file itself. Returns what the
+// player is told: "kept as NAME", or why nothing could be kept.
+std::string keepAside(const std::string& path, const std::vector<uint8_t>* bytes);
+
 // A reader receives the normalised path. Returning false means "not found".
 using AssetReader = bool (*)(const std::string& normalizedPath, std::vector<uint8_t>& out);
 void setAssetReader(AssetReader reader);  // nullptr restores the plain reader

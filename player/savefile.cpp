@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/report.h"
 #include "player/deer.h"
 #include "stage/stage.h"
 
@@ -161,10 +164,26 @@ uint32_t saveCheckValue2(const SaveFile& file) {
     return sum.value();
 }
 
+namespace {
+
+// The first number outside the loader's range, if any.
+bool firstOutOfRange(const SaveFile& file, SaveNumber& number, int32_t& value) {
+    bool found = false;
+    forEachField(file, [&](const SaveNumber& n, int32_t v) {
+        if (found || (v >= n.low && v <= n.high)) return;
+        found = true;
+        number = n;
+        value = v;
+    });
+    return found;
+}
+
+}  // namespace
+
 bool saveFileInRange(const SaveFile& file) {
-    bool within = true;
-    forEachField(file, [&](const SaveNumber& n, int32_t value) { within = within && value >= n.low && value <= n.high; });
-    return within;
+    SaveNumber number;
+    int32_t value = 0;
+    return !firstOutOfRange(file, number, value);
 }
 
 void forEachSaveNumber(SaveFile& file, const std::function<void(const SaveNumber&, int32_t&)>& f) {
@@ -186,16 +205,49 @@ SaveFile saveFileFields(const uint8_t* bytes) {
     return file;
 }
 
+std::string SaveCheck::text() const {
+    switch (problem) {
+    case SaveProblem::None:
+        return "loads";
+    case SaveProblem::Size:
+        return "size: " + std::to_string(size) + " bytes of " + std::to_string(SaveFile::SIZE);
+    case SaveProblem::Signature:
+        return "signature";
+    case SaveProblem::CheckWord:
+        return "check word";
+    case SaveProblem::OutOfRange: {
+        std::string name = number.field;
+        if (number.count > 1) name += "[" + std::to_string(number.index) + "]";
+        return "a value out of range: " + name + " is " + std::to_string(value) + ", not " +
+               std::to_string(number.low) + " to " + std::to_string(number.high);
+    }
+    }
+    return "";
+}
+
+SaveCheck checkSaveFile(const uint8_t* bytes, size_t size, SaveFile& out) {
+    SaveCheck check;
+    check.size = bytes == nullptr ? 0 : size;
+    if (check.size < static_cast<size_t>(SaveFile::SIZE)) {
+        check.problem = SaveProblem::Size;
+    } else if (std::memcmp(bytes, SAVE_SIGNATURE, SaveFile::SIGNATURE_SIZE) != 0) {
+        check.problem = SaveProblem::Signature;
+    } else {
+        const SaveFile file = saveFileFields(bytes);
+        const uint32_t check1 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK1));
+        const uint32_t check2 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK2));
+        if (check1 != ~saveCheckValue1(file) || check2 != ~saveCheckValue2(file))
+            check.problem = SaveProblem::CheckWord;
+        else if (firstOutOfRange(file, check.number, check.value))
+            check.problem = SaveProblem::OutOfRange;
+        else
+            out = file;
+    }
+    return check;
+}
+
 bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& out) {
-    if (bytes == nullptr || size < static_cast<size_t>(SaveFile::SIZE)) return false;
-    if (std::memcmp(bytes, SAVE_SIGNATURE, SaveFile::SIGNATURE_SIZE) != 0) return false;
-    const SaveFile file = saveFileFields(bytes);
-    uint32_t check1 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK1));
-    uint32_t check2 = static_cast<uint32_t>(getInt(bytes + SaveFile::OFFSET_CHECK2));
-    if (check1 != ~saveCheckValue1(file) || check2 != ~saveCheckValue2(file)) return false;
-    if (!saveFileInRange(file)) return false;
-    out = file;
-    return true;
+    return checkSaveFile(bytes, size, out).problem == SaveProblem::None;
 }
 
 bool writeSaveBytes(const char* path, const SaveBytes& bytes) {
@@ -204,23 +256,37 @@ bool writeSaveBytes(const char* path, const SaveBytes& bytes) {
 
 int deer::save() const { return writeSaveBytes(SAVE_PATH, encodeSaveFile(saveFileFrom(*this))) ? 0 : 1; }
 
-int deer::load() {
+SaveLoad loadSaveFile(deer& player) {
     // Read into a buffer first: nothing of a damaged file reaches the record.
-    uint8_t bytes[SaveFile::SIZE];
-    size_t size = 0;
-    if (std::FILE* file = std::fopen(SAVE_PATH, "rb")) {
-        size = std::fread(bytes, 1, sizeof bytes, file);
-        std::fclose(file);
-    }
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    const platform::PlainRead read = platform::readPlainFile(SAVE_PATH, bytes, reason);
     SaveFile saved;
-    int result = 0;
-    if (decodeSaveFile(bytes, size, saved)) {
-        applySaveFile(saved, *this);
+    SaveLoad result = SaveLoad::Loaded;
+    if (read == platform::PlainRead::Read) {
+        const SaveCheck check = checkSaveFile(bytes.data(), bytes.size(), saved);
+        if (check.problem != SaveProblem::None) {
+            reason = check.text();
+            result = SaveLoad::Damaged;
+        }
     } else {
-        reset();
-        result = 1;
+        result = read == platform::PlainRead::Missing ? SaveLoad::NewGame : SaveLoad::Damaged;
+        if (result == SaveLoad::Damaged) reason = "read error: " + reason;
+    }
+    if (result == SaveLoad::Loaded) {
+        applySaveFile(saved, player);
+    } else {
+        // The game goes on with a new game, but the next save would replace
+        // the player's file: its bytes are kept beside it first.
+        if (result == SaveLoad::Damaged)
+            platform::reportProblem(std::string(SAVE_PATH) + " could not be loaded (" + reason + "): " +
+                                    platform::keepAside(SAVE_PATH, read == platform::PlainRead::Read ? &bytes : nullptr) +
+                                    "; starting a new game");
+        player.reset();
     }
     // The great goal of stage 57 pays skill 23; saves made before it did get it.
-    if (cellState[57] == CELL_GREAT && skills[23] == 0) skills[23] = 1;
+    if (player.cellState[57] == CELL_GREAT && player.skills[23] == 0) player.skills[23] = 1;
     return result;
 }
+
+int deer::load() { return loadSaveFile(*this) == SaveLoad::Loaded ? 0 : 1; }

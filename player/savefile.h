@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class deer;
 
@@ -71,6 +72,8 @@ extern const char SAVE_SIGNATURE[SaveFile::SIGNATURE_SIZE];  // "morvelant2" and
 
 // What the player is shown when the progress could not be written.
 inline constexpr const char* SAVE_FAILED_TEXT = "セーブできませんでした";
+// What the title tells the player when save.dat is there but does not load.
+inline constexpr const char* SAVE_NOT_LOADED_TEXT = "セーブデータが読めなかったため、新しく始めます";
 
 // The saved fields of the player; a cell still revealing is saved as open.
 SaveFile saveFileFrom(const deer& player);
@@ -105,9 +108,33 @@ bool saveFileInRange(const SaveFile& file);
 SaveBytes encodeSaveFile(const SaveFile& file);
 // The fields of an image of at least SIZE bytes as they stand, nothing checked.
 SaveFile saveFileFields(const uint8_t* bytes);
+// Why an image does not load, by the first check it fails.
+enum class SaveProblem { None, Size, Signature, CheckWord, OutOfRange };
+struct SaveCheck {
+    SaveProblem problem = SaveProblem::None;
+    size_t size = 0;             // the image's size
+    SaveNumber number{};         // OutOfRange: the first number outside the loader's range
+    int32_t value = 0;           // and its value
+    // What failed, in a few words: "check word", "size: 1000 bytes of 1667" ...
+    std::string text() const;
+};
+// Checks an image (at least SIZE bytes, the signature, both check words, every
+// field in range, in this order); `file` is written only when it loads.
+SaveCheck checkSaveFile(const uint8_t* bytes, size_t size, SaveFile& file);
 // False for a short image, a wrong signature, a wrong check word or a field
 // out of range; `file` is written only on success.
 bool decodeSaveFile(const uint8_t* bytes, size_t size, SaveFile& file);
+
+// How the start-up load of "save.dat" went.
+enum class SaveLoad {
+    Loaded,
+    NewGame,  // no save.dat: a first start
+    Damaged,  // save.dat is there but does not load: kept aside, named on standard error, a new game
+};
+// deer::load, telling a first start from a save that does not load. That one
+// is kept beside it (save.dat.bad, or .bad.1, .bad.2 ... when taken) before
+// anything can replace it, and one line on standard error says why and where.
+SaveLoad loadSaveFile(deer& player);
 
 // Writes the image to `path` through a temporary file beside it that is
 // renamed over it once fully written; false (the old file untouched, one

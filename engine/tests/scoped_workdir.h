@@ -14,9 +14,10 @@
 
 class ScopedWorkdir {
 public:
-    ScopedWorkdir()
+    // In the system's temporary folder, or in `base`.
+    explicit ScopedWorkdir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvela-shell-XXXXXX").string();
+        std::string pattern = (base / "morvela-shell-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
         previous_ = std::filesystem::current_path();
@@ -32,6 +33,14 @@ public:
     ScopedWorkdir& operator=(const ScopedWorkdir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+
+    // A folder in memory where there is one (/dev/shm), for tests that write
+    // thousands of files flushed to the disk; else the temporary folder.
+    static std::filesystem::path inMemory()
+    {
+        return access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
+                                              : std::filesystem::temp_directory_path();
+    }
 
     static void write(const std::string& name, const std::string& text)
     {

@@ -81,10 +81,15 @@ void expectSameProgress(const deer& a, const deer& b) {
 class SaveFileTest : public ::testing::Test {
 protected:
     // Loads the current save.dat into a record that first gets a marker in a
-    // saved field; 1 and a new game when the file was refused.
+    // saved field; 1 and a new game when the file was refused. The line and
+    // the copy of a refused file are left to their own tests.
     static int loadInto(deer& d) {
         d.stars = 42;
-        return d.load();
+        testing::internal::CaptureStderr();
+        const int result = d.load();
+        testing::internal::GetCapturedStderr();
+        fs::remove("save.dat.bad");
+        return result;
     }
     static bool isNewGame(const deer& d) {
         return d.stars == 0 && d.cellState[0] == CELL_OPEN && d.deerSet[0] == -1 && d.clearTime[5] == 215999 &&
@@ -100,7 +105,8 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    ScopedWorkdir workdir;
+    // Every refused load keeps a copy of the file, flushed to the disk.
+    ScopedWorkdir workdir{ScopedWorkdir::inMemory()};
 };
 
 }  // namespace

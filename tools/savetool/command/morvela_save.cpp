@@ -1,7 +1,7 @@
 // morvela-save decode SAVE
 //   Prints the save as "key:value" lines in the order of the file (see
 //   tools/savetool/savetext.h); a file the game would not load (a new game
-//   would start instead) is refused.
+//   would start instead) is refused, naming the check it fails.
 // morvela-save encode TEXT SAVE
 //   Writes SAVE from the lines of TEXT, the numbers not named keeping a new
 //   game's values, the check words computed as the game computes them. A bad
@@ -32,8 +32,8 @@ int decode(const std::string& savePath) {
     std::vector<uint8_t> bytes;
     if (!platform::readPlainFile(savePath, bytes)) return fail("cannot read " + savePath);
     SaveFile file;
-    if (!decodeSaveFile(bytes.data(), bytes.size(), file))
-        return fail(savePath + ": not a save the game loads (it would start a new game)");
+    if (const SaveCheck check = checkSaveFile(bytes.data(), bytes.size(), file); check.problem != SaveProblem::None)
+        return fail(savePath + ": not a save the game loads (" + check.text() + "; it would start a new game)");
     const std::string text = savetext::toText(file);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : fail("cannot write the lines");

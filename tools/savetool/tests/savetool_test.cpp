@@ -141,17 +141,31 @@ TEST(SaveTool, BadLinesAreRefusedWithTheirNumberAndTheOldSaveStays) {
     }
 }
 
-TEST(SaveTool, DecodeRefusesAFileTheGameWouldNotLoad) {
+TEST(SaveTool, DecodeRefusesAFileTheGameWouldNotLoadAndSaysWhichCheckFails) {
     ScopedWorkdir folder;
-    SaveFile file = savetext::newGame();
-    std::string bytes;
-    for (uint8_t b : encodeSaveFile(file)) bytes += char(b);
-    bytes[SaveFile::OFFSET_STARS] = 5;  // the check word no longer fits
-    ScopedWorkdir::write("save.dat", bytes);
-
-    EXPECT_EQ(run("decode save.dat"), 1);
-    EXPECT_EQ(ScopedWorkdir::read("out.txt"), "");
-    EXPECT_NE(ScopedWorkdir::read("err.txt").find("not a save the game loads"), std::string::npos);
+    std::string good;
+    for (uint8_t b : encodeSaveFile(savetext::newGame())) good += char(b);
+    SaveFile tooRich = savetext::newGame();
+    tooRich.cellState[38] = 7;
+    std::string outOfRange;
+    for (uint8_t b : encodeSaveFile(tooRich)) outOfRange += char(b);
+    struct Case {
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {good.substr(0, 1000), "size: 1000 bytes of 1667"},
+        {"morvelant1" + good.substr(10), "signature"},
+        {good.substr(0, SaveFile::OFFSET_STARS) + char(5) + good.substr(SaveFile::OFFSET_STARS + 1), "check word"},
+        {outOfRange, "a value out of range: cellState[38] is 7, not 0 to 4"},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkdir::write("save.dat", c.bytes);
+        EXPECT_EQ(run("decode save.dat"), 1) << c.why;
+        EXPECT_EQ(ScopedWorkdir::read("out.txt"), "");
+        EXPECT_EQ(ScopedWorkdir::read("err.txt"), "morvela-save: save.dat: not a save the game loads (" +
+                                                      std::string(c.why) + "; it would start a new game)\n");
+    }
     EXPECT_EQ(run("decode missing.dat"), 1);
     EXPECT_EQ(run("encode only-one-argument"), 2);
 }
