@@ -42,7 +42,9 @@ mkdir -p "$build/findings" "$build/logs"
 run_one() {
   local t=$1
   mkdir -p "$build/corpus/$t"
-  nice -n "${NICE:-19}" "$build/morvela-fuzz-$t" -runs="$RUNS" -print_final_stats=1 \
+  # -close_fd_mask=2: the loaders name every damaged file on standard error;
+  # the fuzzer's own lines and the sanitizers' reports still reach the log.
+  nice -n "${NICE:-19}" "$build/morvela-fuzz-$t" -runs="$RUNS" -print_final_stats=1 -close_fd_mask=2 \
     -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$root/${seeds[$t]}" \
     >"$build/logs/$t.log" 2>&1 && status=0 || status=$?
   echo "$t: $([ $status = 0 ] && echo ok || echo "FAILED, see $build/logs/$t.log");" \

@@ -1,11 +1,13 @@
 #include "engine/input.h"
 
-#include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "engine/config_line.h"
 
-InputState input;
+// Built again, with the key configuration, before the game starts.
+InputState input{InputState::Unconfigured{}};
 
 namespace {
 
@@ -25,6 +27,8 @@ constexpr int COMMANDS[][InputState::HISTORY] = {
     {-1},
 };
 
+constexpr const char* KEY_CONFIG_FILE = "KeyConfig.ini";
+
 struct ButtonName {
     const char* key;
     int defaultButton;
@@ -40,7 +44,12 @@ constexpr InputKey BUTTON_KEYS[BUTTON_COUNT] = {
 
 }  // namespace
 
-InputState::InputState()
+InputState::InputState() : InputState(Unconfigured{})
+{
+    loadKeyConfig();
+}
+
+InputState::InputState(Unconfigured)
 {
     static_assert(sizeof COMMANDS / sizeof COMMANDS[0] <= COMMAND_ROWS);
     for (int row = 0; row < COMMAND_ROWS; ++row)
@@ -51,23 +60,37 @@ InputState::InputState()
             if (COMMANDS[row][i] == -1) break;
         }
     for (int i = 0; i < PAD_BUTTONS; ++i) buttonMask[i] = padButton(i);
-    loadKeyConfig();
+    for (int n = 0; n < BUTTON_COUNT; ++n) buttonIndex[n] = BUTTON_NAMES[n].defaultButton;
 }
 
 void InputState::loadKeyConfig()
 {
     for (int n = 0; n < BUTTON_COUNT; ++n) buttonIndex[n] = BUTTON_NAMES[n].defaultButton;
 
-    if (std::FILE* file = std::fopen("KeyConfig.ini", "r")) {
-        char line[100];
-        while (readConfigLine(file, line))
-            for (int n = 0; n < BUTTON_COUNT; ++n)
-                if (parseConfigLine(line, BUTTON_NAMES[n].key, buttonIndex[n])) break;
-        std::fclose(file);
-    }
+    // The file is only read, never written: nothing of it needs keeping.
+    int setOnLine[BUTTON_COUNT] = {};
+    const ConfigFile file = readConfigFile(KEY_CONFIG_FILE);
+    const std::string why = takeConfigLines(KEY_CONFIG_FILE, file, "no button in it", [&](const ConfigLine& line) {
+        for (int n = 0; n < BUTTON_COUNT; ++n)
+            if (parseConfigLine(line.text.c_str(), BUTTON_NAMES[n].key, buttonIndex[n])) {
+                setOnLine[n] = line.number;
+                return true;
+            }
+        return false;
+    });
+    if (!why.empty())
+        platform::reportProblem(std::string(KEY_CONFIG_FILE) + " could not be loaded (" + why +
+                                "); using the default buttons");
 
-    for (int n = 0; n < BUTTON_COUNT; ++n)
-        if (buttonIndex[n] < 0 || buttonIndex[n] >= PAD_BUTTONS) buttonIndex[n] = BUTTON_NAMES[n].defaultButton;
+    for (int n = 0; n < BUTTON_COUNT; ++n) {
+        const ButtonName& b = BUTTON_NAMES[n];
+        if (buttonIndex[n] >= 0 && buttonIndex[n] < PAD_BUTTONS) continue;
+        platform::reportProblem(std::string(KEY_CONFIG_FILE) + " line " + std::to_string(setOnLine[n]) + ": " + b.key +
+                                ":" + std::to_string(buttonIndex[n]) + " is not a button (0 to " +
+                                std::to_string(PAD_BUTTONS - 1) + "); " + b.key + " stays on button " +
+                                std::to_string(b.defaultButton));
+        buttonIndex[n] = b.defaultButton;
+    }
 }
 
 void InputState::update()

@@ -66,7 +66,15 @@ public:
 
     // Fills the command table and the button masks, then reads "KeyConfig.ini".
     InputState();
+    // The same with the default buttons, the file not read: the global's
+    // first value, before the game builds it again in its working folder.
+    struct Unconfigured {};
+    explicit InputState(Unconfigured);
 
+    // The default buttons, then the lines of "KeyConfig.ini". A line that
+    // sets nothing, or a button number out of range, is named on standard
+    // error by its line number; so is a file that cannot be read or has no
+    // button in it (the defaults stay).
     void loadKeyConfig();
     void update();
     void updateCommand();

@@ -1,10 +1,10 @@
 #include "engine/settings.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/config_line.h"
 #include "platform/files.h"
+#include "platform/report.h"
 
 Settings settings;
 
@@ -31,13 +31,18 @@ void setDefaultSettings()
 
 void loadSettings()
 {
-    std::FILE* file = std::fopen(SETTINGS_FILE, "r");
-    if (!file) return;
-    char line[100];
-    while (readConfigLine(file, line))
+    const ConfigFile file = readConfigFile(SETTINGS_FILE);
+    const std::string why = takeConfigLines(SETTINGS_FILE, file, "no setting in it", [](const ConfigLine& line) {
         for (const Entry& e : ENTRIES)
-            if (parseConfigLine(line, e.key, settings.*e.field)) break;
-    std::fclose(file);
+            if (parseConfigLine(line.text.c_str(), e.key, settings.*e.field)) return true;
+        return false;
+    });
+    if (why.empty()) return;
+    // Saving the options would replace it: its bytes are kept beside it first.
+    const bool read = file.read == platform::PlainRead::Read;
+    platform::reportProblem(std::string(SETTINGS_FILE) + " could not be loaded (" + why +
+                            "): " + platform::keepAside(SETTINGS_FILE, read ? &file.bytes : nullptr) +
+                            "; using the default settings");
 }
 
 bool saveSettings()

@@ -14,7 +14,11 @@ struct Settings {
 extern Settings settings;
 
 void setDefaultSettings();
-void loadSettings();   // "setting.dat" over the current values; missing file keeps them
+// "setting.dat" over the current values; a missing file keeps them. A line
+// that sets nothing is named on standard error. A file that cannot be read,
+// or that has not one setting in it, keeps them too; it is kept beside
+// (setting.dat.bad ...) before saving the options can replace it, and named.
+void loadSettings();
 // "setting.dat", six lines in fixed order; false when it could not be written
 // (the old file stays as it was, and standard error says why).
 bool saveSettings();

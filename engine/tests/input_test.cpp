@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +95,48 @@ TEST_F(InputTest, KeyConfigLines)
         EXPECT_EQ(std::vector<int>(in.buttonIndex, in.buttonIndex + BUTTON_COUNT), c.expected)
             << (c.file ? c.file : "(no file)");
     }
+}
+
+TEST_F(InputTest, KeyConfigLinesThatSetNothingAreNamedByTheirNumber)
+{
+    struct Case {
+        std::string file;
+        std::vector<int> expected;  // Attack, Jump, Action, ManaWeaponChange, ManaWeaponUse, Pause
+        std::string printed;
+    };
+    const std::string defaults = "; using the default buttons\n";
+    const Case cases[] = {
+        {"Attack:7\nJump:8\n", {7, 8, 2, 3, 4, 5}, ""},
+        {"", {0, 1, 2, 3, 4, 5}, ""},
+        {"\n  \r\n", {0, 1, 2, 3, 4, 5}, ""},
+        {"Jump:3\nfire\n\nAttack: 7\nPause=2\n", {7, 3, 2, 3, 4, 5},
+         "morvela: KeyConfig.ini line 2 ignored: fire\nmorvela: KeyConfig.ini line 5 ignored: Pause=2\n"},
+        {"Attack:40\n", {0, 1, 2, 3, 4, 5},
+         "morvela: KeyConfig.ini line 1: Attack:40 is not a button (0 to 27); Attack stays on button 0\n"},
+        // The last line of a key counts: an earlier good one does not come back.
+        {"Pause:7\r\nJump:2\r\nPause:-1\r\n", {0, 2, 2, 3, 4, 5},
+         "morvela: KeyConfig.ini line 3: Pause:-1 is not a button (0 to 27); Pause stays on button 5\n"},
+        // A line longer than a line of the file is read in pieces, and told once.
+        {std::string(150, 'x') + "\nAction:9\nx\tz\n", {0, 1, 9, 3, 4, 5},
+         "morvela: KeyConfig.ini line 1 ignored: " + std::string(99, 'x') +
+             "\nmorvela: KeyConfig.ini line 3 ignored: x?z\n"},
+        {std::string("\x7f" "ELF\x02\x01\0\0\n\xff\xfe", 12), {0, 1, 2, 3, 4, 5},
+         "morvela: KeyConfig.ini could not be loaded (no button in it)" + defaults},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkdir::write("KeyConfig.ini", c.file);
+        testing::internal::CaptureStderr();
+        InputState in;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed) << c.file;
+        EXPECT_EQ(std::vector<int>(in.buttonIndex, in.buttonIndex + BUTTON_COUNT), c.expected) << c.file;
+    }
+
+    std::remove("KeyConfig.ini");
+    std::filesystem::create_directory("KeyConfig.ini");
+    testing::internal::CaptureStderr();
+    InputState in;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvela: KeyConfig.ini could not be loaded (read error: Is a directory)" + defaults);
 }
 
 TEST_F(InputTest, ManaKeysFollowTheirNamesNotTheFileOrder)

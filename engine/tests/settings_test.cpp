@@ -57,6 +57,65 @@ TEST_F(SettingsTest, LoadReadsKnownLinesOverTheCurrentValues)
     }
 }
 
+TEST_F(SettingsTest, AFileThatDoesNotLoadIsKeptAndNamedAndIgnoredLinesToo)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        Settings expected;
+        std::string printed;
+        bool kept;  // as setting.dat.bad, byte for byte
+    };
+    const std::string notLoaded = "morvela: setting.dat could not be loaded (no setting in it): kept as "
+                                  "setting.dat.bad; using the default settings\n";
+    const Case cases[] = {
+        {"as the game writes it", "Screen:1\nSoundVol:128\nBGMVol:300\nFrameSkip:0\nAutoSave:0\nTimeView:1\n",
+         {1, 128, 300, 0, 0, 1}, "", false},
+        {"empty", "", {0, 255, 255, 1, 1, 0}, "", false},
+        {"blank lines", "\n \t\r\n", {0, 255, 255, 1, 1, 0}, "", false},
+        {"one line set nothing", "Screen:1\nJunk\n\nBGMVol:3\n", {1, 255, 3, 1, 1, 0},
+         "morvela: setting.dat line 2 ignored: Junk\n", false},
+        {"nothing but junk", "Screen=1\nvolume 3\n", {0, 255, 255, 1, 1, 0}, notLoaded, true},
+        {"zero bytes", std::string(40, '\0'), {0, 255, 255, 1, 1, 0}, notLoaded, true},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), {0, 255, 255, 1, 1, 0}, notLoaded, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove("setting.dat.bad");
+        ScopedWorkdir::write("setting.dat", c.file);
+        setDefaultSettings();
+        testing::internal::CaptureStderr();
+        loadSettings();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed) << c.what;
+        EXPECT_EQ(settings, c.expected) << c.what;
+        EXPECT_EQ(std::filesystem::exists("setting.dat.bad"), c.kept) << c.what;
+        if (c.kept) EXPECT_EQ(ScopedWorkdir::read("setting.dat.bad"), c.file) << c.what;
+        EXPECT_EQ(ScopedWorkdir::read("setting.dat"), c.file) << c.what;
+    }
+
+    // Saving the options replaces the file, never the copy; a second damaged
+    // file gets a copy of its own.
+    EXPECT_TRUE(saveSettings());
+    EXPECT_EQ(ScopedWorkdir::read("setting.dat.bad"), cases[6].file);
+    ScopedWorkdir::write("setting.dat", "garbage");
+    testing::internal::CaptureStderr();
+    loadSettings();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("kept as setting.dat.bad.1;"), std::string::npos);
+    EXPECT_EQ(ScopedWorkdir::read("setting.dat.bad.1"), "garbage");
+    EXPECT_EQ(ScopedWorkdir::read("setting.dat.bad"), cases[6].file);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNamedAndKeepsTheDefaults)
+{
+    std::filesystem::create_directory("setting.dat");
+    settings = Settings{1, 2, 3, 4, 5, 6};
+    testing::internal::CaptureStderr();
+    loadSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvela: setting.dat could not be loaded (read error: Is a directory): no copy could be kept: "
+              "Operation not permitted; using the default settings\n");
+    EXPECT_EQ(settings, (Settings{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(SettingsTest, MissingFileKeepsTheCurrentValues)
 {
     settings = Settings{1, 2, 3, 4, 5, 6};

@@ -43,11 +43,16 @@ public:
         std::fclose(f);
     }
 
-    // Runs f with the folder as the working folder.
+    // Runs f with the folder as the working folder. The copies the loaders
+    // keep of a damaged file (NAME.bad ...) are removed after it, so that they
+    // do not pile up over millions of inputs.
     template <class F>
     void inside(F&& f) const {
         if (chdir(path_.c_str()) != 0) std::abort();
         f();
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            if (entry.path().filename().string().find(".bad") != std::string::npos)
+                std::filesystem::remove(entry.path());
         if (chdir(home_.c_str()) != 0) std::abort();
     }
 
