@@ -216,10 +216,12 @@ std::string SaveCheck::text() const {
     case SaveProblem::CheckWord:
         return "check word";
     case SaveProblem::OutOfRange: {
-        std::string name = number.field;
-        if (number.count > 1) name += "[" + std::to_string(number.index) + "]";
-        return "a value out of range: " + name + " is " + std::to_string(value) + ", not " +
-               std::to_string(number.low) + " to " + std::to_string(number.high);
+        std::string text = "a value out of range: ";
+        text += number.field;
+        if (number.count > 1) text += "[" + std::to_string(number.index) + "]";
+        text += " is " + std::to_string(value) + ", not " + std::to_string(number.low) + " to " +
+                std::to_string(number.high);
+        return text;
     }
     }
     return "";
