@@ -218,9 +218,17 @@ std::string SaveCheck::text() const {
     case SaveProblem::OutOfRange: {
         std::string text = "a value out of range: ";
         text += number.field;
-        if (number.count > 1) text += "[" + std::to_string(number.index) + "]";
-        text += " is " + std::to_string(value) + ", not " + std::to_string(number.low) + " to " +
-                std::to_string(number.high);
+        if (number.count > 1) {
+            text += '[';
+            text += std::to_string(number.index);
+            text += ']';
+        }
+        text += " is ";
+        text += std::to_string(value);
+        text += ", not ";
+        text += std::to_string(number.low);
+        text += " to ";
+        text += std::to_string(number.high);
         return text;
     }
     }
