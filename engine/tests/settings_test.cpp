@@ -88,7 +88,9 @@ TEST_F(SettingsTest, AFileThatDoesNotLoadIsKeptAndNamedAndIgnoredLinesToo)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed) << c.what;
         EXPECT_EQ(settings, c.expected) << c.what;
         EXPECT_EQ(std::filesystem::exists("setting.dat.bad"), c.kept) << c.what;
-        if (c.kept) EXPECT_EQ(ScopedWorkdir::read("setting.dat.bad"), c.file) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(ScopedWorkdir::read("setting.dat.bad"), c.file) << c.what;
+        }
         EXPECT_EQ(ScopedWorkdir::read("setting.dat"), c.file) << c.what;
     }
 
