@@ -36,6 +36,10 @@ public:
     // Whether drawing may be kept as commands and rasterized only when a
     // screen is read (nothing is shown, so nothing else needs the pixels).
     virtual bool drawsLazily() const { return false; }
+    // Whether one process starts the platform and loads the same files
+    // again and again (the test platform: a start per test case). Pictures
+    // and sounds are then read through readAssetShared.
+    virtual bool loadsAgainAndAgain() const { return false; }
     virtual void afterFlip() {}
 
     virtual void setWindowMode(bool windowed) = 0;
@@ -50,7 +54,8 @@ public:
     virtual bool keyDown(int scanCode) = 0;
 
     // Sounds, identified by the platform's handle.
-    virtual void soundLoaded(int handle, const std::string& path, const std::vector<uint8_t>& bytes, int voices) = 0;
+    virtual void soundLoaded(int handle, const std::string& path, const std::shared_ptr<const std::vector<uint8_t>>& bytes,
+                             int voices) = 0;
     virtual bool soundValid(int handle) = 0;
     virtual void soundDeleted(int handle) = 0;
     virtual void soundPlay(int handle, int type) = 0;
@@ -70,6 +75,8 @@ bool headlessSelected();
 SDL_Texture* frontTexture();
 SDL_Texture* backTexture();
 std::vector<uint32_t> readTexturePixels(SDL_Texture* texture);
+// The same into `pixels` (resized; its room is kept from call to call).
+void readTexturePixelsInto(SDL_Texture* texture, std::vector<uint32_t>& pixels);
 // One pixel of a screen (0 outside it or when it cannot be read).
 uint32_t readTexturePixel(SDL_Texture* texture, int x, int y);
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
+#include <unordered_map>
 #include <cctype>
 #include <sstream>
 
@@ -152,25 +154,9 @@ public:
         return line && line->escape;
     }
 
-    void soundLoaded(int handle, const std::string& path, const std::vector<uint8_t>& bytes, int) override {
-        // Only content the windowed platform could play counts as loaded.
-        bool ok = false;
-        SDL_AudioSpec spec;
-        Uint8* buffer = nullptr;
-        Uint32 length = 0;
-        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
-            if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-                SDL_FreeWAV(buffer);
-                ok = true;
-            }
-        }
-        if (!ok && bytes.size() >= 3) {
-            bool id3 = bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3';
-            bool mpegFrame = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
-            bool ogg = bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' && bytes[3] == 'S';
-            ok = id3 || mpegFrame || ogg;
-        }
-        if (ok) {
+    void soundLoaded(int handle, const std::string& path, const std::shared_ptr<const std::vector<uint8_t>>& bytes,
+                     int) override {
+        if (playable(bytes)) {
             st().soundPaths[handle] = path;
             st().soundVolumes[handle] = 255;
         }
@@ -205,7 +191,37 @@ public:
         st().musicVolume = volume;
     }
 
+    bool loadsAgainAndAgain() const override { return true; }
+
 private:
+    // Only content the windowed platform could play counts as loaded. A
+    // file read again unchanged comes as the same buffer and is not looked
+    // at again: each test case loads the whole pack.
+    static bool playable(const std::shared_ptr<const std::vector<uint8_t>>& file) {
+        static std::unordered_map<const std::vector<uint8_t>*, std::pair<std::shared_ptr<const std::vector<uint8_t>>, bool>>
+            seen;  // holds each buffer, so no address is reused
+        if (auto it = seen.find(file.get()); it != seen.end()) return it->second.second;
+        const std::vector<uint8_t>& bytes = *file;
+        bool ok = false;
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+            if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+                SDL_FreeWAV(buffer);
+                ok = true;
+            }
+        }
+        if (!ok && bytes.size() >= 3) {
+            bool id3 = bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3';
+            bool mpegFrame = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
+            bool ogg = bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' && bytes[3] == 'S';
+            ok = id3 || mpegFrame || ogg;
+        }
+        seen.emplace(file.get(), std::make_pair(file, ok));
+        return ok;
+    }
+
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool closed_ = false;
@@ -265,13 +281,12 @@ void setInputScript(std::vector<InputLine> lines) {
 }
 
 void setPad(unsigned pad, bool escape) {
-    int now = platform::flipCountInternal();
     auto& script = st().script;
-    script.erase(std::remove_if(script.begin(), script.end(),
-                                [now](const InputLine& l) { return l.flip >= now && !l.close; }),
-                 script.end());
-    script.push_back(InputLine{now, pad, escape, false});
-    setInputScript(script);
+    // The pad is held until it is set again: every input line of the script
+    // is spent and only the close lines stay. A test that sets the pad each
+    // flip keeps a script of one line, not one a flip.
+    std::erase_if(script, [](const InputLine& l) { return !l.close; });
+    script.insert(script.begin(), InputLine{0, pad, escape, false});
 }
 
 void requestClose() { st().closeRequested = true; }
@@ -346,6 +361,14 @@ int flipCount() { return platform::flipCountInternal(); }
 void setFlipHook(std::function<void(int)> hook) { st().flipHook = std::move(hook); }
 
 std::vector<uint32_t> frontPixels() { return platform::readTexturePixels(platform::frontTexture()); }
+
+uint64_t frontHash() {
+    static std::vector<uint32_t> pixels;
+    platform::readTexturePixelsInto(platform::frontTexture(), pixels);
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint32_t p : pixels) h = (h ^ p) * 0x100000001b3ull;
+    return h;
+}
 std::vector<uint32_t> backPixels() { return platform::readTexturePixels(platform::backTexture()); }
 
 uint32_t frontPixel(int x, int y) {

@@ -241,7 +241,9 @@ public:
         return keyHeld_[SDL_SCANCODE_ESCAPE];
     }
 
-    void soundLoaded(int handle, const std::string&, const std::vector<uint8_t>& bytes, int voices) override {
+    void soundLoaded(int handle, const std::string&, const std::shared_ptr<const std::vector<uint8_t>>& file,
+                     int voices) override {
+        const std::vector<uint8_t>& bytes = *file;
         if (!audio_) {
             // No audio device: the sound counts as loaded and plays nothing.
             sounds_[handle] = Sound{};

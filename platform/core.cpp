@@ -32,6 +32,8 @@ constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
 constexpr double kFrameMicros = 1000000.0 / 60.0;
 
+void releaseTexture(SDL_Texture* tex, bool target);
+
 // A texture shared by an image and every view derived from it.
 struct Texture {
     SDL_Texture* tex = nullptr;
@@ -47,7 +49,7 @@ struct Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() {
-        if (tex) SDL_DestroyTexture(tex);
+        if (tex) releaseTexture(tex, target);
     }
 };
 
@@ -214,6 +216,12 @@ struct Core {
     size_t frontCount = 0;
     uint64_t commandSerial = 0;
 
+    // Render targets let go, kept for the next image of their size and
+    // format: a talk or a menu captures the screen into a new 640 x 480
+    // image each time it opens, and making one anew maps and clears 1.2 MB
+    // that deleting it unmaps again.
+    std::vector<SDL_Texture*> spareTargets;
+
     Rng rng;
 };
 
@@ -264,10 +272,40 @@ void applyTargetClip() {
     }
 }
 
+constexpr size_t kSpareTargets = 8;
+
+void releaseTexture(SDL_Texture* tex, bool target) {
+    Core& c = core();
+    if (target && live() && c.spareTargets.size() < kSpareTargets) {
+        c.spareTargets.push_back(tex);
+        return;
+    }
+    SDL_DestroyTexture(tex);
+}
+
+// A render target of the size and format, a spare one if there is one.
+SDL_Texture* targetOfSize(int w, int h, Uint32 format) {
+    Core& c = core();
+    for (auto it = c.spareTargets.begin(); it != c.spareTargets.end(); ++it) {
+        Uint32 spareFormat = 0;
+        int spareW = 0, spareH = 0;
+        SDL_QueryTexture(*it, &spareFormat, nullptr, &spareW, &spareH);
+        if (spareFormat != format || spareW != w || spareH != h) continue;
+        SDL_Texture* tex = *it;
+        c.spareTargets.erase(it);
+        // As a new texture comes.
+        SDL_SetTextureBlendMode(tex, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return tex;
+    }
+    return SDL_CreateTexture(c.renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+}
+
 std::shared_ptr<Texture> makeTargetTexture(int w, int h, Uint32 format, bool transparent) {
     Core& c = core();
     auto t = std::make_shared<Texture>();
-    t->tex = SDL_CreateTexture(c.renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    t->tex = targetOfSize(w, h, format);
     if (!t->tex) return nullptr;
     t->w = w;
     t->h = h;
@@ -564,7 +602,7 @@ bool pngSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
 // Pictures decoded in this process, by their file's bytes: a test program
 // starts the platform once per test and draws the same few pictures again.
 struct DecodedPicture {
-    std::vector<uint8_t> bytes;
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};  // ARGB8888, keyed
 };
 std::vector<DecodedPicture>& decodedPictures() {
@@ -574,6 +612,16 @@ std::vector<DecodedPicture>& decodedPictures() {
 std::unordered_multimap<uint64_t, size_t>& decodedIndex() {
     static std::unordered_multimap<uint64_t, size_t> index;
     return index;
+}
+// The same, by the buffer the bytes came in; every buffer named here is held
+// (by its picture or in sourcesSeen), so its address is never reused.
+std::unordered_map<const std::vector<uint8_t>*, size_t>& decodedBySource() {
+    static std::unordered_map<const std::vector<uint8_t>*, size_t> index;
+    return index;
+}
+std::vector<std::shared_ptr<const std::vector<uint8_t>>>& sourcesSeen() {
+    static std::vector<std::shared_ptr<const std::vector<uint8_t>>> sources;
+    return sources;
 }
 int g_decodes = 0;
 
@@ -587,15 +635,25 @@ SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes);
 SDL_Surface* applyColourKey(SDL_Surface* argb);
 SDL_Texture* streamingTexture(const SDL_Surface* argb);
 
-const SDL_Surface* decodedPicture(const std::vector<uint8_t>& bytes) {
-    const uint64_t h = hashBytes(bytes);
+const SDL_Surface* decodedPicture(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
+    // A file read again unchanged comes as the same buffer (readAssetShared).
+    auto& bySource = decodedBySource();
+    if (auto known = bySource.find(bytes.get()); known != bySource.end())
+        return decodedPictures()[known->second].surface.get();
+    const uint64_t h = hashBytes(*bytes);
     auto [from, to] = decodedIndex().equal_range(h);
-    for (auto it = from; it != to; ++it)
-        if (decodedPictures()[it->second].bytes == bytes) return decodedPictures()[it->second].surface.get();
+    for (auto it = from; it != to; ++it) {
+        if (*decodedPictures()[it->second].bytes == *bytes) {
+            bySource.emplace(bytes.get(), it->second);
+            sourcesSeen().push_back(bytes);
+            return decodedPictures()[it->second].surface.get();
+        }
+    }
     ++g_decodes;
-    SDL_Surface* s = decodeBytes(bytes);
+    SDL_Surface* s = decodeBytes(*bytes);
     if (s) s = applyColourKey(s);
     decodedIndex().emplace(h, decodedPictures().size());
+    bySource.emplace(bytes.get(), decodedPictures().size());
     decodedPictures().push_back(DecodedPicture{bytes, {s, SDL_FreeSurface}});
     return s;
 }
@@ -605,7 +663,7 @@ bool ensureDecoded(Texture& texture) {
     if (texture.tex) return true;
     if (!texture.encoded) return false;
     auto encoded = std::move(texture.encoded);
-    const SDL_Surface* s = decodedPicture(*encoded);
+    const SDL_Surface* s = decodedPicture(encoded);
     if (!s || s->w != texture.w || s->h != texture.h) return false;
     texture.tex = streamingTexture(s);
     texture.readable = texture.tex != nullptr;
@@ -844,6 +902,8 @@ void destroyAll() {
     c.images.clear();
     c.back.reset();
     c.front.reset();
+    for (SDL_Texture* tex : c.spareTargets) SDL_DestroyTexture(tex);
+    c.spareTargets.clear();
     for (auto& [handle, info] : c.sounds) c.backend->soundDeleted(handle);
     c.sounds.clear();
     c.defaultFont = -1;
@@ -876,14 +936,19 @@ bool readScreen(SDL_Texture* texture, const SDL_Rect* rect, uint32_t* pixels, in
 
 }  // namespace
 
-std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
-    std::vector<uint32_t> pixels;
-    if (!live() || !texture) return pixels;
+void readTexturePixelsInto(SDL_Texture* texture, std::vector<uint32_t>& pixels) {
+    pixels.clear();
+    if (!live() || !texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     pixels.assign(size_t(w) * size_t(h), 0);
     readScreen(texture, nullptr, pixels.data(), w * 4);
     for (auto& p : pixels) p &= 0xFFFFFF;
+}
+
+std::vector<uint32_t> readTexturePixels(SDL_Texture* texture) {
+    std::vector<uint32_t> pixels;
+    readTexturePixelsInto(texture, pixels);
     return pixels;
 }
 
@@ -1015,6 +1080,14 @@ void arcSetKeyString(const char* key) { platform::mutableArchiveSettings().keySt
 
 namespace {
 
+// A picture or sound file's bytes; null when it cannot be read or is empty.
+std::shared_ptr<const std::vector<uint8_t>> readAsset(const char* path) {
+    if (core().backend->loadsAgainAndAgain()) return platform::readAssetShared(path);
+    std::vector<uint8_t> bytes;
+    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return nullptr;
+    return std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+}
+
 SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -1078,18 +1151,18 @@ std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
 // and the file is a whole PNG, only sized from its header and decoded when
 // first drawn.
 std::shared_ptr<Texture> loadTexture(const char* path) {
-    std::vector<uint8_t> bytes;
-    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return nullptr;
+    auto bytes = readAsset(path);
+    if (!bytes) return nullptr;
     int w = 0, h = 0;
-    if (core().lazy && core().software && pngSize(bytes, w, h)) {
+    if (core().lazy && core().software && pngSize(*bytes, w, h)) {
         auto t = std::make_shared<Texture>();
         t->serial = g_nextTextureSerial++;
         t->w = w;
         t->h = h;
-        t->encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+        t->encoded = std::move(bytes);
         return t;
     }
-    SDL_Surface* s = decodeBytes(bytes);
+    SDL_Surface* s = decodeBytes(*bytes);
     if (!s) return nullptr;
     return textureFromSurface(s);
 }
@@ -1240,9 +1313,43 @@ int gfxCaptureScreen(int x1, int y1, int x2, int y2, int image, int /*useAlpha*/
 
 namespace {
 
+// The size of the texture drawn into.
+SDL_Point drawTargetSize() {
+    Core& c = core();
+    if (c.drawTarget != GFX_SCREEN_BACK && c.drawTarget != GFX_SCREEN_FRONT) {
+        auto it = c.images.find(c.drawTarget);
+        if (it != c.images.end() && it->second.texture->target)
+            return SDL_Point{it->second.texture->w, it->second.texture->h};
+    }
+    return SDL_Point{kScreenW, kScreenH};
+}
+
+// Whether a picture placed at `dst`, turned about its middle or `center`,
+// surely paints no pixel of the draw target. A stage draws its whole tile map
+// every frame, mostly outside the screen; such pictures are dropped before
+// they cost a command. Turned pictures are bounded by the circle their
+// corners sweep, and a margin of two pixels covers the renderer's rounding.
+bool outsideDrawTarget(const SDL_FRect& dst, double angleRad, const SDL_FPoint* center) {
+    const SDL_Point size = drawTargetSize();
+    constexpr float margin = 2;
+    float left = dst.x, top = dst.y, right = dst.x + dst.w, bottom = dst.y + dst.h;
+    if (angleRad != 0) {
+        const float cx = dst.x + (center ? center->x : dst.w / 2), cy = dst.y + (center ? center->y : dst.h / 2);
+        const float dx = std::max(std::abs(left - cx), std::abs(right - cx));
+        const float dy = std::max(std::abs(top - cy), std::abs(bottom - cy));
+        const float radius = std::sqrt(dx * dx + dy * dy);
+        left = cx - radius;
+        right = cx + radius;
+        top = cy - radius;
+        bottom = cy + radius;
+    }
+    return right <= -margin || bottom <= -margin || left >= float(size.x) + margin || top >= float(size.y) + margin;
+}
+
 int drawView(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, double angleRad, const SDL_FPoint* center,
              int flip, int t) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return 0;
+    if (outsideDrawTarget(dst, angleRad, center)) return 0;
     Command command;
     command.op = Op::Picture;
     command.state = currentState();
@@ -1498,9 +1605,9 @@ int fntDrawFormattedWith(int x, int y, unsigned colour, int font, const char* fo
 
 int sndLoad(const char* path, int voices, int /*reserved*/) {
     if (!live()) return -1;
-    std::vector<uint8_t> bytes;
-    if (!platform::readAssetFile(path, bytes) || bytes.empty()) return -1;
     Core& c = core();
+    auto bytes = readAsset(path);
+    if (!bytes) return -1;
     int handle = g_nextSound++;
     c.backend->soundLoaded(handle, platform::normalizePath(path), bytes, std::clamp(voices, 1, 16));
     if (!c.backend->soundValid(handle)) {

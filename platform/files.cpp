@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/report.h"
 
@@ -42,6 +44,20 @@ PlainRead readPlainFile(const std::string& path, std::vector<uint8_t>& out, std:
         return errno == ENOENT ? PlainRead::Missing : PlainRead::Failed;
     }
     bool ok = true;
+    // Read straight into room for the whole file: growing the buffer chunk by
+    // chunk allocates and copies a picture file several times over.
+    struct stat info {};
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        out.resize(size_t(info.st_size));
+        const size_t n = std::fread(out.data(), 1, out.size(), f);
+        out.resize(n);
+        if (n < size_t(info.st_size) && std::ferror(f)) {
+            reason = std::strerror(errno);
+            std::fclose(f);
+            out.clear();
+            return PlainRead::Failed;
+        }
+    }
     uint8_t buffer[65536];
     for (;;) {
         size_t n = std::fread(buffer, 1, sizeof buffer, f);
@@ -68,6 +84,17 @@ bool readAssetFile(const char* path, std::vector<uint8_t>& out) {
     std::string normalized = normalizePath(path);
     if (g_reader) return g_reader(normalized, out);
     return readPlainFile(normalized, out);
+}
+
+std::shared_ptr<const std::vector<uint8_t>> readAssetShared(const char* path) {
+    // One buffer for every read: it grows to the largest file once, where a
+    // fresh buffer per file would be mapped, filled and unmapped each time.
+    static std::vector<uint8_t> scratch;
+    static std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> known;
+    if (!readAssetFile(path, scratch) || scratch.empty()) return nullptr;
+    auto& entry = known[normalizePath(path)];
+    if (!entry || *entry != scratch) entry = std::make_shared<const std::vector<uint8_t>>(scratch);
+    return entry;
 }
 
 void setAssetReader(AssetReader reader) { g_reader = reader; }

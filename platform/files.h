@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ std::string normalizePath(const char* path);
 // Reads a whole asset file. False when it cannot be read (the caller then
 // gives -1). Goes through the installed reader, or the plain file system.
 bool readAssetFile(const char* path, std::vector<uint8_t>& out);
+
+// readAssetFile, for a process that loads the same files again and again (a
+// test program starts the platform for every case, and each start loads the
+// whole pack): a file whose bytes are the same as when last read through
+// here comes back as the same shared buffer, so what was made of it once can
+// be kept. Every call reads the file; only the content decides. Null when
+// it cannot be read or is empty.
+std::shared_ptr<const std::vector<uint8_t>> readAssetShared(const char* path);
 
 // Reads a plain file of the file system, bypassing any installed reader.
 bool readPlainFile(const std::string& path, std::vector<uint8_t>& out);

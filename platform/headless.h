@@ -36,7 +36,7 @@ struct InputLine {
     bool close = false;    // the window is closed at this flip
 };
 void setInputScript(std::vector<InputLine> lines);
-void setPad(unsigned pad, bool escape = false);  // held from now on
+void setPad(unsigned pad, bool escape = false);  // held until set again (replaces the script's input lines)
 void requestClose();
 // Parses the runner's script format ("FLIP KEY..."); false with a message on error.
 bool parseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error);
@@ -70,6 +70,10 @@ void setFlipHook(std::function<void(int)> hook);
 // The front image (the last frame shown) as 0xRRGGBB pixels, 640 x 480.
 std::vector<uint32_t> frontPixels();
 uint32_t frontPixel(int x, int y);
+// A 64-bit hash (FNV-1a over the 0xRRGGBB pixels, row by row) of the front
+// image, for tests that compare every frame of two runs: read into one
+// buffer kept for the process, where frontPixels makes a new one each time.
+uint64_t frontHash();
 // The back screen (what has been drawn since the last clear).
 std::vector<uint32_t> backPixels();
 uint32_t backPixel(int x, int y);

@@ -78,7 +78,8 @@ int STAGE::isOneWayFloor(int px, int py) const {
     for (int i = 0; i < n; ++i) {
         const ENEMY* enemy = enemies[i];
         if (enemy == nullptr) continue;
-        if (enemy->alive == 1 && enemy->getIsPlatform() == 1 && enemy->y == py && px >= enemy->x &&
+        // Asked for every probe of every move: the rare platforms first.
+        if (enemy->getIsPlatform() == 1 && enemy->alive == 1 && enemy->y == py && px >= enemy->x &&
             px < enemy->x + enemy->width) {
             return 1;
         }

@@ -13,6 +13,18 @@ constexpr int WATER_ALPHA = 150;
 bool autoTiled(int kind) { return kind == 2 || kind == 3 || kind == 6 || kind == 8; }
 bool singleTile(int kind) { return kind == 1 || kind == 4 || kind == 7; }
 
+// A map is many screens wide and drawn every frame; only the cells whose
+// pictures can reach the screen are drawn. A cell's pictures lie within two
+// cells of its corner (a water rim starts 40 pixels in and is 50 wide).
+constexpr int SCREEN_W = 640;
+constexpr int SCREEN_H = 480;
+constexpr int CELL_REACH = 2 * TileMap::CELL;
+
+bool reachesScreen(int from, int cameraAt, int screenSize) {
+    const int at = from - cameraAt;
+    return at < screenSize && at + CELL_REACH > 0;
+}
+
 }  // namespace
 
 void TileMap::load(int w, int h, const int* table, int stride) {
@@ -53,7 +65,9 @@ void TileMap::draw() const {
     int cols = columns();
     int rowCount = rows();
     for (int c = 0; c < cols; ++c) {
+        if (!reachesScreen(c * CELL, cameraX, SCREEN_W)) continue;
         for (int r = 0; r < rowCount; ++r) {
+            if (!reachesScreen(r * CELL, cameraY, SCREEN_H)) continue;
             int kind = cells[c * MAX_CELLS + r];
             if (singleTile(kind)) {
                 drawCamera(c * CELL, r * CELL, imgMapTiles[kind - 1][0], 1);
@@ -120,7 +134,9 @@ void TileMap::drawWater() const {
     int cols = columns();
     int rowCount = rows();
     for (int c = 0; c < cols; ++c) {
+        if (!reachesScreen(c * CELL, cameraX, SCREEN_W)) continue;
         for (int r = 0; r < rowCount; ++r) {
+            if (!reachesScreen(r * CELL, cameraY, SCREEN_H)) continue;
             if (cells[c * MAX_CELLS + r] == TILE_WATER) {
                 drawCameraAlpha(c * CELL, r * CELL, 1, imgMapTiles[WATER_ROW][0], WATER_ALPHA);
             }

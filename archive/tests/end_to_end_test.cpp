@@ -25,12 +25,6 @@ struct Outcome {
     int result = -2;
 };
 
-uint64_t hashPixels(const std::vector<uint32_t>& pixels) {
-    uint64_t h = 1469598103934665603ULL;
-    for (uint32_t p : pixels) h = (h ^ p) * 1099511628211ULL;
-    return h;
-}
-
 void startWithArchives() {
     arcSetEnabled(1);
     arcSetExtension("hal");
@@ -63,7 +57,7 @@ Outcome play() {
     config.flipLimit = 400;
     headless::use(config);
     headless::setInputScript({{10, padButton(0)}, {11, 0}, {90, 0, true}});
-    headless::setFlipHook([&](int) { out.frames.push_back(hashPixels(headless::frontPixels())); });
+    headless::setFlipHook([&](int) { out.frames.push_back(headless::frontHash()); });
     out.result = gameEntry();
     headless::setFlipHook(nullptr);
     out.music = headless::musicLog();

@@ -16,13 +16,6 @@
 
 namespace {
 
-uint64_t hashPixels(const std::vector<uint32_t>& pixels)
-{
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (uint32_t p : pixels) h = (h ^ p) * 0x100000001b3ull;
-    return h;
-}
-
 // Every frame shown in the runner's enemy room with the named enemy, as a
 // hash of its pixels.
 std::vector<uint64_t> playFrames(bool eager, const std::string& enemy, int flips, uint64_t inputSeed)
@@ -42,7 +35,7 @@ std::vector<uint64_t> playFrames(bool eager, const std::string& enemy, int flips
         }
     }
     std::vector<uint64_t> frames;
-    headless::setFlipHook([&frames](int) { frames.push_back(hashPixels(headless::frontPixels())); });
+    headless::setFlipHook([&frames](int) { frames.push_back(headless::frontHash()); });
     gameEntry();
     headless::setFlipHook(nullptr);
     gameHooks = GameHooks();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -627,9 +628,14 @@ protected:
         config.flipLimit = 5000;  // a stuck game ends instead of hanging the test
         headless::use(config);
         headless::setInputScript(std::move(script));
+        shown = 0;
         headless::setFlipHook([this](int) {
-            const std::vector<uint32_t> pixels = headless::frontPixels();
-            lit.push_back(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xffffff) != 0; }));
+            // Only the frames a test looks at are read (reading one rasterizes it).
+            if (lit.count(shown)) {
+                const std::vector<uint32_t> pixels = headless::frontPixels();
+                lit[shown] = int(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xffffff) != 0; }));
+            }
+            ++shown;
         });
         result = gameEntry();
         flips = headless::flipCount();
@@ -645,7 +651,8 @@ protected:
     GameFolder folder;
     int result = -2;
     int flips = 0;
-    std::vector<int> lit;  // lit pixels of every shown frame
+    int shown = 0;           // frames shown (flips seen by the hook)
+    std::map<int, int> lit;  // frame number -> its lit pixels; the test names the frames, -1 until read
 };
 
 TEST_F(EntryTest, TitleIrisOpeningMapPauseMenuQuit)
@@ -667,6 +674,7 @@ TEST_F(EntryTest, TitleIrisOpeningMapPauseMenuQuit)
     }
     script.push_back({566, ATTACK});
     script.push_back({567, 0});
+    lit = {{0, -1}, {39, -1}, {45, -1}, {100, -1}, {500, -1}};
     run(script);
 
     EXPECT_EQ(result, 0);
@@ -678,7 +686,7 @@ TEST_F(EntryTest, TitleIrisOpeningMapPauseMenuQuit)
     EXPECT_EQ(headless::musicLog(), (std::vector<std::string>{"stop", "play Sound/bgm6.mp3", "volume 255", "stop",
                                                               "volume 255", "stop", "play Sound/bgm3.mp3",
                                                               "volume 255", "stop", "volume 255"}));
-    ASSERT_EQ(lit.size(), 598u);
+    ASSERT_EQ(shown, 598);
     EXPECT_GT(lit[0], 0);    // the title
     EXPECT_EQ(lit[39], 0);   // the iris fully closed
     EXPECT_EQ(lit[45], 0);   // the zoom into the opening, from the black screen

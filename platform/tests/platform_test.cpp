@@ -543,6 +543,126 @@ TEST_F(PlatformTest, AssetReaderSitsUnderEveryLoad) {
     EXPECT_EQ(asked, (std::vector<std::string>{"Image/lr.png", "Sound/none.wav"}));
 }
 
+TEST_F(PlatformTest, PicturesPartlyOverAnEdgeOrTurnedOntoTheScreenAreDrawn) {
+    // 20 x 10: left half red, right half blue.
+    writePng(dir_ / "Image/bar.png", 20, 10, [](int x, int) { return x < 10 ? 0xFFFF0000u : 0xFF0000FFu; });
+    writePng(dir_ / "Image/long.png", 200, 10, [](int, int) { return 0xFF00FF00u; });
+    const int bar = gfxLoadImage("Image/bar.png");
+    const int longBar = gfxLoadImage("Image/long.png");
+    ASSERT_GT(bar, 0);
+    ASSERT_GT(longBar, 0);
+    struct Case {
+        std::function<void()> draw;
+        int x, y;
+        uint32_t colour;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[&] { gfxDrawImage(-15, 100, bar, 1); }, 2, 105, kBlue, "15 pixels over the left edge"},
+        {[&] { gfxDrawImage(635, 100, bar, 1); }, 637, 105, kRed, "5 pixels in from the right edge"},
+        {[&] { gfxDrawImage(100, -8, bar, 1); }, 102, 1, kRed, "8 pixels over the top edge"},
+        {[&] { gfxDrawImage(100, 478, bar, 1); }, 115, 479, kBlue, "2 pixels in from the bottom edge"},
+        {[&] { gfxDrawImageMirrored(-15, 200, bar, 1); }, 2, 205, kRed, "mirrored over the left edge"},
+        // Unturned, the bar would lie right of the screen (650 .. 850); turned
+        // half round its left end it reaches back to 450.
+        {[&] { gfxDrawImageRotatedAt(650, 100, 0, 5, 1.0, M_PI, longBar, 1, 0); }, 500, 100, kGreen,
+         "turned onto the screen about a point outside it"},
+        // Centred at (320, -60), a quarter turn makes it hang down to y 40.
+        {[&] { gfxDrawImageRotated(320, -60, 1.0, M_PI / 2, longBar, 1, 0); }, 320, 30, kGreen,
+         "turned about its middle above the screen"},
+    };
+    for (const Case& c : cases) {
+        gfxClear();
+        c.draw();
+        EXPECT_EQ(back(c.x, c.y), c.colour) << c.what;
+    }
+}
+
+TEST_F(PlatformTest, AnImageMadeAfterOneWasDeletedStartsTransparent) {
+    // A talk or menu makes a screen-sized image each time it opens and
+    // deletes it when it closes.
+    for (int round = 0; round < 3; ++round) {
+        const int image = gfxMakeImage(640, 480);
+        ASSERT_GT(image, 0);
+        gfxDrawBox(0, 0, 640, 480, kGreen, 1);
+        gfxDrawImage(0, 0, image, 1);
+        EXPECT_EQ(back(320, 240), kGreen) << "round " << round;
+        gfxDrawImage(0, 0, image, 0);  // its transparent pixels are black
+        EXPECT_EQ(back(5, 5), kBlack) << "round " << round;
+        ASSERT_EQ(gfxSetDrawTarget(image), 0);
+        gfxDrawBox(0, 0, 640, 480, kRed, 1);
+        gfxSetDrawTarget(GFX_SCREEN_BACK);
+        gfxDrawImage(0, 0, image, 1);
+        EXPECT_EQ(back(320, 240), kRed) << "round " << round;
+        EXPECT_EQ(gfxDeleteImage(image), 0);
+    }
+}
+
+TEST_F(PlatformTest, AFileReadAgainUnchangedIsOneBufferAndAChangedOneIsReadAnew) {
+    auto write = [](const char* path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    write("Image/a.bin", "abcd");
+    const auto first = platform::readAssetShared("Image\\a.bin");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(platform::readAssetShared("Image/a.bin").get(), first.get());
+    write("Image/a.bin", "aXcd");  // the same size, rewritten in place at once
+    const auto changed = platform::readAssetShared("Image/a.bin");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(std::string(changed->begin(), changed->end()), "aXcd");
+    EXPECT_EQ(std::string(first->begin(), first->end()), "abcd") << "a buffer given out never changes";
+    write("Image/a.bin", "");
+    EXPECT_FALSE(platform::readAssetShared("Image/a.bin"));
+    fs::remove("Image/a.bin");
+    EXPECT_FALSE(platform::readAssetShared("Image/a.bin"));
+
+    // What the platform made of a file follows the file: a sound that became
+    // noise no longer loads, a picture drawn again shows its new pixels.
+    testfiles::writeWav("Sound/s.wav", 80);
+    EXPECT_GT(sndLoad("Sound\\s.wav", 1, -1), 0);
+    const auto size = fs::file_size("Sound/s.wav");
+    write("Sound/s.wav", std::string(size_t(size), 'x'));
+    EXPECT_EQ(sndLoad("Sound\\s.wav", 1, -1), -1);
+    testfiles::writeWav("Sound/s.wav", 80);
+    EXPECT_GT(sndLoad("Sound\\s.wav", 1, -1), 0);
+
+    writePng(dir_ / "Image/p.png", 4, 2, [](int, int) { return 0xFFFF0000u; });
+    gfxDrawImage(0, 0, gfxLoadImage("Image/p.png"), 1);
+    EXPECT_EQ(back(1, 1), kRed);
+    writePng(dir_ / "Image/p.png", 4, 2, [](int, int) { return 0xFF0000FFu; });
+    gfxDrawImage(0, 0, gfxLoadImage("Image/p.png"), 1);
+    EXPECT_EQ(back(1, 1), kBlue);
+}
+
+TEST_F(PlatformTest, FrontHashIsTheHashOfTheFrontPixels) {
+    auto fnv = [](const std::vector<uint32_t>& pixels) {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (uint32_t p : pixels) h = (h ^ p) * 0x100000001b3ull;
+        return h;
+    };
+    gfxDrawBox(10, 10, 50, 50, kRed, 1);
+    gfxFlip();
+    const uint64_t red = headless::frontHash();
+    EXPECT_EQ(red, fnv(headless::frontPixels()));
+    gfxClear();
+    gfxDrawBox(10, 10, 50, 50, kBlue, 1);
+    gfxFlip();
+    EXPECT_EQ(headless::frontHash(), fnv(headless::frontPixels()));
+    EXPECT_NE(headless::frontHash(), red);
+}
+
+TEST_F(PlatformTest, APadSetIsHeldUntilSetAgainAndTheScriptsCloseStays) {
+    headless::setInputScript({{0, PAD_LEFT}, {1, PAD_UP}, {4, 0, false, true}});
+    EXPECT_EQ(inpGetPadState(0x1001), unsigned(PAD_LEFT));
+    headless::setPad(PAD_RIGHT);
+    for (int flip = 0; flip < 4; ++flip) {
+        EXPECT_EQ(inpGetPadState(0x1001), unsigned(PAD_RIGHT)) << flip;
+        EXPECT_EQ(sysPumpMessages(), 0) << flip;
+        gfxFlip();
+    }
+    EXPECT_NE(sysPumpMessages(), 0);
+}
+
 // ---- The headless runner ----
 
 int demoEntry() {

@@ -232,3 +232,39 @@ TEST_F(TileDrawing, DrawingIsCameraRelative) {
     EXPECT_EQ(quarterAt(50 - 30 + 12, 50 - 20 + 12), 0);
     EXPECT_EQ(quarterAt(50 + 12, 50 + 12), -1);
 }
+
+TEST_F(TileDrawing, ACellPartlyOnTheScreenIsDrawnAtEachEdge) {
+    // A lone auto-tiled cell at (4, 4) and a water cell at (8, 8) of a map
+    // larger than the screen; the camera puts each part way over an edge.
+    TileMap map;
+    loadGrid(map, {"..........", "..........", "..........", "..........", "....2.....", "..........",
+                   "..........", "..........", "........5.", ".........."});
+    struct Case {
+        int cameraX, cameraY;
+        int x, y;   // a marker still on the screen
+        int frame;  // the quarter it shows, or -1 for the water's pass
+        const char* what;
+    };
+    const Case cases[] = {
+        {230, 0, 7, 212, 3, "cell 30 pixels over the left edge: its top-right quarter"},
+        {-420, 0, 632, 212, 0, "cell starting at x 620: its top-left quarter"},
+        {0, 230, 212, 7, 12, "cell 30 pixels over the top edge: its bottom-left quarter"},
+        {0, -260, 212, 472, 0, "cell starting at y 460: its top-left quarter"},
+        {405, 0, 0, 405, -1, "water 5 pixels over the left edge"},
+        {0, 405, 405, 0, -1, "water 5 pixels over the top edge"},
+    };
+    for (const Case& c : cases) {
+        cameraX = c.cameraX;
+        cameraY = c.cameraY;
+        gfxClear();
+        if (c.frame >= 0) {
+            map.draw();
+            EXPECT_EQ(quarterAt(c.x, c.y), c.frame) << c.what;
+        } else {
+            map.drawWater();
+            EXPECT_NEAR(blue(headless::backPixel(c.x, c.y)), 150, 1) << c.what;
+        }
+    }
+    cameraX = 0;
+    cameraY = 0;
+}
