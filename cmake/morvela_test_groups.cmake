@@ -1,13 +1,14 @@
 # Run after a test program is linked (cmake -P): lists its cases and writes
 # the CTest file that registers them in groups, one process per group.
 #
-# Starting a test program under the sanitizers costs about half a second of
-# processor time before its first case runs, more than most cases take, so
-# cases are not run one process each. A group is one test suite
-# (PROGRAM.Suite, run with --gtest_filter=Suite.*); a suite of more than
-# MAX_CASES cases is dealt round-robin into shards of at most that many
-# (PROGRAM.Suite.2of3), so that long tables spread over the cores; a suite
-# whose name matches ALONE runs each case in its own process
+# Starting a test program under the sanitizers costs about a fifth of a
+# second of processor time before its first case runs, more than most cases
+# take, so cases are not run one process each. A group is one test suite
+# (PROGRAM.Suite, run with --gtest_filter=Suite.*), or several small suites
+# in a row with at most MAX_CASES cases together (PROGRAM.First..Last); a
+# suite of more than MAX_CASES cases is dealt round-robin into shards of at
+# most that many (PROGRAM.Suite.2of3), so that long tables spread over the
+# cores; a suite whose name matches ALONE runs each case in its own process
 # (PROGRAM.Suite.Case), for cases that are long by themselves. A failing
 # case is named by the test program's own [  FAILED  ] lines, or by the last
 # [ RUN      ] line before a crash.
@@ -60,6 +61,27 @@ macro(add_group name filter cost)
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] COST ${cost} LABELS [==[${PROGRAM}]==])\n")
 endmacro()
 
+# Whole suites that are small together wait in a bin of at most MAX_CASES
+# cases, run as one group: PROGRAM.Suite alone, PROGRAM.First..Last for
+# several suites in a row.
+set(bin_first "")
+set(bin_last "")
+set(bin_filter "")
+set(bin_size 0)
+macro(flush_bin)
+  if(NOT bin_first STREQUAL "")
+    if(bin_first STREQUAL bin_last)
+      add_group("${PROGRAM}.${bin_first}" "${bin_filter}" ${bin_size})
+    else()
+      add_group("${PROGRAM}.${bin_first}..${bin_last}" "${bin_filter}" ${bin_size})
+    endif()
+  endif()
+  set(bin_first "")
+  set(bin_last "")
+  set(bin_filter "")
+  set(bin_size 0)
+endmacro()
+
 set(index 0)
 foreach(suite IN LISTS suites)
   set(cases ${cases_${index}})
@@ -73,7 +95,18 @@ foreach(suite IN LISTS suites)
       add_group("${PROGRAM}.${case}" "${case}" ${MAX_CASES})
     endforeach()
   elseif(count LESS_EQUAL MAX_CASES)
-    add_group("${PROGRAM}.${suite}" "${suite}.*" ${count})
+    math(EXPR together "${bin_size} + ${count}")
+    if(together GREATER MAX_CASES)
+      flush_bin()
+    endif()
+    if(bin_first STREQUAL "")
+      set(bin_first "${suite}")
+      set(bin_filter "${suite}.*")
+    else()
+      string(APPEND bin_filter ":${suite}.*")
+    endif()
+    set(bin_last "${suite}")
+    math(EXPR bin_size "${bin_size} + ${count}")
   else()
     math(EXPR shards "(${count} + ${MAX_CASES} - 1) / ${MAX_CASES}")
     math(EXPR last "${shards} - 1")
@@ -96,5 +129,7 @@ foreach(suite IN LISTS suites)
     endforeach()
   endif()
 endforeach()
+
+flush_bin()
 
 file(WRITE "${CTEST_FILE}" "${content}")

@@ -60,7 +60,7 @@ public:
     virtual void soundDeleted(int handle) = 0;
     virtual void soundPlay(int handle, int type) = 0;
     virtual void soundVolume(int handle, int volume) = 0;
-    virtual void musicPlay(const std::string& path, std::vector<uint8_t> bytes) = 0;
+    virtual void musicPlay(const std::string& path, std::shared_ptr<const std::vector<uint8_t>> bytes) = 0;
     virtual void musicStop() = 0;
     virtual void musicVolume(int volume) = 0;
 };

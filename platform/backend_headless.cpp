@@ -175,7 +175,7 @@ public:
 
     void soundVolume(int handle, int volume) override { st().soundVolumes[handle] = volume; }
 
-    void musicPlay(const std::string& path, std::vector<uint8_t>) override {
+    void musicPlay(const std::string& path, std::shared_ptr<const std::vector<uint8_t>>) override {
         st().music.push_back("play " + path);
         st().lastMusic = musicNumber(path);
         st().musicPlaying = true;

@@ -307,14 +307,15 @@ public:
         for (const Voice& v : it->second.voices) Mix_Volume(v.channel, volume * MIX_MAX_VOLUME / 255);
     }
 
-    void musicPlay(const std::string&, std::vector<uint8_t> bytes) override {
+    void musicPlay(const std::string&, std::shared_ptr<const std::vector<uint8_t>> bytes) override {
         musicStop();
         if (!audio_) return;
+        // Read from memory while it plays: held until it stops.
         musicBytes_ = std::move(bytes);
-        SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_->data(), int(musicBytes_->size()));
         music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
         if (!music_) {
-            musicBytes_.clear();
+            musicBytes_.reset();
             return;
         }
         Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 255);
@@ -326,7 +327,7 @@ public:
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
         music_ = nullptr;
-        musicBytes_.clear();
+        musicBytes_.reset();
     }
 
     void musicVolume(int volume) override {
@@ -504,7 +505,7 @@ private:
     int nextChannel_ = 0;
     uint64_t playSerial_ = 0;
     Mix_Music* music_ = nullptr;
-    std::vector<uint8_t> musicBytes_;
+    std::shared_ptr<const std::vector<uint8_t>> musicBytes_;
     int musicVolume_ = 255;
 
     SDL_GameController* controller_ = nullptr;

@@ -1645,8 +1645,8 @@ int sndSetVolume(int volume, int sound) {
 int sndPlayMusic(const char* path, int /*type*/) {
     if (!live()) return -1;
     Core& c = core();
-    std::vector<uint8_t> bytes;
-    if (!platform::readAssetFile(path, bytes) || bytes.empty()) {
+    auto bytes = readAsset(path);
+    if (!bytes) {
         c.backend->musicStop();
         return -1;
     }

@@ -87,6 +87,15 @@ int STAGE::isOneWayFloor(int px, int py) const {
     return 0;
 }
 
+bool STAGE::hasOneWayFloorAt(int py) const {
+    const int n = listLength();
+    for (int i = 0; i < n; ++i) {
+        const ENEMY* enemy = enemies[i];
+        if (enemy != nullptr && enemy->getIsPlatform() == 1 && enemy->alive == 1 && enemy->y == py) return true;
+    }
+    return false;
+}
+
 void STAGE::clearEnemyShots() {
     const int n = listLength();
     for (int i = 0; i < n; ++i) {

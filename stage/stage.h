@@ -185,6 +185,8 @@ public:
     void addEffect(HitEffect* effects, int x, int y, int state, int kind);
     // 1 when the top edge of an alive platform enemy lies at y and spans x.
     int isOneWayFloor(int x, int y) const;
+    // Whether the top edge of any alive platform enemy lies at y.
+    bool hasOneWayFloorAt(int y) const;
     // Frees every shot of every alive listed enemy except body boxes.
     void clearEnemyShots();
 

@@ -140,11 +140,12 @@ Probe probeColumn(const TileMap& map, int px, int from, int length) {
 
 Probe probeRow(const TileMap& map, int py, int from, int length, bool platformTops) {
     Probe result = PROBE_FREE;
+    // Asked for each pixel a unit moves: the enemy list is looked through
+    // once for the row, and point by point only when a platform lies on it.
+    const bool floors = platformTops && currentStage != nullptr && currentStage->hasOneWayFloorAt(py);
     auto probe = [&](int p) {
         result = combine(result, map.cellAt(p, py));
-        if (platformTops && currentStage != nullptr && currentStage->isOneWayFloor(p, py) == 1) {
-            result = PROBE_BLOCKED;
-        }
+        if (floors && currentStage->isOneWayFloor(p, py) == 1) result = PROBE_BLOCKED;
     };
     for (int p = from; p < from + length; p += 10) probe(p);
     probe(from + length - 1);
