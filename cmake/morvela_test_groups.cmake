@@ -53,7 +53,7 @@ endforeach()
 
 set(content "")
 # One ctest test: NAME runs the program with FILTER; COST (its number of
-# cases, a full shard's for a case alone) makes the larger groups start
+# cases, three full groups' for a case alone) makes the longer groups start
 # first.
 macro(add_group name filter cost)
   string(APPEND content
@@ -91,8 +91,10 @@ foreach(suite IN LISTS suites)
     continue()
   endif()
   if(NOT ALONE STREQUAL "" AND suite MATCHES "${ALONE}")
+    # Long by itself: started before the groups.
+    math(EXPR alone_cost "3 * ${MAX_CASES}")
     foreach(case IN LISTS cases)
-      add_group("${PROGRAM}.${case}" "${case}" ${MAX_CASES})
+      add_group("${PROGRAM}.${case}" "${case}" ${alone_cost})
     endforeach()
   elseif(count LESS_EQUAL MAX_CASES)
     math(EXPR together "${bin_size} + ${count}")
