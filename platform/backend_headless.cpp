@@ -241,6 +241,9 @@ namespace headless {
 
 void use(const Config& config) {
     sysEnd();
+    // As a new process: full screen until something asks for a window (a
+    // window chosen in an earlier session is not carried into this one).
+    sysSetWindowMode(0);
     State& s = st();
     s = State{};
     s.selected = true;
