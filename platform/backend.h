@@ -40,6 +40,10 @@ public:
     // again and again (the test platform: a start per test case). Pictures
     // and sounds are then read through readAssetShared.
     virtual bool loadsAgainAndAgain() const { return false; }
+    // Whether the renderer stays from one start to the next (close() keeps
+    // it): what was made on it, a picture's texture, a spare screen, may be
+    // kept for the next start.
+    virtual bool keepsRenderer() const { return false; }
     virtual void afterFlip() {}
 
     virtual void setWindowMode(bool windowed) = 0;

@@ -72,27 +72,41 @@ int musicNumber(const std::string& path) {
     return any ? n : -1;
 }
 
+// One off-screen surface and software renderer for the whole process: a
+// test program starts the platform for every case, and a renderer that
+// stays lets what was made on it stay too (see keepsRenderer).
+struct OffScreen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+OffScreen& offScreen() {
+    static OffScreen screen;
+    return screen;
+}
+
 class HeadlessBackend final : public platform::Backend {
 public:
-    bool open(const std::string&, bool windowed, const std::vector<uint8_t>&) override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
-        if (!surface_) return false;
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) {
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
-            return false;
+    bool open(const std::string&, bool, const std::vector<uint8_t>&) override {
+        OffScreen& screen = offScreen();
+        if (!screen.renderer) {
+            if (!screen.surface) screen.surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
+            if (!screen.surface) return false;
+            screen.renderer = SDL_CreateSoftwareRenderer(screen.surface);
+            if (!screen.renderer) return false;
         }
-        (void)windowed;
+        // As a new renderer comes: drawing on its own surface, unclipped.
+        SDL_SetRenderTarget(screen.renderer, nullptr);
+        SDL_RenderSetClipRect(screen.renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(screen.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 0);
+        renderer_ = screen.renderer;
         return true;
     }
 
-    void close() override {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-        renderer_ = nullptr;
-        surface_ = nullptr;
-    }
+    // The renderer stays for the next start.
+    void close() override { renderer_ = nullptr; }
+    bool keepsRenderer() const override { return true; }
 
     SDL_Renderer* renderer() override { return renderer_; }
 
@@ -222,7 +236,6 @@ private:
         return ok;
     }
 
-    SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool closed_ = false;
 };

@@ -45,11 +45,12 @@ struct Texture {
     // decoded (headless only; the size came from the file's header).
     std::shared_ptr<const std::vector<uint8_t>> encoded;
     uint64_t lastRecorded = 0;  // the command serial that last drew it into a screen's log
+    bool borrowed = false;      // tex belongs to the process's decoded picture, not to this texture
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() {
-        if (tex) releaseTexture(tex, target);
+        if (tex && !borrowed) releaseTexture(tex, target);
     }
 };
 
@@ -273,6 +274,17 @@ void applyTargetClip() {
 }
 
 constexpr size_t kSpareTargets = 8;
+
+// Spare render targets of a renderer that outlives the platform's starts,
+// kept from one start to the next.
+struct KeptTargets {
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Texture*> targets;
+};
+KeptTargets& keptTargets() {
+    static KeptTargets kept;
+    return kept;
+}
 
 void releaseTexture(SDL_Texture* tex, bool target) {
     Core& c = core();
@@ -603,6 +615,11 @@ bool pngSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
 // starts the platform once per test and draws the same few pictures again.
 struct DecodedPicture {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
+    // Its pixels as a texture of a renderer that outlives the platform's
+    // starts (the test platform's), made once and lent to every picture
+    // loaded from these bytes.
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* madeOn = nullptr;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};  // ARGB8888, keyed
 };
 std::vector<DecodedPicture>& decodedPictures() {
@@ -635,18 +652,17 @@ SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes);
 SDL_Surface* applyColourKey(SDL_Surface* argb);
 SDL_Texture* streamingTexture(const SDL_Surface* argb);
 
-const SDL_Surface* decodedPicture(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
+DecodedPicture& decodedPicture(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
     // A file read again unchanged comes as the same buffer (readAssetShared).
     auto& bySource = decodedBySource();
-    if (auto known = bySource.find(bytes.get()); known != bySource.end())
-        return decodedPictures()[known->second].surface.get();
+    if (auto known = bySource.find(bytes.get()); known != bySource.end()) return decodedPictures()[known->second];
     const uint64_t h = hashBytes(*bytes);
     auto [from, to] = decodedIndex().equal_range(h);
     for (auto it = from; it != to; ++it) {
         if (*decodedPictures()[it->second].bytes == *bytes) {
             bySource.emplace(bytes.get(), it->second);
             sourcesSeen().push_back(bytes);
-            return decodedPictures()[it->second].surface.get();
+            return decodedPictures()[it->second];
         }
     }
     ++g_decodes;
@@ -654,8 +670,8 @@ const SDL_Surface* decodedPicture(const std::shared_ptr<const std::vector<uint8_
     if (s) s = applyColourKey(s);
     decodedIndex().emplace(h, decodedPictures().size());
     bySource.emplace(bytes.get(), decodedPictures().size());
-    decodedPictures().push_back(DecodedPicture{bytes, {s, SDL_FreeSurface}});
-    return s;
+    decodedPictures().push_back(DecodedPicture{bytes, nullptr, nullptr, {s, SDL_FreeSurface}});
+    return decodedPictures().back();
 }
 
 // Gives a lazily loaded picture its pixels; false when it has none.
@@ -663,9 +679,21 @@ bool ensureDecoded(Texture& texture) {
     if (texture.tex) return true;
     if (!texture.encoded) return false;
     auto encoded = std::move(texture.encoded);
-    const SDL_Surface* s = decodedPicture(encoded);
+    DecodedPicture& picture = decodedPicture(encoded);
+    const SDL_Surface* s = picture.surface.get();
     if (!s || s->w != texture.w || s->h != texture.h) return false;
-    texture.tex = streamingTexture(s);
+    Core& c = core();
+    if (c.backend->keepsRenderer()) {
+        // Pictures are never drawn into, so one texture serves them all.
+        if (picture.madeOn != c.renderer || !picture.texture) {
+            picture.texture = streamingTexture(s);
+            picture.madeOn = c.renderer;
+        }
+        texture.tex = picture.texture;
+        texture.borrowed = true;
+    } else {
+        texture.tex = streamingTexture(s);
+    }
     texture.readable = texture.tex != nullptr;
     return texture.readable;
 }
@@ -902,7 +930,11 @@ void destroyAll() {
     c.images.clear();
     c.back.reset();
     c.front.reset();
-    for (SDL_Texture* tex : c.spareTargets) SDL_DestroyTexture(tex);
+    if (c.backend->keepsRenderer()) {
+        keptTargets() = KeptTargets{c.renderer, std::move(c.spareTargets)};
+    } else {
+        for (SDL_Texture* tex : c.spareTargets) SDL_DestroyTexture(tex);
+    }
     c.spareTargets.clear();
     for (auto& [handle, info] : c.sounds) c.backend->soundDeleted(handle);
     c.sounds.clear();
@@ -998,6 +1030,8 @@ int sysInit() {
     }
     c.renderer = c.backend->renderer();
     c.lazy = c.backend->drawsLazily();
+    if (keptTargets().renderer == c.renderer) c.spareTargets = std::move(keptTargets().targets);
+    keptTargets() = KeptTargets{};
     SDL_RendererInfo info;
     c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_WasInit() == 0) TTF_Init();

@@ -578,7 +578,7 @@ TEST_F(PlatformTest, PicturesPartlyOverAnEdgeOrTurnedOntoTheScreenAreDrawn) {
     }
 }
 
-TEST_F(PlatformTest, AnImageMadeAfterOneWasDeletedStartsTransparent) {
+TEST_F(PlatformTest, AnImageMadeAfterOneWasLetGoStartsTransparent) {
     // A talk or menu makes a screen-sized image each time it opens and
     // deletes it when it closes.
     for (int round = 0; round < 3; ++round) {
@@ -594,8 +594,28 @@ TEST_F(PlatformTest, AnImageMadeAfterOneWasDeletedStartsTransparent) {
         gfxSetDrawTarget(GFX_SCREEN_BACK);
         gfxDrawImage(0, 0, image, 1);
         EXPECT_EQ(back(320, 240), kRed) << "round " << round;
+        if (round == 1) {
+            // Let go with the platform's end; the next start makes its own.
+            sysEnd();
+            headless::use();
+            ASSERT_EQ(sysInit(), 0);
+            continue;
+        }
         EXPECT_EQ(gfxDeleteImage(image), 0);
     }
+    // A picture shown in one start shows the same in the next.
+    const int before = leftRightImage();
+    gfxDrawImage(0, 0, before, 1);
+    EXPECT_EQ(back(0, 0), kRed);
+    EXPECT_EQ(back(3, 1), kBlue);
+    sysEnd();
+    headless::use();
+    ASSERT_EQ(sysInit(), 0);
+    const int after = gfxLoadImage("Image/lr.png");
+    gfxDrawImageMirrored(0, 0, after, 1);
+    EXPECT_EQ(back(0, 0), kBlue);
+    EXPECT_EQ(back(3, 1), kRed);
+    EXPECT_EQ(back(4, 0), kBlack);
 }
 
 TEST_F(PlatformTest, AFileReadAgainUnchangedIsOneBufferAndAChangedOneIsReadAnew) {
