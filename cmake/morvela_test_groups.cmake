@@ -52,13 +52,16 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(content "")
-# One ctest test: NAME runs the program with FILTER; COST (its number of
-# cases, three full groups' for a case alone) makes the longer groups start
-# first.
-macro(add_group name filter cost)
+# One ctest test: NAME runs the program with FILTER. CASES (its number of
+# cases, three full groups' for a case alone) gives its COST, an estimate of
+# its seconds at a quarter of a second a case, so that the longer groups
+# start first (CTest counts it with the times it measures later, so it
+# should be near a real time).
+macro(add_group name filter cases)
+  math(EXPR seconds "(${cases} + 3) / 4")
   string(APPEND content
     "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
-    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] COST ${cost} LABELS [==[${PROGRAM}]==])\n")
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] COST ${seconds} LABELS [==[${PROGRAM}]==])\n")
 endmacro()
 
 # Whole suites that are small together wait in a bin of at most MAX_CASES
@@ -92,9 +95,9 @@ foreach(suite IN LISTS suites)
   endif()
   if(NOT ALONE STREQUAL "" AND suite MATCHES "${ALONE}")
     # Long by itself: started before the groups.
-    math(EXPR alone_cost "3 * ${MAX_CASES}")
+    math(EXPR alone_cases "3 * ${MAX_CASES}")
     foreach(case IN LISTS cases)
-      add_group("${PROGRAM}.${case}" "${case}" ${alone_cost})
+      add_group("${PROGRAM}.${case}" "${case}" ${alone_cases})
     endforeach()
   elseif(count LESS_EQUAL MAX_CASES)
     math(EXPR together "${bin_size} + ${count}")
