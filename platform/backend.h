@@ -37,13 +37,11 @@ public:
     // screen is read (nothing is shown, so nothing else needs the pixels).
     virtual bool drawsLazily() const { return false; }
     // Whether one process starts the platform and loads the same files
-    // again and again (the test platform: a start per test case). Pictures
-    // and sounds are then read through readAssetShared.
-    virtual bool loadsAgainAndAgain() const { return false; }
-    // Whether the renderer stays from one start to the next (close() keeps
-    // it): what was made on it, a picture's texture, a spare screen, may be
-    // kept for the next start.
-    virtual bool keepsRenderer() const { return false; }
+    // again and again (the test platform: a start per test case). Pictures,
+    // sounds and music are then read through readAssetShared, and the
+    // renderer stays from one start to the next (close() keeps it), with
+    // what was made on it: pictures' textures and spare render targets.
+    virtual bool startsAgainAndAgain() const { return false; }
     virtual void afterFlip() {}
 
     virtual void setWindowMode(bool windowed) = 0;

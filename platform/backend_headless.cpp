@@ -74,7 +74,7 @@ int musicNumber(const std::string& path) {
 
 // One off-screen surface and software renderer for the whole process: a
 // test program starts the platform for every case, and a renderer that
-// stays lets what was made on it stay too (see keepsRenderer).
+// stays lets what was made on it stay too (see startsAgainAndAgain).
 struct OffScreen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -106,7 +106,7 @@ public:
 
     // The renderer stays for the next start.
     void close() override { renderer_ = nullptr; }
-    bool keepsRenderer() const override { return true; }
+    bool startsAgainAndAgain() const override { return true; }
 
     SDL_Renderer* renderer() override { return renderer_; }
 
@@ -204,8 +204,6 @@ public:
         st().music.push_back("volume " + std::to_string(volume));
         st().musicVolume = volume;
     }
-
-    bool loadsAgainAndAgain() const override { return true; }
 
 private:
     // Only content the windowed platform could play counts as loaded. A

@@ -611,67 +611,37 @@ bool pngSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
     return false;
 }
 
-// Pictures decoded in this process, by their file's bytes: a test program
-// starts the platform once per test and draws the same few pictures again.
+// Pictures decoded in this process, by the buffer their file's bytes came
+// in: a test program starts the platform once per test and draws the same
+// few pictures again, and a file read again unchanged comes as the same
+// buffer (readAssetShared). Each entry holds its buffer, so no address is
+// reused while it is a key.
 struct DecodedPicture {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
-    // Its pixels as a texture of a renderer that outlives the platform's
-    // starts (the test platform's), made once and lent to every picture
-    // loaded from these bytes.
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};  // ARGB8888, keyed
+    // Its pixels as a texture of the renderer that stays from one start to
+    // the next, made once and lent to every picture loaded from these bytes.
     SDL_Texture* texture = nullptr;
     SDL_Renderer* madeOn = nullptr;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};  // ARGB8888, keyed
 };
-std::vector<DecodedPicture>& decodedPictures() {
-    static std::vector<DecodedPicture> pictures;
-    return pictures;
-}
-std::unordered_multimap<uint64_t, size_t>& decodedIndex() {
-    static std::unordered_multimap<uint64_t, size_t> index;
-    return index;
-}
-// The same, by the buffer the bytes came in; every buffer named here is held
-// (by its picture or in sourcesSeen), so its address is never reused.
-std::unordered_map<const std::vector<uint8_t>*, size_t>& decodedBySource() {
-    static std::unordered_map<const std::vector<uint8_t>*, size_t> index;
-    return index;
-}
-std::vector<std::shared_ptr<const std::vector<uint8_t>>>& sourcesSeen() {
-    static std::vector<std::shared_ptr<const std::vector<uint8_t>>> sources;
-    return sources;
-}
 int g_decodes = 0;
-
-uint64_t hashBytes(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
-    return h ^ bytes.size();
-}
 
 SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes);
 SDL_Surface* applyColourKey(SDL_Surface* argb);
 SDL_Texture* streamingTexture(const SDL_Surface* argb);
 
 DecodedPicture& decodedPicture(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
-    // A file read again unchanged comes as the same buffer (readAssetShared).
-    auto& bySource = decodedBySource();
-    if (auto known = bySource.find(bytes.get()); known != bySource.end()) return decodedPictures()[known->second];
-    const uint64_t h = hashBytes(*bytes);
-    auto [from, to] = decodedIndex().equal_range(h);
-    for (auto it = from; it != to; ++it) {
-        if (*decodedPictures()[it->second].bytes == *bytes) {
-            bySource.emplace(bytes.get(), it->second);
-            sourcesSeen().push_back(bytes);
-            return decodedPictures()[it->second];
-        }
+    static std::unordered_map<const std::vector<uint8_t>*, DecodedPicture> pictures;
+    auto [it, added] = pictures.try_emplace(bytes.get());
+    DecodedPicture& picture = it->second;
+    if (added) {
+        ++g_decodes;
+        SDL_Surface* s = decodeBytes(*bytes);
+        if (s) s = applyColourKey(s);
+        picture.bytes = bytes;
+        picture.surface.reset(s);
     }
-    ++g_decodes;
-    SDL_Surface* s = decodeBytes(*bytes);
-    if (s) s = applyColourKey(s);
-    decodedIndex().emplace(h, decodedPictures().size());
-    bySource.emplace(bytes.get(), decodedPictures().size());
-    decodedPictures().push_back(DecodedPicture{bytes, nullptr, nullptr, {s, SDL_FreeSurface}});
-    return decodedPictures().back();
+    return picture;
 }
 
 // Gives a lazily loaded picture its pixels; false when it has none.
@@ -683,7 +653,7 @@ bool ensureDecoded(Texture& texture) {
     const SDL_Surface* s = picture.surface.get();
     if (!s || s->w != texture.w || s->h != texture.h) return false;
     Core& c = core();
-    if (c.backend->keepsRenderer()) {
+    if (c.backend->startsAgainAndAgain()) {
         // Pictures are never drawn into, so one texture serves them all.
         if (picture.madeOn != c.renderer || !picture.texture) {
             picture.texture = streamingTexture(s);
@@ -930,7 +900,7 @@ void destroyAll() {
     c.images.clear();
     c.back.reset();
     c.front.reset();
-    if (c.backend->keepsRenderer()) {
+    if (c.backend->startsAgainAndAgain()) {
         keptTargets() = KeptTargets{c.renderer, std::move(c.spareTargets)};
     } else {
         for (SDL_Texture* tex : c.spareTargets) SDL_DestroyTexture(tex);
@@ -1116,7 +1086,7 @@ namespace {
 
 // A picture or sound file's bytes; null when it cannot be read or is empty.
 std::shared_ptr<const std::vector<uint8_t>> readAsset(const char* path) {
-    if (core().backend->loadsAgainAndAgain()) return platform::readAssetShared(path);
+    if (core().backend->startsAgainAndAgain()) return platform::readAssetShared(path);
     std::vector<uint8_t> bytes;
     if (!platform::readAssetFile(path, bytes) || bytes.empty()) return nullptr;
     return std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
