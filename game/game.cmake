@@ -14,7 +14,7 @@ if(MORVELA_TESTS)
   set(scripts ${CMAKE_SOURCE_DIR}/game/tests/scripts)
   # The replays in the game's tests run the runner itself, from saves that
   # morvela-save writes.
-  add_dependencies(morvela_game_tests morvela-headless morvela-save)
+  add_dependencies(morvela_game_tests morvela morvela-headless morvela-save)
   # A working folder per case that sees the pack, so that cases run side by
   # side under ctest -j; each run starts without settings, key or save files.
   function(morvela_runner_workdir name out)

@@ -96,7 +96,7 @@ int Game::startUp()
     if (settings.screen == 1) sysSetWindowMode(1);
     sysSetWindowIcon(101);
     sysSetWindowTitle("モルベラ");
-    if (sysInit() == -1) return -1;
+    if (sysInit() == -1) return CANNOT_START_STATUS;
 
     arcSetEnabled(1);
     arcSetExtension("hal");
@@ -108,7 +108,7 @@ int Game::startUp()
         sysEnd();
         platform::reportFatal(missing + "; start the game with ./run.sh, or start it in the folder that holds "
                                         "Image/ and Sound/ or their .hal archives");
-        return MISSING_FILES_STATUS;
+        return CANNOT_START_STATUS;
     }
     gfxSetDrawTarget(GFX_SCREEN_BACK);
 

@@ -26,8 +26,10 @@ inline constexpr int IRIS_STEPS = 30;
 inline constexpr int TITLE_MUSIC = 6;
 inline constexpr int MUSIC_OFF = 16;
 inline constexpr int SCAN_ESCAPE = 1;
-// The program's exit status when its pictures or sounds cannot be found.
-inline constexpr int MISSING_FILES_STATUS = 1;
+// The program's exit status when it cannot start: no window can open (no
+// display), or its pictures or sounds cannot be found. The reason is said
+// on standard error first.
+inline constexpr int CANNOT_START_STATUS = 1;
 
 // The frame timing shared by the title, iris and main loops. Every update
 // owns a slot of 1/60 s; the accumulator says how far the clock has run past
@@ -69,14 +71,15 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The whole run: 0 after a normal end, -1 when the platform cannot start,
-    // MISSING_FILES_STATUS when the pictures or sounds cannot be found.
+    // The whole run: 0 after a normal end, CANNOT_START_STATUS when the
+    // platform cannot start or the pictures or sounds cannot be found.
     int run();
 
-    // Settings, window, resources, player, menu and controller; 0, or -1 when
-    // the platform cannot start, or MISSING_FILES_STATUS (after saying so on
-    // standard error, and in a message box in the windowed game) when the
-    // pictures or sounds cannot be found: the platform is ended then.
+    // Settings, window, resources, player, menu and controller; 0, or
+    // CANNOT_START_STATUS when the platform cannot start (the platform says
+    // why) or when the pictures or sounds cannot be found (said on standard
+    // error, and in a message box in the windowed game; the platform is
+    // ended then).
     int startUp();
     // False when Escape ended the program; a closed window ends the loop too,
     // and the following loops then end at their first check.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -55,7 +56,7 @@ struct Sound {
 class SdlBackend final : public platform::Backend {
 public:
     bool open(const std::string& title, bool windowed, const std::vector<uint8_t>& iconPng) override {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+        if (!startVideo()) return false;
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
         start_ = SDL_GetPerformanceCounter();
         frequency_ = SDL_GetPerformanceFrequency();
@@ -69,6 +70,7 @@ public:
         }
         window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!window_) {
+            reportNoWindow();
             SDL_Quit();
             return false;
         }
@@ -80,6 +82,7 @@ public:
                                                SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) {
+            reportNoWindow();
             SDL_DestroyWindow(window_);
             window_ = nullptr;
             SDL_Quit();
@@ -132,8 +135,13 @@ public:
                 case SDL_KEYUP:
                     // Kept from the events, which SDL also sends for keys
                     // let go while the window had no focus.
-                    if (e.key.keysym.scancode < SDL_NUM_SCANCODES)
+                    if (e.key.keysym.scancode < SDL_NUM_SCANCODES) {
                         keyHeld_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
+                        if (e.type == SDL_KEYDOWN) {
+                            keyTapped_[e.key.keysym.scancode] = true;
+                            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) escapeTapped_ = true;
+                        }
+                    }
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
                 case SDL_JOYDEVICEADDED:
@@ -230,15 +238,19 @@ public:
     unsigned padState() override {
         pump();
         unsigned bits = 0;
-        for (const KeyBit& k : kKeyBits)
-            if (keyHeld_[k.key]) bits |= k.bit;
+        for (const KeyBit& k : kKeyBits) {
+            if (keyHeld_[k.key] || keyTapped_[k.key]) bits |= k.bit;
+            keyTapped_[k.key] = false;
+        }
         return bits | padBits();
     }
 
     bool keyDown(int scanCode) override {
         if (scanCode != 1) return false;
         pump();
-        return keyHeld_[SDL_SCANCODE_ESCAPE];
+        const bool tapped = escapeTapped_;
+        escapeTapped_ = false;
+        return keyHeld_[SDL_SCANCODE_ESCAPE] || tapped;
     }
 
     void soundLoaded(int handle, const std::string&, const std::shared_ptr<const std::vector<uint8_t>>& file,
@@ -390,6 +402,62 @@ private:
         }
     }
 
+    // Left to itself SDL falls back, without a display, to drivers that open
+    // no window at all (offscreen, dummy): the game would run unseen, busy,
+    // and out of reach of Escape. Those serve only when SDL_VIDEODRIVER asks
+    // for them. A desktop's driver is tried only where its display is named
+    // (DISPLAY, WAYLAND_DISPLAY): elsewhere it cannot connect and would only
+    // complain. What fails is said in one line.
+    static bool startVideo() {
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool driverAsked = asked && *asked;
+        const bool desktop = hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY");
+        if (!driverAsked) {
+            std::string drivers;
+            for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+                const std::string name = SDL_GetVideoDriver(i);
+                if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+                if ((name == "x11" && !hasEnv("DISPLAY")) || (name == "wayland" && !hasEnv("WAYLAND_DISPLAY")))
+                    continue;
+                drivers += (drivers.empty() ? "" : ",") + name;
+            }
+            if (drivers.empty()) {
+                reportNoDisplay();
+                return false;
+            }
+            // Over the environment: an empty SDL_VIDEODRIVER asks for none.
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+        }
+        const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        if (!started) {
+            if (!driverAsked && !desktop)
+                reportNoDisplay();
+            else
+                reportNoWindow();
+            SDL_Quit();
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return started;
+    }
+
+    static bool hasEnv(const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    }
+
+    static void reportNoDisplay() {
+        platform::reportProblem(
+            "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start the game from a "
+            "desktop session");
+    }
+
+    static void reportNoWindow() {
+        std::string where;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (hasEnv(name)) where += std::string(where.empty() ? " on display " : " or ") + std::getenv(name);
+        platform::reportProblem("cannot open the game's window" + where + " (" + SDL_GetError() + ")");
+    }
+
     // Without a sound device the game plays on silently, and says so once.
     void openAudio() {
 #if MORVELA_HAVE_ALSA
@@ -498,6 +566,11 @@ private:
     int enlargedMultiple_ = 0;  // what enlarged_ was made for (it may be null)
     bool closed_ = false;
     bool keyHeld_[SDL_NUM_SCANCODES] = {};
+    // Pressed since the pad state was last read: a key pressed and let go
+    // between two frames (a quick tap, or a frame that ran late) still
+    // counts as held for the next frame. Escape's own check keeps its own.
+    bool keyTapped_[SDL_NUM_SCANCODES] = {};
+    bool escapeTapped_ = false;
     uint64_t start_ = 0, frequency_ = 1;
 
     bool audio_ = false;

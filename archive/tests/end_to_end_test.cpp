@@ -143,7 +143,7 @@ TEST_F(EndToEnd, ADamagedArchiveIsNamedOnceInsteadOfEveryFileItHolds) {
         std::vector<std::string> lines;  // "{cwd}" stands for the game's folder
     } cases[] = {
         // The pictures cannot be read at all: the game says why and stops.
-        {"archive alone", false, MISSING_FILES_STATUS,
+        {"archive alone", false, CANNOT_START_STATUS,
          {damaged, "morvela: cannot find the pictures: looked in {cwd} for Image/ or Image.hal; start the game with "
                    "./run.sh, or start it in the folder that holds Image/ and Sound/ or their .hal archives"}},
         // The folder beside it serves, and the game plays.

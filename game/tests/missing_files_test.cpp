@@ -2,7 +2,8 @@
 // some of its files: whatever is missing is named on standard error. Without
 // its pictures or its sounds the game stops with status 1; a missing file of
 // a pack that is there, or a type face that cannot be opened, is named and
-// the game plays on. With everything there nothing is printed.
+// the game plays on. With everything there nothing is printed. The windowed
+// game without a display says so and stops with status 1 too.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -108,5 +109,44 @@ TEST_P(MissingFiles, AreNamedOnStandardError)
 
 INSTANTIATE_TEST_SUITE_P(Runner, MissingFiles, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The windowed game where no window can open: one line says why and the
+// program ends with status 1 at once, instead of running unseen on a driver
+// that shows nothing (the run is cut off after 20 s, status 124, if it does).
+TEST(WindowedGame, WithoutADisplaySaysSoAndEnds)
+{
+    struct Run {
+        const char* name;
+        const char* environment;
+        std::string line;  // a line ending in "..." is matched up to there
+    };
+    const Run runs[] = {
+        {"no display", "",
+         "morvela: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start the game "
+         "from a desktop session"},
+        {"a driver asked for that cannot start", "SDL_VIDEODRIVER=x11", "morvela: cannot open the game's window (..."},
+    };
+    const std::string game = std::string(MORVELA_BINARY_DIR) + "/morvela";
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        ScopedWorkdir workdir;
+        wholePack();
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                    std::string(run.environment) + " timeout 20 \"" + game + "\" > out.txt 2> err.txt";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << command;
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        const std::string err = ScopedWorkdir::read("err.txt");
+        std::string expected = run.line;
+        if (expected.ends_with("...")) {
+            expected.resize(expected.size() - 3);
+            EXPECT_TRUE(err.starts_with(expected)) << err;
+        } else {
+            EXPECT_EQ(err, expected + "\n");
+        }
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(ScopedWorkdir::read("out.txt"), "");
+    }
+}
 
 }  // namespace

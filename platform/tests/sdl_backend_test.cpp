@@ -282,6 +282,32 @@ TEST_F(SdlWindow, EachKeySetsItsPadBit) {
     EXPECT_EQ(inpGetPadState(0x1001), 0u);
 }
 
+// A key pressed and let go between two frames (a quick tap, or a frame that
+// ran late) counts as held for the next frame's pad state, and only for it;
+// a quick tap of Escape still ends the game.
+TEST_F(SdlWindow, AKeyTappedBetweenTwoFramesCountsForOneFrame) {
+    (void)inpGetPadState(0x1001);
+    pushKey(SDL_SCANCODE_Z, true);
+    pushKey(SDL_SCANCODE_Z, false);
+    pushKey(SDL_SCANCODE_LEFT, true);
+    pushKey(SDL_SCANCODE_LEFT, false);
+    EXPECT_EQ(inpGetPadState(0x1001), LEFT | button(0));
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+    // Pressed, let go and pressed again: held on.
+    pushKey(SDL_SCANCODE_X, true);
+    pushKey(SDL_SCANCODE_X, false);
+    pushKey(SDL_SCANCODE_X, true);
+    EXPECT_EQ(inpGetPadState(0x1001), button(1));
+    EXPECT_EQ(inpGetPadState(0x1001), button(1));
+    pushKey(SDL_SCANCODE_X, false);
+    EXPECT_EQ(inpGetPadState(0x1001), 0u);
+
+    pushKey(SDL_SCANCODE_ESCAPE, true);
+    pushKey(SDL_SCANCODE_ESCAPE, false);
+    EXPECT_EQ(inpCheckKey(1), 1);
+    EXPECT_EQ(inpCheckKey(1), 0);
+}
+
 // The first joypad as SDL attaches a virtual one. A plain joystick counts its
 // buttons 0-27 as the pad's buttons, its first hat and its first stick (axes 0
 // and 1) as the directions; a small push of the stick counts for nothing.
@@ -449,6 +475,56 @@ TEST(SdlBackend, WithoutASoundDeviceOneLineSaysSo) {
             EXPECT_GT(printed.size(), head.size() + tail.size()) << "the reason is given";
         }
     }
+    backToHeadless();
+}
+
+// Without a display the windowed platform does not start on a driver that
+// shows nothing: it says so in one line and fails at once. A driver asked
+// for by SDL_VIDEODRIVER is used as asked (the tests' dummy driver), and one
+// that cannot start is named with SDL's reason.
+TEST(SdlBackend, WithoutADisplayOneLineSaysSo) {
+    struct Case {
+        const char* name;
+        const char* driver;  // SDL_VIDEODRIVER, unset when null
+        int started;
+        std::string line;  // all that is printed; a line ending in "..." up to there
+    };
+    const Case cases[] = {
+        {"no display, no driver asked", nullptr, -1,
+         "morvela: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start the game "
+         "from a desktop session\n"},
+        {"an empty driver is none asked", "", -1, "morvela: no display to show the game on ..."},
+        {"a driver asked for that cannot start", "x11", -1, "morvela: cannot open the game's window (..."},
+        {"the dummy driver asked for", "dummy", 0, ""},
+    };
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedDisplay = display ? display : "", savedWayland = wayland ? wayland : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useDummyDrivers();
+        if (c.driver)
+            setenv("SDL_VIDEODRIVER", c.driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        sysSetWindowMode(1);
+        ::testing::internal::CaptureStderr();
+        const int started = sysInit();
+        sysEnd();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(started, c.started);
+        if (c.line.ends_with("...")) {
+            EXPECT_TRUE(printed.starts_with(c.line.substr(0, c.line.size() - 3))) << printed;
+            EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
+        } else {
+            EXPECT_EQ(printed, c.line);
+        }
+    }
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     backToHeadless();
 }
 

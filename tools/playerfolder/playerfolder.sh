@@ -11,7 +11,8 @@
 # The player's files found in OLD (the game's folder of earlier builds) are
 # moved in, and it says so on standard error; one that is already in the
 # player's folder is never replaced: the old one stays where it is, and it
-# says that too.
+# says that too, once for that old file (OLD/.NAME.told remembers which);
+# another file put there later is told of again.
 #
 #   tools/playerfolder/playerfolder.sh PACK [OLD]
 set -euo pipefail
@@ -40,7 +41,12 @@ if [ -n "$old" ] && [ -d "$old" ]; then
   for name in save.dat setting.dat KeyConfig.ini; do
     [ -f "$old/$name" ] || continue
     if [ -e "$folder/$name" ]; then
-      echo "run.sh: $old/$name left where it is: $folder/$name is the one played" >&2
+      told=$old/.$name.told
+      this=$(stat -c '%i %s %Y' "$old/$name")
+      if [ "$(cat "$told" 2>/dev/null)" != "$this" ]; then
+        echo "run.sh: $old/$name left where it is: $folder/$name is the one played" >&2
+        echo "$this" > "$told" 2>/dev/null || true
+      fi
     elif mv -n "$old/$name" "$folder/$name" && [ ! -e "$old/$name" ]; then
       echo "run.sh: moved $old/$name to $folder/$name" >&2
     else

@@ -143,11 +143,45 @@ TEST_P(PlayerFolder, IsSetUp)
     EXPECT_TRUE(fs::is_directory(folder));
     c.check(folder);
 
-    // The next start finds everything in place and says nothing.
+    // The next start finds everything in place and says nothing: an old
+    // file left where it is was told of once.
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ScopedWorkdir::read("err.txt"), c.name == std::string("a_save_in_both_places_keeps_both")
-                                                  ? printed.substr(0, printed.find('\n') + 1)
-                                                  : "");
+    EXPECT_EQ(ScopedWorkdir::read("err.txt"), "");
+}
+
+// An old save left where it is is told of once; another one put there later
+// (an older build's game run again) is told of again, once.
+TEST(PlayerFolderOldFile, IsToldOfOncePerFile)
+{
+    ScopedWorkdir workdir;
+    fs::create_directories("home/.local/share/morvela");
+    fs::create_directories("pack/Image");
+    Write::write("home/.local/share/morvela/save.dat", "the one played");
+    Write::write("pack/save.dat", "an older one");
+    const std::string command =
+        "env -u XDG_DATA_HOME HOME=\"$PWD/home\" \"" + SCRIPT + "\" pack pack > out.txt 2> err.txt";
+    const std::string told = "run.sh: " + (fs::current_path() / "pack/save.dat").string() + " left where it is: " +
+                             (fs::current_path() / DEFAULT / "save.dat").string() + " is the one played\n";
+    const struct {
+        const char* name;
+        const char* oldSave;  // written before the start, when not null
+        std::string printed;
+    } starts[] = {
+        {"first start", nullptr, told},
+        {"second start", nullptr, ""},
+        {"another old save", "a save of another run, longer", told},
+        {"and again", nullptr, ""},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        if (start.oldSave) {
+            fs::remove("pack/save.dat");
+            Write::write("pack/save.dat", start.oldSave);
+        }
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ScopedWorkdir::read("err.txt"), start.printed);
+    }
+    EXPECT_EQ(Write::read("home/.local/share/morvela/save.dat"), "the one played");
 }
 
 INSTANTIATE_TEST_SUITE_P(RunSh, PlayerFolder, ::testing::ValuesIn(CASES),
