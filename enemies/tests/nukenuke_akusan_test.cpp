@@ -313,22 +313,20 @@ TEST_F(AkusanField, Akusan3AtFullHealthDoesNotJump) {
     EXPECT_EQ(countShots(a, 58), 1);
 }
 
-TEST_F(AkusanField, Akusan4FlipsOnALowDraw) {
-    akusan4 pool[1];
-    akusan4& a = standing(pool, 400);
-    placePlayer(100, 220);  // far left: it would walk toward him
-    uint64_t seed = 1;
-    while (peekRand({100}, seed)[0] >= 10) ++seed;
-    sysSeedRand(seed);
-    frame();
-    EXPECT_EQ(a.facing, 1);  // flipped away
-    uint64_t other = 1;
-    while (peekRand({100}, other)[0] < 10) ++other;
-    akusan4 pool2[1];
-    akusan4& b = standing(pool2, 400);
-    sysSeedRand(other);
-    frame();
-    EXPECT_EQ(b.facing, 0);
+TEST_F(AkusanField, Akusan4FlipsOnADrawBelowTen) {
+    // (its draw of sysRand(100), facing chosen): the player far left, so
+    // unflipped it walks toward him; 10 chances in 101 flip it away.
+    const int cases[][2] = {{0, 1}, {9, 1}, {10, 0}, {100, 0}};
+    for (const auto& c : cases) {
+        akusan4 pool[1];
+        akusan4& a = standing(pool, 400);
+        placePlayer(100, 220);
+        headless::scriptRand({c[0]});
+        frame();
+        EXPECT_EQ(a.facing, c[1]) << "draw " << c[0];
+        EXPECT_EQ(headless::scriptedRandLeft(), 0) << "draw " << c[0];
+        a.alive = 0;
+    }
 }
 
 TEST_F(AkusanField, Akusan4JumpsBetweenItsTwoShots) {
