@@ -67,6 +67,7 @@ TEST_F(CrawlerTest, DecidesByWhereThePlayerIsEveryTwentyOneFrames) {
         {"50 below and 150 aside: crawl on", false, 150, -50, 1},
         {"120 above and 99 aside: jump", false, 99, 120, 3},
         {"120 above and 100 aside: crawl on", false, -100, 120, 1},
+        {"50 above and 80 aside: crawl on", false, 80, 50, 1},
         {"51 above and 80 aside: jump", false, 80, 51, 3},
         {"149 above and 80 aside: jump", false, 80, 149, 3},
         {"tough, level and 299 px away: lunge", true, -299, 0, 2},

@@ -313,7 +313,7 @@ TEST_F(AkusanField, Akusan3AtFullHealthDoesNotJump) {
     EXPECT_EQ(countShots(a, 58), 1);
 }
 
-TEST_F(AkusanField, Akusan4FlipsOnADrawBelowTen) {
+TEST_F(AkusanField, OnlyAkusan4FlipsOnADrawBelowTen) {
     // (its draw of sysRand(100), facing chosen): the player far left, so
     // unflipped it walks toward him; 10 chances in 101 flip it away.
     const int cases[][2] = {{0, 1}, {9, 1}, {10, 0}, {100, 0}};
@@ -327,6 +327,15 @@ TEST_F(AkusanField, Akusan4FlipsOnADrawBelowTen) {
         EXPECT_EQ(headless::scriptedRandLeft(), 0) << "draw " << c[0];
         a.alive = 0;
     }
+    // The plain akusan never flips: it takes no draw.
+    akusan pool[1];
+    akusan& a = standing(pool, 400);
+    placePlayer(100, 220);
+    headless::scriptRand({0});
+    frame();
+    EXPECT_EQ(a.facing, 0);
+    EXPECT_EQ(headless::scriptedRandLeft(), 1);
+    sysRand(100);  // the answer it left
 }
 
 TEST_F(AkusanField, Akusan4JumpsBetweenItsTwoShots) {
