@@ -342,13 +342,21 @@ TEST_F(SpiritRoom, Majin2BobsNearTheTopAndCastsABigShotWithARing) {
 TEST_F(SpiritField, Majin2CastsOnADrawOf400AndLeavesMostlyTowardThePlayer) {
     // The choice (state 2): speed, side, then sysRand(1000): below 400 it
     // floats on (state 0), from 400 it casts (state 3).
-    for (const auto& [draw, state] : {std::pair{399, 0}, std::pair{400, 3}}) {
+    // Its vertical speed is sysRand(6) - 3, its side a coin toss.
+    struct Choice {
+        int speedDraw, side, draw;
+        int aiB, state;
+    };
+    for (const Choice& c : {Choice{0, 0, 399, -3, 0}, Choice{6, 1, 400, 3, 3}}) {
         majin2 pool[1];
         majin2& m = spawn(pool, 300, 60, 1);
         m.state = 2;
-        headless::scriptRand({3, 1, draw});
+        headless::scriptRand({c.speedDraw, c.side, c.draw});
         frame();
-        EXPECT_EQ(m.state, state) << "draw " << draw;
+        EXPECT_EQ(headless::scriptedRandLeft(), 0);
+        EXPECT_EQ(m.aiB, c.aiB) << "speed draw " << c.speedDraw;
+        EXPECT_EQ(m.facing, c.side);
+        EXPECT_EQ(m.state, c.state) << "draw " << c.draw;
         m.alive = 0;
     }
     // The end of a cast: a draw below 21 of 0..50 leaves away from him.

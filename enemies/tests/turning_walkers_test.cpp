@@ -568,4 +568,23 @@ TEST_F(TurningTest, DabanSurfacesFiresAndWalksHiddenForARandomTime) {
     EXPECT_EQ(e.aiA, hidden);
 }
 
+TEST_F(TurningTest, DabanHidesFacingACoinTossFor25To100Frames) {
+    // (the draws of sysRand(1) and sysRand(75), facing, hidden frames)
+    const int cases[][4] = {{0, 0, 0, 25}, {1, 75, 1, 100}};
+    room(FLOOR);
+    for (const auto& c : cases) {
+        daban e;
+        place(e, 400, 250, 0);
+        step(e);
+        e.state = 2;
+        e.stateTimer = 40;
+        headless::scriptRand({c[0], c[1]});
+        step(e);
+        EXPECT_EQ(headless::scriptedRandLeft(), 0);
+        EXPECT_EQ(e.state, 3);
+        EXPECT_EQ(e.facing, c[2]) << "coin " << c[0];
+        EXPECT_EQ(e.aiA, c[3]) << "draw " << c[1];
+    }
+}
+
 }  // namespace
