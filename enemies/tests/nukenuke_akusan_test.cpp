@@ -302,6 +302,22 @@ TEST_F(AkusanField, Akusan3PaceFollowsHpAndBadlyHurtItJumpsAndFiresAtTheTop) {
     EXPECT_EQ(a.y, 200);
 }
 
+TEST_F(AkusanField, Akusan3JumpsOnlyBelowAThirdOfItsHp) {
+    // maxHp 250, a third 83.3: (hp, the state after its first shot).
+    const int cases[][2] = {{82, 4}, {84, 3}, {124, 3}};
+    for (const auto& c : cases) {
+        akusan3 pool[1];
+        akusan3& a = standing(pool, 300);
+        a.setLife(250, 40);
+        a.hp = c[0];
+        placePlayer(100, 220);
+        ASSERT_GT(untilShot(a, 200), 0);
+        for (int i = 0; i < 80 && a.state == 2; ++i) frame();
+        EXPECT_EQ(a.state, c[1]) << "hp " << c[0];
+        a.alive = 0;
+    }
+}
+
 TEST_F(AkusanField, Akusan3AtFullHealthDoesNotJump) {
     akusan3 pool[1];
     akusan3& a = standing(pool, 300);

@@ -43,8 +43,8 @@ TEST_F(SpiritField, HonoSpeedStepsByOneEveryTenFramesUpToThree) {
     EXPECT_EQ(changes, (std::vector<int>{1, 11, 21}));
     EXPECT_EQ(h.aiA, 3);
     EXPECT_EQ(h.x, 100 + 1 * 10 + 2 * 10 + 3 * 43);
-    // Now the player is behind it: six steps from +3 to -3.
-    placePlayer(0, 0);
+    // Now the player is behind it and far above: six steps from +3 to -3.
+    placePlayer(0, -1000);
     h.x = 600;
     h.y = 100;
     changes.clear();
@@ -52,9 +52,11 @@ TEST_F(SpiritField, HonoSpeedStepsByOneEveryTenFramesUpToThree) {
         frame();
         if (h.aiA != last) changes.push_back(i);
         last = h.aiA;
+        ASSERT_GE(h.aiB, -3);
     }
     EXPECT_EQ(changes.size(), 6u);
     EXPECT_EQ(h.aiA, -3);
+    EXPECT_EQ(h.aiB, -3) << "the player above it too: capped at -3 upward";
 }
 
 TEST_F(SpiritField, SpiritsTouchWithTheirElement) {
