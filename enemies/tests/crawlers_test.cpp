@@ -58,6 +58,21 @@ TEST_F(CrawlerTest, DecidesByWhereThePlayerIsEveryTwentyOneFrames) {
         {"tough, level and 350 px away: crawl on", true, 350, 0, 1},
         {"tough, 300 above and 80 aside: jump", true, -80, 300, 3},
         {"tough, 400 above: crawl on", true, 80, 400, 1},
+        // The limits, each at its last pixel and one past it.
+        {"level and 199 px away: lunge", false, 199, 0, 2},
+        {"level and 200 px away: crawl on", false, 200, 0, 1},
+        {"49 above and 150 aside: lunge", false, 150, 49, 2},
+        {"50 above and 150 aside: crawl on", false, 150, 50, 1},
+        {"49 below and 150 aside: lunge", false, 150, -49, 2},
+        {"50 below and 150 aside: crawl on", false, 150, -50, 1},
+        {"120 above and 99 aside: jump", false, 99, 120, 3},
+        {"120 above and 100 aside: crawl on", false, -100, 120, 1},
+        {"50 above and 80 aside: crawl on", false, 80, 50, 1},
+        {"51 above and 80 aside: jump", false, 80, 51, 3},
+        {"149 above and 80 aside: jump", false, 80, 149, 3},
+        {"tough, level and 299 px away: lunge", true, -299, 0, 2},
+        {"tough, level and 300 px away: crawl on", true, 300, 0, 1},
+        {"tough, 399 above: jump", true, 80, 399, 3},
     };
     room(FLOOR);
     for (const Decision& c : cases) {
@@ -68,8 +83,11 @@ TEST_F(CrawlerTest, DecidesByWhereThePlayerIsEveryTwentyOneFrames) {
             ASSERT_EQ(e.state, STATE_GROUNDED);
             // The deciding frame first crawls 1 or 2 px to the right.
             const int crawlStep = c.tough ? 2 : 1;
-            e.stateTimer = 20;
-            playerCentreAt(e.centerX() + crawlStep + c.aside, e.centerY() - c.above);
+            e.stateTimer = 19;
+            playerCentreAt(e.centerX() + 2 * crawlStep + c.aside, e.centerY() - c.above);
+            step(e);
+            EXPECT_EQ(e.state, STATE_GROUNDED) << "no decision after only 20 crawling frames";
+            EXPECT_EQ(e.stateTimer, 20);
             step(e);
             EXPECT_EQ(e.state, c.state);
             EXPECT_EQ(e.stateTimer, 0);

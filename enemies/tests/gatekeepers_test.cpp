@@ -66,6 +66,29 @@ TEST_F(GateField, MonbanAnswersHitsWithOne51FrameStormOf171Shots) {
     EXPECT_EQ(m.state, STATE_GROUNDED);  // one storm only
 }
 
+TEST_F(GateField, MonbanScattersWithin120DegreesOnEitherSideOfThePlayer) {
+    monban pool[1];
+    monban& m = standingMonban(pool);
+    placePlayer(600, 320);
+    const double aimed = std::atan2((320.0 + player.height / 2) - m.centerY(), (600.0 + player.width / 2) - m.centerX());
+    m.onDamaged();
+    // The lowest and the highest draw of sysRand(120), one a frame.
+    headless::scriptRand({0, 120});
+    for (double want : {aimed - 2 * PI / 3, aimed + 2 * PI / 3}) {
+        std::vector<int> was;
+        for (const Shot& s : m.shots) was.push_back(s.kind);
+        frame();
+        int found = 0;
+        for (size_t k = 0; k < was.size(); ++k) {
+            if (was[k] != 0 || m.shots[k].kind != 80) continue;
+            ++found;
+            EXPECT_NEAR(m.shots[k].angle, want, 1e-6);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    EXPECT_EQ(headless::scriptedRandLeft(), 0);
+}
+
 TEST_F(GateField, MonbanForgetsAHitDuringAStormButNotOneInItsLastFrame) {
     monban pool[1];
     monban& m = standingMonban(pool);

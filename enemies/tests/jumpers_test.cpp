@@ -216,6 +216,25 @@ TEST_F(Jumpers, TantanHangsDashesCrouchesAndLeaps) {
     EXPECT_EQ(y0 - e.y, 19);  // the leap: vy 20, less gravity
 }
 
+TEST_F(Jumpers, TantanDashesAwayOnTwoOfElevenDraws) {
+    // The last frame of the hang, the player to the right: sysRand(10)
+    // below 2 turns it away from him for the dash.
+    auto hangEnd = [](int draw) {
+        return [draw](ENEMY& e, deer&) {
+            e.state = 2;
+            e.stateTimer = 30;
+            headless::scriptRand({draw});
+        };
+    };
+    const std::vector<ScenarioRow> rows = {
+        {"draw 0: away", playScenario<tantan>, {.playerX = 800, .prepare = hangEnd(0)}, {.state = 3, .facing = 0}},
+        {"draw 1: away", playScenario<tantan>, {.playerX = 800, .prepare = hangEnd(1)}, {.state = 3, .facing = 0}},
+        {"draw 2: toward", playScenario<tantan>, {.playerX = 800, .prepare = hangEnd(2)}, {.state = 3, .facing = 1}},
+        {"draw 10: toward", playScenario<tantan>, {.playerX = 800, .prepare = hangEnd(10)}, {.state = 3, .facing = 1}},
+    };
+    playRows(rows, player);
+}
+
 TEST_F(Jumpers, TantanDashIsStoppedByAWallButNotItsTimer) {
     const std::vector<std::string> walled = {
         "....................", "....................", "....................", "....................",

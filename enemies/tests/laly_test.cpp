@@ -127,6 +127,22 @@ TEST_F(LalyField, Laly3WithNoDriftAimsAgainAtOnce) {
     EXPECT_EQ(countShots(ball, 80), 6);
 }
 
+TEST_F(LalyField, Laly3DriftsAsManyFramesAsItsDrawAndAtLeastOne) {
+    for (int drift : {0, 1, 2, 5}) {
+        laly3 pool[1];
+        laly3& ball = spawn(pool, 200, 100, 1);
+        frames(61);
+        ASSERT_EQ(ball.state, 1);
+        ball.animCounter = drift;  // as sysRand(200) draws it
+        const int lasts = drift < 1 ? 1 : drift;
+        frames(lasts - 1);
+        EXPECT_EQ(ball.state, 1) << "drift " << drift;
+        frame();
+        EXPECT_EQ(ball.state, 0) << "drift " << drift;
+        ball.alive = 0;
+    }
+}
+
 TEST_F(LalyField, Laly5FiresFive) {
     laly5 pool[1];
     laly5& ball = spawn(pool, 200, 100, 1);

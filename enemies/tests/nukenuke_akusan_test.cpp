@@ -302,6 +302,22 @@ TEST_F(AkusanField, Akusan3PaceFollowsHpAndBadlyHurtItJumpsAndFiresAtTheTop) {
     EXPECT_EQ(a.y, 200);
 }
 
+TEST_F(AkusanField, Akusan3JumpsOnlyBelowAThirdOfItsHp) {
+    // maxHp 250, a third 83.3: (hp, the state after its first shot).
+    const int cases[][2] = {{82, 4}, {84, 3}, {124, 3}};
+    for (const auto& c : cases) {
+        akusan3 pool[1];
+        akusan3& a = standing(pool, 300);
+        a.setLife(250, 40);
+        a.hp = c[0];
+        placePlayer(100, 220);
+        ASSERT_GT(untilShot(a, 200), 0);
+        for (int i = 0; i < 80 && a.state == 2; ++i) frame();
+        EXPECT_EQ(a.state, c[1]) << "hp " << c[0];
+        a.alive = 0;
+    }
+}
+
 TEST_F(AkusanField, Akusan3AtFullHealthDoesNotJump) {
     akusan3 pool[1];
     akusan3& a = standing(pool, 300);
@@ -313,22 +329,29 @@ TEST_F(AkusanField, Akusan3AtFullHealthDoesNotJump) {
     EXPECT_EQ(countShots(a, 58), 1);
 }
 
-TEST_F(AkusanField, Akusan4FlipsOnALowDraw) {
-    akusan4 pool[1];
-    akusan4& a = standing(pool, 400);
-    placePlayer(100, 220);  // far left: it would walk toward him
-    uint64_t seed = 1;
-    while (peekRand({100}, seed)[0] >= 10) ++seed;
-    sysSeedRand(seed);
+TEST_F(AkusanField, OnlyAkusan4FlipsOnADrawBelowTen) {
+    // (its draw of sysRand(100), facing chosen): the player far left, so
+    // unflipped it walks toward him; 10 chances in 101 flip it away.
+    const int cases[][2] = {{0, 1}, {9, 1}, {10, 0}, {100, 0}};
+    for (const auto& c : cases) {
+        akusan4 pool[1];
+        akusan4& a = standing(pool, 400);
+        placePlayer(100, 220);
+        headless::scriptRand({c[0]});
+        frame();
+        EXPECT_EQ(a.facing, c[1]) << "draw " << c[0];
+        EXPECT_EQ(headless::scriptedRandLeft(), 0) << "draw " << c[0];
+        a.alive = 0;
+    }
+    // The plain akusan never flips: it takes no draw.
+    akusan pool[1];
+    akusan& a = standing(pool, 400);
+    placePlayer(100, 220);
+    headless::scriptRand({0});
     frame();
-    EXPECT_EQ(a.facing, 1);  // flipped away
-    uint64_t other = 1;
-    while (peekRand({100}, other)[0] < 10) ++other;
-    akusan4 pool2[1];
-    akusan4& b = standing(pool2, 400);
-    sysSeedRand(other);
-    frame();
-    EXPECT_EQ(b.facing, 0);
+    EXPECT_EQ(a.facing, 0);
+    EXPECT_EQ(headless::scriptedRandLeft(), 1);
+    sysRand(100);  // the answer it left
 }
 
 TEST_F(AkusanField, Akusan4JumpsBetweenItsTwoShots) {

@@ -1,5 +1,6 @@
 // The element spirits and the floating casters on a small stage.
 #include <cmath>
+#include <utility>
 
 #include "enemies/majin.h"
 #include "enemies/spirits.h"
@@ -42,8 +43,8 @@ TEST_F(SpiritField, HonoSpeedStepsByOneEveryTenFramesUpToThree) {
     EXPECT_EQ(changes, (std::vector<int>{1, 11, 21}));
     EXPECT_EQ(h.aiA, 3);
     EXPECT_EQ(h.x, 100 + 1 * 10 + 2 * 10 + 3 * 43);
-    // Now the player is behind it: six steps from +3 to -3.
-    placePlayer(0, 0);
+    // Now the player is behind it and far above: six steps from +3 to -3.
+    placePlayer(0, -1000);
     h.x = 600;
     h.y = 100;
     changes.clear();
@@ -51,9 +52,11 @@ TEST_F(SpiritField, HonoSpeedStepsByOneEveryTenFramesUpToThree) {
         frame();
         if (h.aiA != last) changes.push_back(i);
         last = h.aiA;
+        ASSERT_GE(h.aiB, -3);
     }
     EXPECT_EQ(changes.size(), 6u);
     EXPECT_EQ(h.aiA, -3);
+    EXPECT_EQ(h.aiB, -3) << "the player above it too: capped at -3 upward";
 }
 
 TEST_F(SpiritField, SpiritsTouchWithTheirElement) {
@@ -134,6 +137,38 @@ TEST_F(SpiritField, WotaRingIsTurnedAtRandomAndItsDirectionsDrawnAfter) {
         }
         EXPECT_EQ(w.aiA, draws[1]);
         EXPECT_EQ(w.aiB, c.farAbove ? draws[2] : (draws[2] < 8 ? 0 : 1));
+        w.alive = 0;
+    }
+}
+
+TEST_F(SpiritField, WotaGoesMostlyUpUnlessMoreThan200PxAboveThePlayer) {
+    struct Case {
+        int playerY;     // the wota's top is at 60
+        bool coin;       // its vertical direction is a coin toss, else a draw of 0..10
+        int draw, aiB;
+        const char* what;
+    };
+    const Case cases[] = {
+        {260, false, 7, 0, "200 px above: up for a draw below 8"},
+        {260, false, 8, 1, "200 px above: down for a draw of 8"},
+        {260, false, 10, 1, "200 px above: down for a draw of 10"},
+        {261, true, 0, 0, "201 px above: the coin, 0 up"},
+        {261, true, 1, 1, "201 px above: the coin, 1 down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wota1 pool[1];
+        wota1& w = spawn(pool, 300, 60, 1);
+        placePlayer(300, c.playerY);
+        w.stateTimer = 20;
+        headless::scriptRand({0, 1, c.draw});
+        headless::startRandLog();
+        frame();  // t = 20: the ring, then the directions
+        const std::vector<headless::RandDraw>& log = headless::randLog();
+        ASSERT_EQ(log.size(), 3u);
+        EXPECT_EQ(log[2].n, c.coin ? 1 : 10);
+        EXPECT_EQ(w.aiA, 1);
+        EXPECT_EQ(w.aiB, c.aiB);
         w.alive = 0;
     }
 }
@@ -304,6 +339,52 @@ TEST_F(SpiritRoom, Majin2BobsNearTheTopAndCastsABigShotWithARing) {
         ASSERT_LE(m.y, 103);
     }
     EXPECT_GT(casts, 5);
+}
+
+TEST_F(SpiritField, Majin2CastsOnADrawOf400AndLeavesMostlyTowardThePlayer) {
+    // The choice (state 2): speed, side, then sysRand(1000): below 400 it
+    // floats on (state 0), from 400 it casts (state 3).
+    // Its vertical speed is sysRand(6) - 3, its side a coin toss.
+    struct Choice {
+        int speedDraw, side, draw;
+        int aiB, state;
+    };
+    for (const Choice& c : {Choice{0, 0, 399, -3, 0}, Choice{6, 1, 400, 3, 3}}) {
+        majin2 pool[1];
+        majin2& m = spawn(pool, 300, 60, 1);
+        m.state = 2;
+        headless::scriptRand({c.speedDraw, c.side, c.draw});
+        frame();
+        EXPECT_EQ(headless::scriptedRandLeft(), 0);
+        EXPECT_EQ(m.aiB, c.aiB) << "speed draw " << c.speedDraw;
+        EXPECT_EQ(m.facing, c.side);
+        EXPECT_EQ(m.state, c.state) << "draw " << c.draw;
+        m.alive = 0;
+    }
+    // The end of a cast: a draw below 21 of 0..50 leaves away from him.
+    struct Case {
+        int playerX, draw, facing;
+        const char* what;
+    };
+    const Case cases[] = {
+        {100, 20, 1, "player left, 20: away"},
+        {100, 21, 0, "player left, 21: toward"},
+        {600, 20, 0, "player right, 20: away"},
+        {600, 21, 1, "player right, 21: toward"},
+    };
+    for (const Case& c : cases) {
+        majin2 pool[1];
+        majin2& m = spawn(pool, 300, 60, 1);
+        placePlayer(c.playerX, 220);
+        m.state = 3;
+        m.stateTimer = 50;
+        headless::scriptRand({c.draw});
+        frame();
+        EXPECT_EQ(m.state, 0) << c.what;
+        EXPECT_EQ(m.facing, c.facing) << c.what;
+        EXPECT_EQ(headless::scriptedRandLeft(), 0) << c.what;
+        m.alive = 0;
+    }
 }
 
 TEST_F(SpiritField, Majin2AtTheTopWithSpeedZeroStaysThere) {

@@ -271,6 +271,31 @@ TEST_F(TowerField, Tower5StandsOnePixelLeftForOneFrameThenScatters) {
     EXPECT_EQ(scatter.back().first, 61);
 }
 
+TEST_F(TowerField, Tower5ScattersWithin60DegreesOnEitherSideOfThePlayer) {
+    tower5 pool[1];
+    tower5& t = risen(pool, 300);
+    const double aimed = std::atan2(static_cast<double>(player.centerY() - t.centerY()),
+                                    static_cast<double>(player.centerX() - t.centerX()));
+    t.state = 2;
+    // The lowest and the highest draw of sysRand(100), at t 0 and t 5.
+    struct Case {
+        int timer, draw;
+        double angle;
+    };
+    for (const Case& c : {Case{0, 0, aimed - PI / 3}, Case{5, 100, aimed + PI / 3}}) {
+        for (Shot& s : t.shots) {
+            if (s.kind == 3) s.reset();
+        }
+        t.stateTimer = c.timer;
+        headless::scriptRand({c.draw});
+        frame();
+        EXPECT_EQ(headless::scriptedRandLeft(), 0);
+        auto shots = shotsOf(t, 3);
+        ASSERT_EQ(shots.size(), 1u) << "draw " << c.draw;
+        EXPECT_NEAR(shots[0]->angle, c.angle, 1e-9) << "draw " << c.draw;
+    }
+}
+
 // ---- The chain, as its stage builds it --------------------------------------------------
 
 namespace {

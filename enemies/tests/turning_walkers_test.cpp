@@ -448,6 +448,43 @@ TEST_F(TurningTest, CrabsStandStillOnDrawsOf491OrMore) {
     }
 }
 
+TEST_F(TurningTest, CrabsStepOnADrawOf490AndStandOn491) {
+    struct Case {
+        bool meka1;
+        int draw;  // of sysRand(500)
+        int step;  // px walked in the frame
+        int state;
+        const char* what;
+    };
+    const Case cases[] = {
+        {false, 490, 2, STATE_GROUNDED, "mekani1, 490: steps"},
+        {false, 491, 0, 2, "mekani1, 491: claws"},
+        {true, 490, 4, STATE_GROUNDED, "meka1, 490: steps"},
+        {true, 491, 0, STATE_GROUNDED, "meka1, 491: skips the frame"},
+    };
+    room(FLOOR);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto run = [&](ENEMY& e, int y) {
+            place(e, 400, y, 1);
+            step(e);
+            ASSERT_EQ(e.state, STATE_GROUNDED);
+            headless::scriptRand({c.draw});
+            step(e);
+            EXPECT_EQ(headless::scriptedRandLeft(), 0);
+            EXPECT_EQ(e.x, 400 + c.step);
+            EXPECT_EQ(e.state, c.state);
+        };
+        if (c.meka1) {
+            meka1 e;
+            run(e, 250);
+        } else {
+            mekani1 e;
+            run(e, 300);
+        }
+    }
+}
+
 TEST_F(TurningTest, MekaniClawsLieAtBothSides) {
     room(FLOOR);
     speedkani e;
@@ -529,6 +566,25 @@ TEST_F(TurningTest, DabanSurfacesFiresAndWalksHiddenForARandomTime) {
     const std::vector<std::pair<int, int>> expected = {{1, 41}, {2, 41}, {3, hidden + 1}, {4, 41}, {1, 1}};
     EXPECT_EQ(runs, expected);
     EXPECT_EQ(e.aiA, hidden);
+}
+
+TEST_F(TurningTest, DabanHidesFacingACoinTossFor25To100Frames) {
+    // (the draws of sysRand(1) and sysRand(75), facing, hidden frames)
+    const int cases[][4] = {{0, 0, 0, 25}, {1, 75, 1, 100}};
+    room(FLOOR);
+    for (const auto& c : cases) {
+        daban e;
+        place(e, 400, 250, 0);
+        step(e);
+        e.state = 2;
+        e.stateTimer = 40;
+        headless::scriptRand({c[0], c[1]});
+        step(e);
+        EXPECT_EQ(headless::scriptedRandLeft(), 0);
+        EXPECT_EQ(e.state, 3);
+        EXPECT_EQ(e.facing, c[2]) << "coin " << c[0];
+        EXPECT_EQ(e.aiA, c[3]) << "draw " << c[1];
+    }
 }
 
 }  // namespace

@@ -233,20 +233,34 @@ TEST_F(Walkers, Nochi00StandsUpByItsHpBands) {
             EXPECT_EQ(e.shots[0].height, 150);
         }
     };
+    // Below three quarters it jumps as it rises: 5 frames into the stand-up
+    // it is off the floor.
+    auto rises = [](bool jumps) {
+        return [jumps](int f, ENEMY& e, deer&) {
+            if (f != 1 + 121 + 5) return;
+            if (jumps) {
+                EXPECT_LT(e.y, RIG_FLOOR_Y - 150) << "jumped as it rose";
+            } else {
+                EXPECT_EQ(e.y, RIG_FLOOR_Y - 150) << "rose standing on the floor";
+            }
+        };
+    };
     const int frames = 1 + 121 + 50;
     const std::vector<ScenarioRow> rows = {
         {"1000 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(1000), .each = tall},
          {.fired = {{10, 1}, {3, 0}}}},
-        {"750 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(750)},
+        {"750 hp", playScenario<nochi00>,
+         {.x = 400, .facing = 1, .frames = frames, .prepare = band(750), .each = rises(false)},
          {.fired = {{10, 1}, {3, 0}}}},
-        {"749 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(749)},
+        {"749 hp", playScenario<nochi00>,
+         {.x = 400, .facing = 1, .frames = frames, .prepare = band(749), .each = rises(true)},
          {.fired = {{10, 2}, {3, 0}}}},
         {"500 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(500)},
          {.fired = {{10, 2}, {3, 0}}}},
         {"499 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(499)},
          {.fired = {{10, 2}, {3, 10}}}},
-        {"250 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(250)},
-         {.fired = {{10, 2}, {3, 10}}}},
+        {"250 hp: walks on", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames, .prepare = band(250)},
+         {.aiA = 0, .fired = {{10, 2}, {3, 10}}}},
         // Below 250 it runs from t 40 of the stand-up on, 150 high, for good.
         {"249 hp", playScenario<nochi00>, {.x = 400, .facing = 1, .frames = frames + 200, .prepare = band(249)},
          {.state = STATE_GROUNDED, .aiA = 1, .fired = {{10, 2}, {3, 10}}}},
@@ -272,4 +286,25 @@ TEST_F(Walkers, BigHoppers) {
         {"rnochi2 never fires", playScenario<rnochi2>, {.x = 500, .frames = 200}, {.fired = {{3, 0}}}},
     };
     playRows(rows, player);
+
+    // On the ground, facing left, each frame's draw of sysRand(100): below 60
+    // a step, then a stand, and from 95 (nochi3) or 92 (rnochi2) a jump.
+    auto standingWithDraw = [](int draw) {
+        return [draw](ENEMY& e, deer&) {
+            e.state = STATE_GROUNDED;
+            headless::scriptRand({draw});
+        };
+    };
+    const int top = RIG_FLOOR_Y - 200;
+    const std::vector<ScenarioRow> draws = {
+        {"nochi3, 59: a step", playScenario<nochi3>, {.x = 500, .prepare = standingWithDraw(59)}, {.x = 498, .y = top}},
+        {"nochi3, 60: stands", playScenario<nochi3>, {.x = 500, .prepare = standingWithDraw(60)}, {.x = 500, .y = top}},
+        {"nochi3, 94: stands", playScenario<nochi3>, {.x = 500, .prepare = standingWithDraw(94)}, {.x = 500, .y = top}},
+        {"nochi3, 95: jumps", playScenario<nochi3>, {.x = 500, .prepare = standingWithDraw(95)}, {.x = 500, .y = top - 24}},
+        {"rnochi2, 59: a step", playScenario<rnochi2>, {.x = 500, .prepare = standingWithDraw(59)}, {.x = 499, .y = top}},
+        {"rnochi2, 60: stands", playScenario<rnochi2>, {.x = 500, .prepare = standingWithDraw(60)}, {.x = 500, .y = top}},
+        {"rnochi2, 91: stands", playScenario<rnochi2>, {.x = 500, .prepare = standingWithDraw(91)}, {.x = 500, .y = top}},
+        {"rnochi2, 92: jumps", playScenario<rnochi2>, {.x = 500, .prepare = standingWithDraw(92)}, {.x = 500, .y = top - 16}},
+    };
+    playRows(draws, player);
 }

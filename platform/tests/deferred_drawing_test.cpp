@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +186,59 @@ TEST_F(DeferredDrawing, APictureIsDecodedWhenFirstRasterizedAndOncePerProcess) {
     gfxDrawImage(0, 0, again, 1);
     EXPECT_NE(headless::backPixel(20, 10), 0u);
     EXPECT_EQ(headless::imageDecodeCount(), decodes + 1);
+}
+
+// A stage draws its whole tile map every frame, mostly off the screen: a
+// picture that paints no pixel of what is drawn into is dropped (it is not
+// even decoded), while one that shows a single pixel is drawn. The size that
+// counts is that of the picture drawn into, when it is not the screen.
+TEST_F(DeferredDrawing, APictureWhollyOffTheDrawTargetIsDroppedAndOnePixelOnIsDrawn) {
+    start(false);
+    int piece[4];  // 4 x 4 quarters of never.png
+    ASSERT_EQ(gfxLoadImageDivided("Image/never.png", 4, 2, 2, 4, 4, piece), 0);
+    const int small = gfxMakeImage(100, 60), wide = gfxMakeImage(800, 60);
+    ASSERT_GT(small, 0);
+    ASSERT_GT(wide, 0);
+    struct Case {
+        int target, x, y;
+        bool turned;  // an eighth turn about the middle
+        bool shows;   // one pixel of it lies on the target
+        const char* what;
+    };
+    const Case cases[] = {
+        {GFX_SCREEN_BACK, -14, 100, false, false, "10 pixels left of the screen"},
+        {GFX_SCREEN_BACK, 650, 100, false, false, "10 pixels right of the screen"},
+        {GFX_SCREEN_BACK, 100, -14, false, false, "10 pixels above the screen"},
+        {GFX_SCREEN_BACK, 100, 490, false, false, "10 pixels below the screen"},
+        // Turned, its corners sweep a circle of 2.8 pixels about (-6, 100).
+        {GFX_SCREEN_BACK, -6, 100, true, false, "turned, left of the screen"},
+        {small, 110, 20, false, false, "right of a picture 100 wide"},
+        {small, 20, 70, false, false, "below a picture 60 high"},
+        {GFX_SCREEN_BACK, -3, 100, false, true, "one column on at the left"},
+        {GFX_SCREEN_BACK, 100, 479, false, true, "one row on at the bottom"},
+        {wide, 700, 20, false, true, "past the screen's width on a picture 800 wide"},
+    };
+    const int decodes = headless::imageDecodeCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gfxSetDrawTarget(c.target);
+        gfxClear();
+        if (c.turned)
+            gfxDrawImageRotated(c.x, c.y, 1.0, M_PI / 4, piece[0], 1, 0);
+        else
+            gfxDrawImage(c.x, c.y, piece[0], 1);
+        gfxSetDrawTarget(GFX_SCREEN_BACK);
+        if (c.target != GFX_SCREEN_BACK) {
+            gfxClear();
+            gfxDrawImage(c.target == wide ? -200 : 0, 0, c.target, 0);
+        }
+        std::vector<uint32_t> shown = headless::backPixels();
+        const bool lit = std::any_of(shown.begin(), shown.end(), [](uint32_t p) { return p != 0; });
+        EXPECT_EQ(lit, c.shows);
+        if (!c.shows) {
+            EXPECT_EQ(headless::imageDecodeCount(), decodes) << "a picture that shows nothing is not even decoded";
+        }
+    }
 }
 
 TEST_F(DeferredDrawing, ATruncatedPictureIsRefusedAtLoadAsAnEagerDecodeWould) {

@@ -548,9 +548,12 @@ TEST_F(PlatformTest, PicturesPartlyOverAnEdgeOrTurnedOntoTheScreenAreDrawn) {
     writePng(dir_ / "Image/bar.png", 20, 10, [](int x, int) { return x < 10 ? 0xFFFF0000u : 0xFF0000FFu; });
     writePng(dir_ / "Image/long.png", 200, 10, [](int, int) { return 0xFF00FF00u; });
     const int bar = gfxLoadImage("Image/bar.png");
+    writePng(dir_ / "Image/square.png", 20, 20, [](int, int) { return 0xFF00FF00u; });
     const int longBar = gfxLoadImage("Image/long.png");
+    const int square = gfxLoadImage("Image/square.png");
     ASSERT_GT(bar, 0);
     ASSERT_GT(longBar, 0);
+    ASSERT_GT(square, 0);
     struct Case {
         std::function<void()> draw;
         int x, y;
@@ -570,6 +573,18 @@ TEST_F(PlatformTest, PicturesPartlyOverAnEdgeOrTurnedOntoTheScreenAreDrawn) {
         // Centred at (320, -60), a quarter turn makes it hang down to y 40.
         {[&] { gfxDrawImageRotated(320, -60, 1.0, M_PI / 2, longBar, 1, 0); }, 320, 30, kGreen,
          "turned about its middle above the screen"},
+        // The last pixel on at each edge: one column or row of the bar shows.
+        {[&] { gfxDrawImage(-19, 100, bar, 1); }, 0, 105, kBlue, "one pixel in from the left edge"},
+        {[&] { gfxDrawImage(639, 100, bar, 1); }, 639, 105, kRed, "one pixel in from the right edge"},
+        {[&] { gfxDrawImage(100, -9, bar, 1); }, 100, 0, kRed, "one pixel in from the top edge"},
+        {[&] { gfxDrawImage(100, 479, bar, 1); }, 119, 479, kBlue, "one pixel in from the bottom edge"},
+        // A 20 x 20 square turned an eighth about its middle at (-12, 100):
+        // its corner reaches x 2.1, although its unturned sides (and the
+        // largest of its half sides, 10) end left of the screen.
+        {[&] { gfxDrawImageRotated(-12, 100, 1.0, M_PI / 4, square, 1, 0); }, 0, 100, kGreen,
+         "turned so that only a corner reaches the left edge"},
+        {[&] { gfxDrawImageRotated(320, 492, 1.0, M_PI / 4, square, 1, 0); }, 320, 479, kGreen,
+         "turned so that only a corner reaches the bottom edge"},
     };
     for (const Case& c : cases) {
         gfxClear();

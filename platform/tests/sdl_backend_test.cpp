@@ -135,8 +135,11 @@ void showHalves() {
 }
 
 // The halves fill the rectangle (x, y, w, h) of the window and nothing
-// else, with their seam in the middle blurred by at most one pixel.
+// else, with their seam in the middle blurred by at most one pixel; at a
+// whole multiple of the picture's size every pixel is copied exactly, so the
+// seam is not blurred at all.
 void expectHalvesIn(SDL_Window* window, int x, int y, int w, int h) {
+    const bool whole = w % platform::PICTURE_W == 0 && h * platform::PICTURE_W == w * platform::PICTURE_H;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     for (int row : {y, y + h / 2, y + h - 1}) {
@@ -165,8 +168,13 @@ void expectHalvesIn(SDL_Window* window, int x, int y, int w, int h) {
         reds += p == RED;
         blurred += p != RED && p != BLUE;
     }
-    EXPECT_LE(blurred, 1);
-    EXPECT_NEAR(reds, w / 2, 1);
+    if (whole) {
+        EXPECT_EQ(blurred, 0);
+        EXPECT_EQ(reds, w / 2);
+    } else {
+        EXPECT_LE(blurred, 1);
+        EXPECT_NEAR(reds, w / 2, 1);
+    }
 }
 
 // The picture fills the height (at 4:3, centred) of the size the window has
@@ -191,7 +199,8 @@ TEST_F(SdlWindow, ThePictureFillsTheWindowsRealHeightAtOnce) {
         int x, y, pictureW, pictureH;
     };
     for (const Size& size : {Size{1366, 768, 171, 0, 1024, 768}, Size{1920, 1080, 240, 0, 1440, 1080},
-                             Size{800, 600, 0, 0, 800, 600}, Size{600, 800, 0, 175, 600, 450}}) {
+                             Size{800, 600, 0, 0, 800, 600}, Size{600, 800, 0, 175, 600, 450},
+                             Size{1280, 960, 0, 0, 1280, 960}, Size{1400, 960, 60, 0, 1280, 960}}) {
         SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
         SDL_SetWindowSize(window, size.w, size.h);
         showHalves();

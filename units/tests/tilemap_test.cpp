@@ -268,3 +268,31 @@ TEST_F(TileDrawing, ACellPartlyOnTheScreenIsDrawnAtEachEdge) {
     cameraX = 0;
     cameraY = 0;
 }
+
+TEST_F(TileDrawing, ARimReachingTheScreenFromACellJustOffItIsDrawn) {
+    // The rim frame's last pixel, 49 right and below its corner: a rim on a
+    // cell's right or bottom side starts 40 pixels in, so this pixel lies 89
+    // pixels right of or below the cell's corner, in the next cell.
+    imgMapTiles[4][1] = markerImage(50, 50, 49, 49, 255, 255, 255);
+    struct Case {
+        std::vector<std::string> rows;
+        int cameraX, cameraY;
+        std::set<std::pair<int, int>> points;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{"25"}, 89, 0, {{0, 49}, {0, 59}, {0, 69}, {0, 79}, {0, 89}}, "cell 89 pixels left of the screen, water right"},
+        {{"2", "5"}, 0, 89, {{49, 0}, {59, 0}, {69, 0}, {79, 0}, {89, 0}}, "cell 89 pixels above the screen, water below"},
+    };
+    for (const Case& c : cases) {
+        TileMap map;
+        loadGrid(map, c.rows);
+        cameraX = c.cameraX;
+        cameraY = c.cameraY;
+        gfxClear();
+        map.draw();
+        EXPECT_EQ(rimPoints(), c.points) << c.what;
+    }
+    cameraX = 0;
+    cameraY = 0;
+}
