@@ -31,6 +31,7 @@ protected:
         imgEfect57[0] = imgEfect57[1] = imgEfect57[2] = imgEfect18[1] = -1;
         imgSenseihit[0] = imgSenseihit[1] = imgSenseihit[2] = -1;
         imgReddot = -1;
+        imgCharge[0] = imgCharge[1] = -1;
         frameCounter = 0;
         HeroTest::TearDown();
     }
@@ -126,6 +127,64 @@ TEST_F(PlayerDrawing, SecondDeathVoiceSpreadsRedDots) {
     hero.animCounter = 3;  // a voice with particle shots: no dots
     redraw();
     EXPECT_EQ(red(centre()), 0);
+}
+
+TEST_F(PlayerDrawing, FacingLeftMirrorsTheBodyInItsOwnBox) {
+    // The marker sits in the picture's top-left pixel.
+    hero.facing = 1;
+    redraw();
+    EXPECT_TRUE(bodyShown());
+    EXPECT_EQ(headless::backPixel(hero.x + 29, hero.y), 0u);
+    hero.facing = 0;
+    redraw();
+    EXPECT_EQ(headless::backPixel(hero.x, hero.y), 0u);
+    EXPECT_EQ(headless::backPixel(hero.x + 29, hero.y), 0xFFFFFFu);
+}
+
+TEST_F(PlayerDrawing, ChargeRingsTakeTheirFramesFromTheFrameCounter) {
+    imgCharge[0] = filledImage(40, 40, 255, 0, 0);
+    imgCharge[1] = filledImage(40, 40, 0, 255, 0);
+    // fc 0: every ring on frame 0; fc 9: every ring on frame 1; fc 6: only
+    // the brightest ring, (fc / 6) mod 2, on frame 1.
+    struct Case {
+        int fc;
+        bool red, green;
+    };
+    for (const Case c : {Case{0, true, false}, Case{9, false, true}, Case{6, true, true}}) {
+        frameCounter = c.fc;
+        hero.charged = 0;
+        redraw();
+        EXPECT_EQ(centre(), 0u) << "nothing charged";
+        hero.charged = 1;
+        redraw();
+        EXPECT_EQ(red(centre()) > 0, c.red) << c.fc;
+        EXPECT_EQ(green(centre()) > 0, c.green) << c.fc;
+    }
+    imgCharge[0] = imgCharge[1] = -1;
+}
+
+TEST_F(PlayerDrawing, SpeedAfterimageTintsTheBodyGreenInTheMovingStates) {
+    hero.image = filledImage(30, 30, 255, 255, 255);
+    learn({SKILL_ACCELERATE});
+    struct Case {
+        int state;
+        bool action;
+        bool tinted;
+    };
+    const Case cases[] = {
+        {STATE_AIRBORNE, true, true}, {STATE_GROUNDED, true, true}, {4, true, true}, {5, true, true},
+        {8, true, true},              {9, true, true},              {2, true, false}, {PLAYER_WEAPON, true, false},
+        {STATE_GROUNDED, false, false},
+    };
+    for (const Case& c : cases) {
+        hero.state = c.state;
+        input.held[KEY_ACTION] = c.action ? 1 : 0;
+        redraw();
+        const uint32_t p = centre();
+        EXPECT_EQ(green(p), 255) << c.state;
+        EXPECT_EQ(red(p) < 255 && blue(p) < 255, c.tinted) << "state " << c.state << " action " << c.action;
+    }
+    input.held[KEY_ACTION] = 0;
 }
 
 TEST_F(PlayerDrawing, WingsOnlyWhileHovering) {
