@@ -144,13 +144,13 @@ TEST_F(PlayerDrawing, FacingLeftMirrorsTheBodyInItsOwnBox) {
 TEST_F(PlayerDrawing, ChargeRingsTakeTheirFramesFromTheFrameCounter) {
     imgCharge[0] = filledImage(40, 40, 255, 0, 0);
     imgCharge[1] = filledImage(40, 40, 0, 255, 0);
-    // fc 0: every ring on frame 0; fc 9: every ring on frame 1; fc 6: only
-    // the brightest ring, (fc / 6) mod 2, on frame 1.
+    // fc 0 and 5: every ring on frame 0; fc 9: every ring on frame 1; fc 6:
+    // only the brightest ring, (fc / 6) mod 2, on frame 1.
     struct Case {
         int fc;
         bool red, green;
     };
-    for (const Case c : {Case{0, true, false}, Case{9, false, true}, Case{6, true, true}}) {
+    for (const Case c : {Case{0, true, false}, Case{5, true, false}, Case{9, false, true}, Case{6, true, true}}) {
         frameCounter = c.fc;
         hero.charged = 0;
         redraw();
@@ -185,6 +185,44 @@ TEST_F(PlayerDrawing, SpeedAfterimageTintsTheBodyGreenInTheMovingStates) {
         EXPECT_EQ(red(p) < 255 && blue(p) < 255, c.tinted) << "state " << c.state << " action " << c.action;
     }
     input.held[KEY_ACTION] = 0;
+}
+
+TEST_F(PlayerDrawing, SpeedAfterimageFacesLeftWithTheBody) {
+    // The marker pixel is the picture's top-left one: facing left both the
+    // body and its afterimages show it at the right, none near the left corner.
+    learn({SKILL_ACCELERATE});
+    hero.state = STATE_GROUNDED;
+    input.held[KEY_ACTION] = 1;
+    for (int facing : {1, 0}) {
+        hero.facing = facing;
+        redraw();
+        int lit = 0;
+        for (int y = hero.y - 10; y <= hero.y + 3; ++y) {
+            for (int x = hero.x - 10; x <= hero.x + 3; ++x) lit += headless::backPixel(x, y) != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(lit > 0, facing == 1) << facing;
+    }
+    input.held[KEY_ACTION] = 0;
+}
+
+TEST_F(PlayerDrawing, WingsSpreadBehindTheBody) {
+    imgWing = filledImage(100, 70, 0, 255, 255);
+    learn({SKILL_WING});
+    hero.state = STATE_AIRBORNE;
+    hero.landed = 0;
+    hero.vy = 0;
+    input.held[KEY_JUMP] = 1;
+    const int cx = hero.x + 15, cy = hero.y + 15;
+    for (int facing : {1, 0}) {
+        hero.facing = facing;
+        redraw();
+        // Tilted 22.5 degrees: 60 px out along the wing lies 55 px aside and 23 up.
+        const int behind = facing == 1 ? cx - 55 : cx + 55;
+        const int ahead = facing == 1 ? cx + 55 : cx - 55;
+        EXPECT_GT(green(headless::backPixel(behind, cy - 23)), 0) << facing;
+        EXPECT_EQ(headless::backPixel(ahead, cy - 23), 0u) << facing;
+    }
+    imgWing = -1;
 }
 
 TEST_F(PlayerDrawing, WingsOnlyWhileHovering) {

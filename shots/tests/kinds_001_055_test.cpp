@@ -851,6 +851,10 @@ TEST_F(Kinds1to55, PlainDrawingsFaceAndFade) {
         {97, 0, 10, 0, 190},
         {2, 0, 10, 9, 190},   // default drawing: mirrored for angle 0
         {2, 1, 10, 0, 190},
+        {19, 0, 10, 9, 190},  // the light sword's blade: the default drawing
+        {19, 1, 10, 0, 190},
+        {33, 0, 5, 9, 250},   // the spear: mirrored for angle 0, nearly opaque
+        {33, 1, 5, 0, 250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " angle " + std::to_string(c.angle));
@@ -915,6 +919,43 @@ TEST_F(Kinds1to55, RotatedDrawingsSitAtTheCentreOrTheCorner) {
         EXPECT_NE(headless::backPixel(c.cx, c.cy), 0u) << c.kind;
         EXPECT_EQ(headless::backPixel(c.cx + 12, c.cy + 12), 0u) << c.kind;
         EXPECT_EQ(headless::backPixel(c.cx - 12, c.cy - 12), 0u) << c.kind;
+    }
+}
+
+TEST_F(Kinds1to55, ThrownWeaponsAreDrawnAtTheirBoxCentre) {
+    // The knife leaves four fading images behind it along its way: the one 12
+    // px back shows alone at alpha 40 one pixel further out; nothing lies
+    // ahead of it.
+    const int solid = gfxMakeImage(5, 5);
+    gfxSetDrawTarget(solid);
+    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    struct Case {
+        int kind;
+        double angle;
+        int cx, cy;  // the box centre
+        int alpha;   // of the image at the centre
+        int behind;  // pixels from the centre to a lone afterimage, 0: none checked
+    };
+    const Case cases[] = {
+        {34, 0.0, 215, 115, 255, -13},          // knife, 30 x 30, thrown right
+        {34, 3.1415926535, 215, 115, 255, 13},  // thrown left
+        {52, 1.0, 217, 117, 180, 0},            // iron ball, 34 x 34
+        {35, 1.0, 220, 120, 254, 0},            // boomerang, 40 x 40: seven images on one another
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " angle " + std::to_string(c.angle));
+        Shot s = spawned(c.kind, 200, 100, c.angle);
+        shotKindOps(c.kind).setUp(s);
+        s.image = solid;
+        gfxClear();
+        s.draw();
+        EXPECT_NEAR(red(headless::backPixel(c.cx, c.cy)), c.alpha, 3);
+        EXPECT_EQ(headless::backPixel(c.cx + 12, c.cy + 12), 0u);
+        if (c.behind != 0) {
+            EXPECT_NEAR(red(headless::backPixel(c.cx + c.behind, c.cy)), 40, 3);
+            EXPECT_EQ(headless::backPixel(c.cx - c.behind, c.cy), 0u) << "nothing ahead";
+        }
     }
 }
 
