@@ -323,4 +323,83 @@ TEST_P(WeaponPose, ShowsTheFrameTheRulesName) {
 INSTANTIATE_TEST_SUITE_P(Hero, WeaponPose, ::testing::ValuesIn(POSES),
                          [](const ::testing::TestParamInfo<Pose>& info) { return std::string(info.param.name); });
 
+// ---- The circling slash and the super move ----------------------------------------
+// The state steps run alone, as the weapons above; the first call has Attack
+// pressed (it confirms the super move).
+
+struct AttackCase {
+    const char* name;
+    int state;  // 7 slash, 14 super move
+    int facing;
+    int calls;
+    int kind;
+    double x, y;
+    Sheet sheet;
+    int frame;
+};
+
+const AttackCase ATTACKS[] = {
+    // the slash on a circle of half body + 50, a 100 x 100 box
+    {"slash_right", 7, 1, 1, 54, 130, 135, SHIKA03, 1},
+    {"slash_left", 7, 0, 1, 54, 0, 135, SHIKA03, 1},
+    {"slash_t4_right", 7, 1, 5, 54, 76.2871315483, 199.0125039457, SHIKA03, 3},
+    {"slash_t4_left", 7, 0, 5, 54, 53.7128684517, 199.0125039457, SHIKA03, 3},
+    {"slash_t17", 7, 0, 18, 54, NO_ANGLE, NO_ANGLE, SHIKA03, 1},
+    // the holy sword 120 above the centre, reaching 600 ahead
+    {"super_right", 14, 1, 3, 106, 115, 65, SHIKA02, 1},
+    {"super_left", 14, 0, 3, 106, -485, 65, SHIKA02, 1},
+};
+
+class AttackPlacement : public HeroTest, public ::testing::WithParamInterface<AttackCase> {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        settle();
+        for (int i = 0; i < 4; ++i) {
+            saved02[i] = imgShika02[i];
+            imgShika02[i] = 9200 + i;
+        }
+        for (int i = 0; i < 9; ++i) {
+            saved03[i] = imgShika03[i];
+            imgShika03[i] = 9300 + i;
+        }
+    }
+    void TearDown() override {
+        for (int i = 0; i < 4; ++i) imgShika02[i] = saved02[i];
+        for (int i = 0; i < 9; ++i) imgShika03[i] = saved03[i];
+        HeroTest::TearDown();
+    }
+    int saved02[4] = {}, saved03[9] = {};
+};
+
+TEST_P(AttackPlacement, ShotAndPoseFollowTheRules) {
+    const AttackCase& c = GetParam();
+    learn({SKILL_SLASH, SKILL_HOLY_SWORD});
+    hero.facing = c.facing;
+    hero.mp = 30;
+    hero.charge = deer::CHARGE_MAX;
+    hero.state = c.state;
+    hero.stateTimer = 0;
+    for (int n = 0; n < c.calls; ++n) {
+        input.pressed[KEY_ATTACK] = n == 0 ? 1 : 0;
+        if (c.state == 7) {
+            hero.deerSlash();
+        } else {
+            hero.deerSuperMove();
+        }
+    }
+    input.pressed[KEY_ATTACK] = 0;
+    const std::vector<const Shot*> shots = shotsOfKind(c.kind);
+    ASSERT_EQ(shots.size(), 1u);
+    if (c.x != NO_ANGLE) {
+        EXPECT_NEAR(shots[0]->x, c.x, 1e-6);
+        EXPECT_NEAR(shots[0]->y, c.y, 1e-6);
+        EXPECT_DOUBLE_EQ(shots[0]->angle, c.facing);
+    }
+    EXPECT_EQ(hero.image, c.sheet == SHIKA02 ? imgShika02[c.frame] : imgShika03[c.frame]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, AttackPlacement, ::testing::ValuesIn(ATTACKS),
+                         [](const ::testing::TestParamInfo<AttackCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
