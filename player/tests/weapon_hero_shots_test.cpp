@@ -323,13 +323,13 @@ TEST_P(WeaponPose, ShowsTheFrameTheRulesName) {
 INSTANTIATE_TEST_SUITE_P(Hero, WeaponPose, ::testing::ValuesIn(POSES),
                          [](const ::testing::TestParamInfo<Pose>& info) { return std::string(info.param.name); });
 
-// ---- The circling slash and the super move ----------------------------------------
+// ---- The attack, the circling slash and the super move -------------------------------
 // The state steps run alone, as the weapons above; the first call has Attack
 // pressed (it confirms the super move).
 
 struct AttackCase {
     const char* name;
-    int state;  // 7 slash, 14 super move
+    int state;  // 2 attack, 7 slash, 14 super move
     int facing;
     int calls;
     int kind;
@@ -339,6 +339,10 @@ struct AttackCase {
 };
 
 const AttackCase ATTACKS[] = {
+    // the attack at the front edge; the pose turns every 8 frames
+    {"attack_right", 2, 1, 17, 1, 130, 170, SHIKA02, 2},
+    {"attack_left", 2, 0, 1, 1, 100, 170, SHIKA02, 0},
+    {"attack_pose", 2, 0, 16, 1, NO_ANGLE, NO_ANGLE, SHIKA02, 1},
     // the slash on a circle of half body + 50, a 100 x 100 box
     {"slash_right", 7, 1, 1, 54, 130, 135, SHIKA03, 1},
     {"slash_left", 7, 0, 1, 54, 0, 135, SHIKA03, 1},
@@ -382,7 +386,9 @@ TEST_P(AttackPlacement, ShotAndPoseFollowTheRules) {
     hero.stateTimer = 0;
     for (int n = 0; n < c.calls; ++n) {
         input.pressed[KEY_ATTACK] = n == 0 ? 1 : 0;
-        if (c.state == 7) {
+        if (c.state == 2) {
+            hero.deerAttack();
+        } else if (c.state == 7) {
             hero.deerSlash();
         } else {
             hero.deerSuperMove();
