@@ -34,7 +34,7 @@ struct Placement {
     int damage;                // -1: not checked
 };
 
-// Values read off the weapon rules for the hero at (startX, 170).
+// Where each weapon puts its shots for the hero at (startX, 170).
 const Placement PLACEMENTS[] = {
     // knife: one at y - 10, the second throw at y, the third at y + 10 and y - 10
     {"knife_right", 0, 1, {}, {}, -1, false, 100, 1, 34, 0, 100, 160, 0.0, 10},
@@ -181,7 +181,7 @@ protected:
     }
 };
 
-TEST_P(WeaponPlacement, ShotStandsWhereTheRulesPutIt) {
+TEST_P(WeaponPlacement, ShotStandsWhereTheWeaponPutsIt) {
     const Placement& p = GetParam();
     run(p);
     const std::vector<const Shot*> shots = shotsOfKind(p.kind);
@@ -298,7 +298,7 @@ protected:
     int saved01[4] = {}, saved02[4] = {}, saved03[9] = {}, savedBlank = -1;
 };
 
-TEST_P(WeaponPose, ShowsTheFrameTheRulesName) {
+TEST_P(WeaponPose, ShowsTheWeaponsFrame) {
     const Pose& p = GetParam();
     if (p.flag >= 0) hero.progressFlags[p.flag] = 1;
     equip(p.weapon);
@@ -376,7 +376,7 @@ protected:
     int saved02[4] = {}, saved03[9] = {};
 };
 
-TEST_P(AttackPlacement, ShotAndPoseFollowTheRules) {
+TEST_P(AttackPlacement, ShotAndPoseOnEitherSide) {
     const AttackCase& c = GetParam();
     learn({SKILL_SLASH, SKILL_HOLY_SWORD});
     hero.facing = c.facing;

@@ -69,7 +69,7 @@ const Placement PLACEMENTS[] = {
 
 class OtherCharacterPlacement : public PlayerTest, public ::testing::WithParamInterface<Placement> {};
 
-TEST_P(OtherCharacterPlacement, ShotStandsWhereTheRulesPutIt) {
+TEST_P(OtherCharacterPlacement, ShotStandsWhereTheWeaponPutsIt) {
     const Placement& p = GetParam();
     start(p.character, 300);
     d.facing = p.facing;
@@ -126,7 +126,7 @@ const Pose POSES[] = {
 
 class MariPose : public PlayerTest, public ::testing::WithParamInterface<Pose> {};
 
-TEST_P(MariPose, ShowsTheFrameTheRulesName) {
+TEST_P(MariPose, ShowsTheWeaponsFrame) {
     const Pose& p = GetParam();
     start(CHARACTER_MARI, 300);
     d.mp = 120;
