@@ -31,6 +31,7 @@ protected:
         imgEfect57[0] = imgEfect57[1] = imgEfect57[2] = imgEfect18[1] = -1;
         imgSenseihit[0] = imgSenseihit[1] = imgSenseihit[2] = -1;
         imgReddot = -1;
+        imgCharge[0] = imgCharge[1] = -1;
         frameCounter = 0;
         HeroTest::TearDown();
     }
@@ -126,6 +127,102 @@ TEST_F(PlayerDrawing, SecondDeathVoiceSpreadsRedDots) {
     hero.animCounter = 3;  // a voice with particle shots: no dots
     redraw();
     EXPECT_EQ(red(centre()), 0);
+}
+
+TEST_F(PlayerDrawing, FacingLeftMirrorsTheBodyInItsOwnBox) {
+    // The marker sits in the picture's top-left pixel.
+    hero.facing = 1;
+    redraw();
+    EXPECT_TRUE(bodyShown());
+    EXPECT_EQ(headless::backPixel(hero.x + 29, hero.y), 0u);
+    hero.facing = 0;
+    redraw();
+    EXPECT_EQ(headless::backPixel(hero.x, hero.y), 0u);
+    EXPECT_EQ(headless::backPixel(hero.x + 29, hero.y), 0xFFFFFFu);
+}
+
+TEST_F(PlayerDrawing, ChargeRingsTakeTheirFramesFromTheFrameCounter) {
+    imgCharge[0] = filledImage(40, 40, 255, 0, 0);
+    imgCharge[1] = filledImage(40, 40, 0, 255, 0);
+    // fc 0 and 5: every ring on frame 0; fc 9: every ring on frame 1; fc 6:
+    // only the brightest ring, (fc / 6) mod 2, on frame 1.
+    struct Case {
+        int fc;
+        bool red, green;
+    };
+    for (const Case c : {Case{0, true, false}, Case{5, true, false}, Case{9, false, true}, Case{6, true, true}}) {
+        frameCounter = c.fc;
+        hero.charged = 0;
+        redraw();
+        EXPECT_EQ(centre(), 0u) << "nothing charged";
+        hero.charged = 1;
+        redraw();
+        EXPECT_EQ(red(centre()) > 0, c.red) << c.fc;
+        EXPECT_EQ(green(centre()) > 0, c.green) << c.fc;
+    }
+    imgCharge[0] = imgCharge[1] = -1;
+}
+
+TEST_F(PlayerDrawing, SpeedAfterimageTintsTheBodyGreenInTheMovingStates) {
+    hero.image = filledImage(30, 30, 255, 255, 255);
+    learn({SKILL_ACCELERATE});
+    struct Case {
+        int state;
+        bool action;
+        bool tinted;
+    };
+    const Case cases[] = {
+        {STATE_AIRBORNE, true, true}, {STATE_GROUNDED, true, true}, {4, true, true}, {5, true, true},
+        {8, true, true},              {9, true, true},              {2, true, false}, {PLAYER_WEAPON, true, false},
+        {STATE_GROUNDED, false, false},
+    };
+    for (const Case& c : cases) {
+        hero.state = c.state;
+        input.held[KEY_ACTION] = c.action ? 1 : 0;
+        redraw();
+        const uint32_t p = centre();
+        EXPECT_EQ(green(p), 255) << c.state;
+        EXPECT_EQ(red(p) < 255 && blue(p) < 255, c.tinted) << "state " << c.state << " action " << c.action;
+    }
+    input.held[KEY_ACTION] = 0;
+}
+
+TEST_F(PlayerDrawing, SpeedAfterimageFacesLeftWithTheBody) {
+    // The marker pixel is the picture's top-left one: facing left both the
+    // body and its afterimages show it at the right, none near the left corner.
+    learn({SKILL_ACCELERATE});
+    hero.state = STATE_GROUNDED;
+    input.held[KEY_ACTION] = 1;
+    for (int facing : {1, 0}) {
+        hero.facing = facing;
+        redraw();
+        int lit = 0;
+        for (int y = hero.y - 10; y <= hero.y + 3; ++y) {
+            for (int x = hero.x - 10; x <= hero.x + 3; ++x) lit += headless::backPixel(x, y) != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(lit > 0, facing == 1) << facing;
+    }
+    input.held[KEY_ACTION] = 0;
+}
+
+TEST_F(PlayerDrawing, WingsSpreadBehindTheBody) {
+    imgWing = filledImage(100, 70, 0, 255, 255);
+    learn({SKILL_WING});
+    hero.state = STATE_AIRBORNE;
+    hero.landed = 0;
+    hero.vy = 0;
+    input.held[KEY_JUMP] = 1;
+    const int cx = hero.x + 15, cy = hero.y + 15;
+    for (int facing : {1, 0}) {
+        hero.facing = facing;
+        redraw();
+        // Tilted 22.5 degrees: 60 px out along the wing lies 55 px aside and 23 up.
+        const int behind = facing == 1 ? cx - 55 : cx + 55;
+        const int ahead = facing == 1 ? cx + 55 : cx - 55;
+        EXPECT_GT(green(headless::backPixel(behind, cy - 23)), 0) << facing;
+        EXPECT_EQ(headless::backPixel(ahead, cy - 23), 0u) << facing;
+    }
+    imgWing = -1;
 }
 
 TEST_F(PlayerDrawing, WingsOnlyWhileHovering) {

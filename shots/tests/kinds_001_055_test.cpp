@@ -279,6 +279,7 @@ TEST_F(Kinds1to55, SpeedSchedulesOfAimedKinds) {
         // Drifts back 2 px, slowing to rest, then shoots at 13 px.
         {40, 0, {-2, -1.96, -1.92, -1.88}},
         {46, 0, {0, 0.75, 1.5, 2.25, 3, 15, 15}},
+        {34, 0, std::vector<double>(39, 18)},  // the knife
     };
     openStage();
     const double angle = 0.6;
@@ -600,6 +601,21 @@ TEST_F(Kinds1to55, ThrownBladeSticksWhereItStrikes) {
     EXPECT_EQ(stuck.kind, SHOT_KIND_FREE);
 }
 
+TEST_F(Kinds1to55, IronBallLobsThreePixelsAFrameForward) {
+    openStage();
+    for (double angle : {1.0, 0.0}) {
+        SCOPED_TRACE(angle);
+        Shot s = spawned(52, 1500, 500, angle);
+        for (int c = 0; c < 40; ++c) {
+            const double x = s.x;
+            const double y = s.y;
+            s.update();
+            EXPECT_DOUBLE_EQ(s.x - x, angle == 1.0 ? 3 : -3) << c;
+            EXPECT_DOUBLE_EQ(s.y - y, c / 5 - 6) << c;  // rising 6 px at first, falling from c 30 on
+        }
+    }
+}
+
 TEST_F(Kinds1to55, BoomerangReturnsAlongItsPath) {
     openStage();
     for (double angle : {1.0, 0.0}) {
@@ -851,6 +867,10 @@ TEST_F(Kinds1to55, PlainDrawingsFaceAndFade) {
         {97, 0, 10, 0, 190},
         {2, 0, 10, 9, 190},   // default drawing: mirrored for angle 0
         {2, 1, 10, 0, 190},
+        {19, 0, 10, 9, 190},  // the light sword's blade: the default drawing
+        {19, 1, 10, 0, 190},
+        {33, 0, 5, 9, 250},   // the spear: mirrored for angle 0, nearly opaque
+        {33, 1, 5, 0, 250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " angle " + std::to_string(c.angle));
@@ -916,6 +936,83 @@ TEST_F(Kinds1to55, RotatedDrawingsSitAtTheCentreOrTheCorner) {
         EXPECT_EQ(headless::backPixel(c.cx + 12, c.cy + 12), 0u) << c.kind;
         EXPECT_EQ(headless::backPixel(c.cx - 12, c.cy - 12), 0u) << c.kind;
     }
+}
+
+TEST_F(Kinds1to55, ThrownWeaponsAreDrawnAtTheirBoxCentre) {
+    // The knife leaves four fading images behind it along its way: the one 12
+    // px back shows alone at alpha 40 one pixel further out; nothing lies
+    // ahead of it.
+    const int solid = gfxMakeImage(5, 5);
+    gfxSetDrawTarget(solid);
+    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    struct Case {
+        int kind;
+        double angle;
+        int cx, cy;  // the box centre
+        int alpha;   // of the image at the centre
+        int behind;  // pixels from the centre to a lone afterimage, 0: none checked
+    };
+    const Case cases[] = {
+        {34, 0.0, 215, 115, 255, -13},          // knife, 30 x 30, thrown right
+        {34, 3.1415926535, 215, 115, 255, 13},  // thrown left
+        {52, 1.0, 217, 117, 180, 0},            // iron ball, 34 x 34
+        {35, 1.0, 220, 120, 254, 0},            // boomerang, 40 x 40: seven images on one another
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " angle " + std::to_string(c.angle));
+        Shot s = spawned(c.kind, 200, 100, c.angle);
+        shotKindOps(c.kind).setUp(s);
+        s.image = solid;
+        gfxClear();
+        s.draw();
+        EXPECT_NEAR(red(headless::backPixel(c.cx, c.cy)), c.alpha, 3);
+        EXPECT_EQ(headless::backPixel(c.cx + 12, c.cy + 12), 0u);
+        if (c.behind != 0) {
+            EXPECT_NEAR(red(headless::backPixel(c.cx + c.behind, c.cy)), 40, 3);
+            EXPECT_EQ(headless::backPixel(c.cx - c.behind, c.cy), 0u) << "nothing ahead";
+        }
+    }
+}
+
+TEST_F(Kinds1to55, StaffSwingTrailsBehindItsTurn) {
+    // On its first frame the staff points straight up (angle 1, -1) or down
+    // (2, -2); its afterimages lie on the arc it came along, 15 px to one side
+    // and 3 px towards the middle, and nothing lies on the other side.
+    const int solid = gfxMakeImage(5, 5);
+    gfxSetDrawTarget(solid);
+    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    struct Case {
+        double angle;
+        int trailX, trailY;  // an afterimage
+        int emptyX;          // the mirror point
+    };
+    const Case cases[] = {
+        {1, 205, 123, 235},   // clockwise from up: it came from the left
+        {-1, 235, 123, 205},  // the other way
+        {2, 205, 117, 235},   // from down, turning back to the left
+        {-2, 235, 117, 205},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("angle " + std::to_string(c.angle));
+        Shot s = spawned(22, 200, 100, c.angle);  // a 40 x 40 box: centre (220, 120)
+        shotKindOps(22).setUp(s);
+        s.counter = 1;
+        s.image = solid;
+        gfxClear();
+        s.draw();
+        EXPECT_GT(red(headless::backPixel(220, 120)), 245);
+        EXPECT_GT(red(headless::backPixel(c.trailX, c.trailY)), 0);
+        EXPECT_EQ(headless::backPixel(c.emptyX, c.trailY), 0u);
+    }
+    Shot other = spawned(22, 200, 100, 0);
+    shotKindOps(22).setUp(other);
+    other.counter = 1;
+    other.image = solid;
+    gfxClear();
+    other.draw();
+    EXPECT_EQ(headless::backPixel(220, 120), 0u) << "other angles draw nothing";
 }
 
 TEST_F(Kinds1to55, SlashAfterimagesTrailBehindAndFade) {
