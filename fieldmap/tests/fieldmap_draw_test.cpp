@@ -335,11 +335,12 @@ TEST_F(MapDrawTest, TheWeaponPageShowsTheCellCharactersListSlotsAndArrows) {
         int character;
         const char* name1;  // the weapon texts' name of weapon 1
         bool upDownArrows;  // only the hero's page scrolls
+        int titleY;
     };
     const Case cases[] = {
-        {"hero", 3, 3, CHARACTER_DEER, "鉄球", true},
-        {"Mari", 5, 5, CHARACTER_MARI, "マリアッパー", false},
-        {"teacher", 5, 6, CHARACTER_SENSEI, "ウインドショット", false},
+        {"hero", 3, 3, CHARACTER_DEER, "鉄球", true, 14},
+        {"Mari", 5, 5, CHARACTER_MARI, "マリアッパー", false, 10},
+        {"teacher", 5, 6, CHARACTER_SENSEI, "ウインドショット", false, 10},
     };
     const int y1 = 60 + 18 * 1, y2 = 60 + 18 * 2;
     const auto rowInk = [&](int y, const char* name, int markX) {
@@ -352,6 +353,7 @@ TEST_F(MapDrawTest, TheWeaponPageShowsTheCellCharactersListSlotsAndArrows) {
         SCOPED_TRACE(c.who);
         const std::vector<int> expected1 = rowInk(y1, c.name1, 465);
         const std::vector<int> expected2 = rowInk(y2, "????????????", -1);
+        const std::vector<int> title = textInk(480, c.titleY, fontHandle13, "マナウェポン", 600, 32);
         ASSERT_FALSE(sameInk(expected1, rowInk(y1, c.name1, 445)));
         player = deer();
         player.progressFlags[0] = 1;
@@ -376,6 +378,7 @@ TEST_F(MapDrawTest, TheWeaponPageShowsTheCellCharactersListSlotsAndArrows) {
         drawMap();
         EXPECT_TRUE(sameInk(ink(444, y1 - 1, 626, y1 + 16), expected1));
         EXPECT_TRUE(sameInk(ink(444, y2 - 1, 626, y2 + 16), expected2));
+        EXPECT_TRUE(sameInk(ink(478, c.titleY - 2, 600, 32), title));
         // The up and down arrows (15 x 15 at (520, 45) and (520, 330)) blink
         // in with the first 20 frames of the active phase.
         const std::vector<int> upOff = ink(520, 45, 535, 60), downOff = ink(520, 330, 535, 345);

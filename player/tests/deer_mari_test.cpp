@@ -408,6 +408,13 @@ TEST_F(Mari, SlotChecks) {
     d.mariSet[1] = 9;  // no such weapon
     EXPECT_TRUE(d.canUseMariWeapon(0));
     EXPECT_FALSE(d.canUseMariWeapon(1));
+    d.mariSet[1] = 7;  // the first id past her seven
+    EXPECT_FALSE(d.canUseMariWeapon(1));
+    d.mariSet[1] = 6;
+    d.mp = 30;
+    EXPECT_TRUE(d.canUseMariWeapon(1));
+    d.mp = 120;
+    d.mariSet[1] = 9;
     EXPECT_FALSE(d.canUseMariWeapon(2));  // empty
     EXPECT_FALSE(d.canUseMariWeapon(-1));
     EXPECT_FALSE(d.canUseMariWeapon(3));
@@ -722,6 +729,7 @@ TEST_F(Mari, EachMoveRunsAtHerSpeedsWithHerPicturesAndLeadsToHerAttacks) {
     const Case cases[] = {
         {"slow walk", 1, false, {SKILL_SLOW_WALK}, {KEY_RIGHT, KEY_DOWN}, COMMAND_NONE, 2, 0, 1, 0},
         {"walk cycle's second picture", 1, false, {}, {KEY_RIGHT}, COMMAND_NONE, 5, 0, 1, 1, 2},
+        {"walk cycle back to the first", 1, false, {}, {KEY_RIGHT}, COMMAND_NONE, 5, 0, 1, 0, 5},
         {"dash", 4, false, {}, {}, COMMAND_NONE, 10, 0, 4, 2},
         {"accelerated dash", 4, false, {SKILL_ACCELERATE}, {KEY_ACTION}, COMMAND_NONE, 20, 0, 4, 2},
         {"glide", 8, false, {SKILL_GLIDE}, {KEY_RIGHT}, COMMAND_NONE, 11, 0, 8, 2},

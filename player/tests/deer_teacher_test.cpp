@@ -87,6 +87,9 @@ TEST_F(Teacher, HoldingAttackFiresEveryTenFrames) {
             fired.push_back(f);
             EXPECT_EQ(s.damage, 10);
             EXPECT_EQ(s.angle, STRAIGHT_UP);
+            // Started at (x + 3, y) and moved 8 pixels up in the same frame.
+            EXPECT_NEAR(s.x, d.x + 3, 1e-6);
+            EXPECT_NEAR(s.y, d.y - 8, 1e-6);
         }
     }
     EXPECT_EQ(fired, (std::vector<int>{0, 10, 20}));
@@ -217,6 +220,7 @@ TEST_F(Teacher, NothingFiresWithoutAUsableSlot) {
         {-1, 0, 1},  // no slot selected
         {0, -1, 1},  // empty slot
         {0, 7, 1},   // no such weapon
+        {0, 4, 1},   // the first id past his four
         {0, 0, 0},   // a blocked slot
     };
     for (const Case& c : cases) {
