@@ -722,9 +722,9 @@ TEST_F(Mari, EachMoveRunsAtHerSpeedsWithHerPicturesAndLeadsToHerAttacks) {
         int dx, dy;       // ANY: not checked
         int stateAfter;
         int image;        // frame of mari01.png, -1 not checked
-        int animCounter = 0;
-        double actionValue = 0;
-        int vy = 1;
+        int animCounter = 0;     // the walk cycle before the frame
+        double actionValue = 0;  // the dive's side: 2 right, 0 straight down
+        int vy = 1;              // in the air
     };
     const Case cases[] = {
         {"slow walk", 1, false, {SKILL_SLOW_WALK}, {KEY_RIGHT, KEY_DOWN}, COMMAND_NONE, 2, 0, 1, 0},

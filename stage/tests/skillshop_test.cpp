@@ -74,6 +74,12 @@ TEST_F(ShopTest, InitTakesPricesAndTextsOfTheShopsCharacter) {
     EXPECT_EQ(mari.names[0], "破壊の鎌");
     EXPECT_EQ(mari.prices[0], 10);
     EXPECT_EQ(mari.names[3], "地獄の罠");
+
+    // Any character but Mari gets the hero's texts.
+    skillshop other;
+    other.init(0, 0, 0, "店", 1, 0, 0, 0, CHARACTER_SENSEI);
+    EXPECT_EQ(other.names[0], "鉄球");
+    EXPECT_EQ(other.prices[0], 100);
 }
 
 TEST_F(ShopTest, TheExactPriceBuysAndLeavesNoStars) {
