@@ -394,18 +394,25 @@ TEST(DeerWeaponSlots, NextSlotCyclesOverEquippedSlots) {
     }
 }
 
-TEST(DeerWeaponSlots, TheChangeButtonSelectsTheNextSlotInTheFrameStep) {
-    deer d;
-    d.character = CHARACTER_MARI;
-    setSet(d.mariSet, {-1, 3, -1});
-    setSet(d.deerSet, {1, 2, -1});  // not the current character's
-    d.selectedSlot = 0;
-    input.pressed[KEY_MANA_WEAPON_CHANGE] = 1;
-    d.act();
-    EXPECT_EQ(d.selectedSlot, 1);
-    input.pressed[KEY_MANA_WEAPON_CHANGE] = 0;
-    d.act();
-    EXPECT_EQ(d.selectedSlot, 1);
+TEST(DeerWeaponSlots, TheChangeButtonSelectsTheNextSlotOfTheCurrentCharactersSet) {
+    // The played character's set leads from slot 0 to slot 1; either of the
+    // other two sets would lead to slot 2.
+    const std::pair<int, int (deer::*)[3]> cases[] = {
+        {CHARACTER_DEER, &deer::deerSet}, {CHARACTER_SENSEI, &deer::senseiSet}, {CHARACTER_MARI, &deer::mariSet}};
+    for (auto [character, own] : cases) {
+        deer d;
+        d.character = character;
+        d.skills[SKILL_TRIPLE_WEAPON] = 1;
+        for (int* set : {d.deerSet, d.senseiSet, d.mariSet}) setSet(set, {1, -1, 2});
+        setSet(d.*own, {-1, 3, -1});
+        d.selectedSlot = 0;
+        input.pressed[KEY_MANA_WEAPON_CHANGE] = 1;
+        d.act();
+        EXPECT_EQ(d.selectedSlot, 1) << character;
+        input.pressed[KEY_MANA_WEAPON_CHANGE] = 0;
+        d.act();
+        EXPECT_EQ(d.selectedSlot, 1) << character;
+    }
 }
 
 TEST(DeerWeaponSlots, FirstEquippedSlot) {
