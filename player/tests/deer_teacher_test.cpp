@@ -184,8 +184,10 @@ TEST_F(Teacher, EachWeaponStartsItsShotsAtItsPoint) {
 }
 
 TEST_F(Teacher, SForceRaisesFiftyFourLightColumnsAcrossTheMapStart) {
-    for (int x : {300, 700}) {
-        fresh(x, 200);
+    // High above the floor all three rows start on the map (400 pixels
+    // high); lower down the kind lifts the columns below its bottom to it.
+    for (auto [x, y] : {std::pair{300, 200}, std::pair{700, -200}}) {
+        fresh(x, y);
         equip(0, 3);
         step({KEY_MANA_WEAPON_USE});
         EXPECT_EQ(d.mp, 30);
