@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw.h"
+#include "engine/frame_counter.h"
 #include "fieldmap/fieldmap.h"
 #include "fieldmap/tests/fieldmap_fixture.h"
 
@@ -136,6 +137,46 @@ TEST_F(MapDrawTest, EachCellStateHasItsCover) {
         EXPECT_EQ(cellMask(CELL_GREAT, blink), picture(imgGreat[1])) << blink;
     for (int blink : {2, 3, 6, 29, 32})
         EXPECT_EQ(cellMask(CELL_GREAT, blink), picture(imgGreat[0])) << blink;
+}
+
+TEST_F(MapDrawTest, TheBackgroundDriftsByTheLastCharacterPlayed) {
+    // Tiles with a 10 x 10 mark in their top-left corner, one colour per
+    // picture; at frame 20 the marks of the three drifts fall on different
+    // spots of the free strip above the map.
+    int saved[3];
+    const Rgb colours[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    for (int k = 0; k < 3; ++k) {
+        saved[k] = imgFieldback[k];
+        imgFieldback[k] = solid(50, 50, 0, 0, 0);
+        gfxSetDrawTarget(imgFieldback[k]);
+        gfxDrawBox(0, 0, 10, 10, gfxGetColor(colours[k].r, colours[k].g, colours[k].b), 1);
+        gfxSetDrawTarget(GFX_SCREEN_BACK);
+    }
+    struct Case {
+        int character;
+        int tile;
+        int x, y;  // a mark: right and down, right and up, left and down
+    };
+    const Case cases[] = {
+        {CHARACTER_DEER, 0, 124, 24},
+        {CHARACTER_MARI, 1, 124, 34},
+        {CHARACTER_SENSEI, 2, 134, 24},
+        {7, 2, 134, 24},
+    };
+    const int spots[3][2] = {{124, 24}, {124, 34}, {134, 24}};
+    const int savedFrame = frameCounter;
+    frameCounter = 70;  // m = 20
+    for (const Case& c : cases) {
+        player.character = c.character;
+        drawMap();
+        for (const auto& spot : spots) {
+            const Rgb want = spot[0] == c.x && spot[1] == c.y ? colours[c.tile] : Rgb{0, 0, 0};
+            EXPECT_TRUE(near(at(spot[0], spot[1]), want.r, want.g, want.b, 0))
+                << c.character << " at " << spot[0] << "," << spot[1];
+        }
+    }
+    frameCounter = savedFrame;
+    for (int k = 0; k < 3; ++k) imgFieldback[k] = saved[k];
 }
 
 TEST_F(MapDrawTest, TheMapCharacterSlidesBackTowardsTheCellItCameFrom) {
@@ -281,6 +322,70 @@ TEST_F(MapDrawTest, SkillsTheCellsCharacterCannotUseAreStruckThrough) {
         fieldMap.menuScroll = 17;  // skill 30 on row 13
         drawMap();
         EXPECT_EQ(near(at(598, 60 + 18 * 13 + 7), 150, 150, 150, 0), c.struck30) << c.column << c.row;
+    }
+}
+
+TEST_F(MapDrawTest, TheWeaponPageShowsTheCellCharactersListSlotsAndArrows) {
+    // Weapon 1 is owned by the cell's character and sits in their slot 1;
+    // the other two own weapon 2 and hold weapon 1 in slot 0, so a page that
+    // read another character's record would show other rows and marks.
+    struct Case {
+        const char* who;
+        int column, row;
+        int character;
+        const char* name1;  // the weapon texts' name of weapon 1
+        bool upDownArrows;  // only the hero's page scrolls
+        int titleY;
+    };
+    const Case cases[] = {
+        {"hero", 3, 3, CHARACTER_DEER, "鉄球", true, 14},
+        {"Mari", 5, 5, CHARACTER_MARI, "マリアッパー", false, 10},
+        {"teacher", 5, 6, CHARACTER_SENSEI, "ウインドショット", false, 10},
+    };
+    const int y1 = 60 + 18 * 1, y2 = 60 + 18 * 2;
+    const auto rowInk = [&](int y, const char* name, int markX) {
+        gfxClear();
+        fntDrawText(500, y, name, gfxGetColor(255, 255, 255), fontHandle13);
+        if (markX >= 0) fntDrawText(markX, y, "E", gfxGetColor(255, 255, 255), fontHandle13);
+        return ink(444, y - 1, 626, y + 16);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        const std::vector<int> expected1 = rowInk(y1, c.name1, 465);
+        const std::vector<int> expected2 = rowInk(y2, "????????????", -1);
+        const std::vector<int> title = textInk(480, c.titleY, fontHandle13, "マナウェポン", 600, 32);
+        ASSERT_FALSE(sameInk(expected1, rowInk(y1, c.name1, 445)));
+        player = deer();
+        player.progressFlags[0] = 1;
+        const int characters[] = {CHARACTER_DEER, CHARACTER_MARI, CHARACTER_SENSEI};
+        for (int character : characters) {
+            int* owned = character == CHARACTER_MARI     ? player.mariWeaponsOwned
+                         : character == CHARACTER_SENSEI ? player.senseiWeaponsOwned
+                                                         : player.deerWeaponsOwned;
+            int* set = character == CHARACTER_MARI     ? player.mariSet
+                       : character == CHARACTER_SENSEI ? player.senseiSet
+                                                       : player.deerSet;
+            const bool own = c.character == character;
+            owned[own ? 1 : 2] = 1;
+            set[own ? 1 : 0] = 1;
+        }
+        setCell(10 * c.column + c.row, CELL_OPEN);
+        cursorTo(c.column, c.row);
+        fieldMap.state = FM_WEAPON_PAGE;
+        fieldMap.menuCursor = 3;
+        fieldMap.menuScroll = 0;
+        fieldMap.stateTimer = 40;  // active, arrows off
+        drawMap();
+        EXPECT_TRUE(sameInk(ink(444, y1 - 1, 626, y1 + 16), expected1));
+        EXPECT_TRUE(sameInk(ink(444, y2 - 1, 626, y2 + 16), expected2));
+        EXPECT_TRUE(sameInk(ink(478, c.titleY - 2, 600, 32), title));
+        // The up and down arrows (15 x 15 at (520, 45) and (520, 330)) blink
+        // in with the first 20 frames of the active phase.
+        const std::vector<int> upOff = ink(520, 45, 535, 60), downOff = ink(520, 330, 535, 345);
+        fieldMap.stateTimer = 20;
+        drawMap();
+        EXPECT_EQ(ink(520, 45, 535, 60) != upOff, c.upDownArrows);
+        EXPECT_EQ(ink(520, 330, 535, 345) != downOff, c.upDownArrows);
     }
 }
 

@@ -211,6 +211,43 @@ TEST_F(FieldMapTest, AttackOnAnEnterableCellZoomsSavesAndHandsTheStageOver) {
     EXPECT_EQ(player.getCharacter(), CHARACTER_SENSEI);  // 56 is the teacher's
 }
 
+TEST_F(FieldMapTest, TheCellsCharacterWalksTheMapAndPlaysTheStageWithTheirOwnSet) {
+    // Each character has a different first equipped slot, so the slot chosen
+    // at the stage start tells whose set was read.
+    struct Case {
+        int column, row;
+        int character;
+        const int* frames;
+        int slot;
+    };
+    const Case cases[] = {
+        {0, 0, CHARACTER_DEER, imgMapchara, 0},    {4, 4, CHARACTER_DEER, imgMapchara, 0},
+        {5, 5, CHARACTER_MARI, imgMarimapchara, 1}, {8, 0, CHARACTER_MARI, imgMarimapchara, 1},
+        {8, 8, CHARACTER_MARI, imgMarimapchara, 1}, {5, 6, CHARACTER_SENSEI, imgSenseimapchara, -1},
+        {0, 8, CHARACTER_SENSEI, imgSenseimapchara, -1}, {7, 8, CHARACTER_SENSEI, imgSenseimapchara, -1},
+    };
+    ASSERT_NE(imgMapchara[0], imgMarimapchara[0]);
+    ASSERT_NE(imgMarimapchara[0], imgSenseimapchara[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(10 * c.column + c.row);
+        player = deer();
+        player.progressFlags[0] = 1;
+        player.deerSet[0] = 4;
+        player.mariSet[1] = 2;  // the teacher's set stays empty
+        cursorTo(c.column, c.row);
+        frame();
+        EXPECT_EQ(fieldMap.mapCharaFrames, c.frames);
+        // The zoom's last frame starts the stage for the cell's character.
+        fieldMap.state = FM_ZOOM;
+        fieldMap.stateTimer = 29;
+        frame();
+        EXPECT_EQ(player.getCharacter(), c.character);
+        EXPECT_EQ(player.getSelectedSlot(), c.slot);
+        fieldMap.state = FM_CURSOR;
+        fieldMap.setMode(FM_MODE_MAP);
+    }
+}
+
 TEST_F(FieldMapTest, EscapeAsksForTheEndAndTheFrameRunsOn) {
     setCell(0, CELL_OPEN);
     setCell(1, CELL_OPEN);

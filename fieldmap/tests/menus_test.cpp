@@ -195,6 +195,68 @@ TEST_F(MenuTest, TheWeaponPageIsThatOfTheCursorCellsCharacter) {
     }
 }
 
+TEST_F(MenuTest, TheWeaponPageEquipsFromTheCellCharactersOwnListIntoTheirOwnSet) {
+    // Entry 1 is owned only by the cell's character and entry 2 only by the
+    // other two: Attack equips the first into that character's set and
+    // refuses the second.
+    struct Case {
+        const char* who;
+        int column, row;
+        int character;
+    };
+    const Case cases[] = {
+        {"hero", 0, 0, CHARACTER_DEER},
+        {"Mari", 5, 5, CHARACTER_MARI},
+        {"Mari in column 8", 8, 3, CHARACTER_MARI},
+        {"teacher", 5, 6, CHARACTER_SENSEI},
+        {"teacher in row 8", 3, 8, CHARACTER_SENSEI},
+    };
+    auto owned = [](deer& d, int character) {
+        return character == CHARACTER_MARI ? d.mariWeaponsOwned
+               : character == CHARACTER_SENSEI ? d.senseiWeaponsOwned
+                                               : d.deerWeaponsOwned;
+    };
+    auto set = [](deer& d, int character) {
+        return character == CHARACTER_MARI ? d.mariSet : character == CHARACTER_SENSEI ? d.senseiSet : d.deerSet;
+    };
+    auto setOf = [&](deer& d, int character) {
+        const int* s = set(d, character);
+        return std::vector<int>{s[0], s[1], s[2]};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        std::destroy_at(&fieldMap);
+        std::construct_at(&fieldMap);
+        player = deer();
+        player.progressFlags[0] = 1;
+        setCell(10 * c.column + c.row, CELL_OPEN);
+        cursorTo(c.column, c.row);
+        for (int other : {CHARACTER_DEER, CHARACTER_SENSEI, CHARACTER_MARI}) owned(player, other)[other == c.character ? 1 : 2] = 1;
+        openWeaponPage();
+        headless::clearLogs();
+
+        frame({KEY_DOWN});
+        frame({KEY_ATTACK});
+        frame();
+        EXPECT_EQ(sounds("equip"), 1);
+        EXPECT_EQ(setOf(player, c.character), (std::vector<int>{1, -1, -1}));
+        frame({KEY_DOWN});
+        frame({KEY_ATTACK});
+        frame();
+        EXPECT_EQ(sounds("error"), 1);
+        EXPECT_EQ(setOf(player, c.character), (std::vector<int>{1, -1, -1}));
+        for (int other : {CHARACTER_DEER, CHARACTER_SENSEI, CHARACTER_MARI}) {
+            if (other != c.character) EXPECT_EQ(setOf(player, other), (std::vector<int>{-1, -1, -1})) << other;
+        }
+        // Back on entry 1, Attack takes it out again.
+        frame({KEY_UP});
+        frame({KEY_ATTACK});
+        frame();
+        EXPECT_EQ(setOf(player, c.character), (std::vector<int>{-1, -1, -1}));
+        EXPECT_EQ(sounds("equip"), 2);
+    }
+}
+
 TEST_F(MenuTest, SkillsACharacterCannotUse) {
     struct Case {
         int column, row;

@@ -408,6 +408,13 @@ TEST_F(Mari, SlotChecks) {
     d.mariSet[1] = 9;  // no such weapon
     EXPECT_TRUE(d.canUseMariWeapon(0));
     EXPECT_FALSE(d.canUseMariWeapon(1));
+    d.mariSet[1] = 7;  // the first id past her seven
+    EXPECT_FALSE(d.canUseMariWeapon(1));
+    d.mariSet[1] = 6;
+    d.mp = 30;
+    EXPECT_TRUE(d.canUseMariWeapon(1));
+    d.mp = 120;
+    d.mariSet[1] = 9;
     EXPECT_FALSE(d.canUseMariWeapon(2));  // empty
     EXPECT_FALSE(d.canUseMariWeapon(-1));
     EXPECT_FALSE(d.canUseMariWeapon(3));
@@ -699,6 +706,106 @@ TEST_F(Mari, MovesFasterThanTheDeerHero) {
     EXPECT_EQ(d.vy, 13);
     EXPECT_EQ(sounds(sndShika02), 1);
     EXPECT_EQ(sounds(sndShika02C), 0);
+}
+
+TEST_F(Mari, EachMoveRunsAtHerSpeedsWithHerPicturesAndLeadsToHerAttacks) {
+    // One frame of a move, from a state set by hand: in the air at y 100
+    // (vy 1, so gravity leaves her where she is) or standing on the floor.
+    constexpr int ANY = -999;
+    struct Case {
+        const char* what;
+        int state;
+        bool air;
+        std::vector<int> skills;
+        std::vector<int> keys;
+        int command;
+        int dx, dy;       // ANY: not checked
+        int stateAfter;
+        int image;        // frame of mari01.png, -1 not checked
+        int animCounter = 0;     // the walk cycle before the frame
+        double actionValue = 0;  // the dive's side: 2 right, 0 straight down
+        int vy = 1;              // in the air
+    };
+    const Case cases[] = {
+        {"slow walk", 1, false, {SKILL_SLOW_WALK}, {KEY_RIGHT, KEY_DOWN}, COMMAND_NONE, 2, 0, 1, 0},
+        {"walk cycle's second picture", 1, false, {}, {KEY_RIGHT}, COMMAND_NONE, 5, 0, 1, 1, 2},
+        {"walk cycle back to the first", 1, false, {}, {KEY_RIGHT}, COMMAND_NONE, 5, 0, 1, 0, 5},
+        {"dash", 4, false, {}, {}, COMMAND_NONE, 10, 0, 4, 2},
+        {"accelerated dash", 4, false, {SKILL_ACCELERATE}, {KEY_ACTION}, COMMAND_NONE, 20, 0, 4, 2},
+        {"glide", 8, false, {SKILL_GLIDE}, {KEY_RIGHT}, COMMAND_NONE, 11, 0, 8, 2},
+        {"accelerated glide", 8, false, {SKILL_GLIDE, SKILL_ACCELERATE}, {KEY_RIGHT, KEY_ACTION}, COMMAND_NONE,
+         20, 0, 8, 2},
+        {"air dash", 9, true, {}, {}, COMMAND_NONE, 10, 0, 9, 2},
+        {"accelerated air dash", 9, true, {SKILL_ACCELERATE}, {KEY_ACTION}, COMMAND_NONE, 20, 0, 9, 2},
+        {"dash jump steering", 5, true, {}, {KEY_RIGHT}, COMMAND_NONE, 10, ANY, 5, 2},
+        {"accelerated dash jump", 5, true, {SKILL_ACCELERATE}, {KEY_RIGHT, KEY_ACTION}, COMMAND_NONE, 20, ANY, 5, 2},
+        {"dive", 13, true, {}, {}, COMMAND_NONE, 14, 20, 13, 0, 0, 2},
+        {"accelerated dive", 13, true, {SKILL_ACCELERATE}, {KEY_ACTION}, COMMAND_NONE, 22, 28, 13, 0, 0, 2},
+        {"straight dive", 13, true, {}, {}, COMMAND_NONE, 0, 20, 13, 0, 0, 0},
+        {"rising", 0, true, {}, {}, COMMAND_NONE, 0, ANY, 0, 0, 0, 0, 6},
+        {"falling", 0, true, {}, {}, COMMAND_NONE, 0, ANY, 0, 1, 0, 0, 0},
+        // Her attacks out of the moves are always the combo.
+        {"Attack in a dash", 4, false, {SKILL_DASH_ATTACK}, {KEY_ATTACK}, COMMAND_NONE, 10, 0, 2, -1},
+        {"Attack in a glide", 8, false, {SKILL_DASH_ATTACK}, {KEY_ATTACK}, COMMAND_NONE, ANY, 0, 2, -1},
+        {"Attack in an air dash", 9, true, {SKILL_DASH_ATTACK}, {KEY_ATTACK}, COMMAND_NONE, ANY, 0, 2, -1},
+        {"Attack in a dive", 13, true, {SKILL_DASH_ATTACK}, {KEY_ATTACK}, COMMAND_NONE, ANY, ANY, 2, -1},
+        {"Attack in a dash jump", 5, true, {SKILL_SLASH}, {KEY_ATTACK}, COMMAND_NONE, 0, ANY, 2, -1},
+        // The hero's ground commands do nothing for her.
+        {"DD", 1, false, {SKILL_HOLY_CHARGE}, {}, COMMAND_DD, 0, 0, 1, -1},
+        {"DUD with the hero's skill", 1, false, {SKILL_HOLY_SWORD}, {}, COMMAND_DUD, 0, 0, 1, -1},
+    };
+    for (int k = 0; k < 3; ++k) ASSERT_NE(imgMari01[k], imgMari01[k + 1]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        d.charge = deer::CHARGE_MAX;
+        for (int skill : c.skills) d.setSkill(skill, 1);
+        d.x = 300;
+        d.facing = 1;
+        if (c.air) d.y = 100;
+        d.vy = c.air ? c.vy : 0;
+        d.state = c.state;
+        d.stateTimer = 1;
+        d.animCounter = c.animCounter;
+        d.actionValue = c.actionValue;
+        const int x0 = d.x, y0 = d.y;
+        step(c.keys, c.command);
+        if (c.dx != ANY) EXPECT_EQ(d.x - x0, c.dx);
+        if (c.dy != ANY) EXPECT_EQ(d.y - y0, c.dy);
+        EXPECT_EQ(d.state, c.stateAfter);
+        if (c.image >= 0) EXPECT_EQ(d.image, imgMari01[c.image]);
+        EXPECT_EQ(sounds(sndShika00), 0) << "she walks silently";
+    }
+}
+
+TEST_F(Mari, EveryJumpSoundsTheSame) {
+    struct Case {
+        std::vector<int> skills;
+        std::vector<int> keys;
+        bool doubleJump;
+        int vy;
+    };
+    const Case cases[] = {
+        {{}, {KEY_JUMP}, false, 17},
+        {{SKILL_LOW_JUMP}, {KEY_JUMP, KEY_DOWN}, false, 13},
+        {{SKILL_HIGH_JUMP}, {KEY_JUMP, KEY_UP}, false, 19},
+        {{SKILL_DOUBLE_JUMP}, {KEY_JUMP}, true, 17},
+        {{SKILL_DOUBLE_JUMP, SKILL_LOW_JUMP}, {KEY_JUMP, KEY_DOWN}, true, 13},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        for (int skill : c.skills) d.setSkill(skill, 1);
+        if (c.doubleJump) {
+            step({KEY_JUMP});
+            step();
+            ASSERT_EQ(d.state, STATE_AIRBORNE);
+        }
+        headless::clearLogs();
+        step(c.keys);
+        EXPECT_EQ(d.vy, c.vy) << " double " << c.doubleJump;
+        EXPECT_EQ(sounds(sndShika02), 1) << c.vy << " double " << c.doubleJump;
+        EXPECT_EQ(sounds(sndShika02B) + sounds(sndShika02C), 0);
+    }
 }
 
 // ---- Each character on a test stage, through the input record ------------------------

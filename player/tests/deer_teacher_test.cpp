@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "player/tests/deer_mari_fixture.h"
@@ -25,6 +26,16 @@ protected:
         d.y = y;
         step();  // the stage start left vy 0: the first frame sinks a pixel
         d.y = y;
+    }
+
+    // The sorted positions of a unit's shots of the kind.
+    static std::vector<std::pair<double, double>> positions(const deer& unit, int kind) {
+        std::vector<std::pair<double, double>> out;
+        for (const Shot& s : unit.shots) {
+            if (s.kind == kind) out.emplace_back(s.x, s.y);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
     void equip(int slot, int id) {
@@ -87,6 +98,9 @@ TEST_F(Teacher, HoldingAttackFiresEveryTenFrames) {
             fired.push_back(f);
             EXPECT_EQ(s.damage, 10);
             EXPECT_EQ(s.angle, STRAIGHT_UP);
+            // Started at (x + 3, y) and moved 8 pixels up in the same frame.
+            EXPECT_NEAR(s.x, d.x + 3, 1e-6);
+            EXPECT_NEAR(s.y, d.y - 8, 1e-6);
         }
     }
     EXPECT_EQ(fired, (std::vector<int>{0, 10, 20}));
@@ -141,22 +155,39 @@ TEST_F(Teacher, TheFirstThreeWeaponsFireAtOnceWithoutMp) {
     }
 }
 
-TEST_F(Teacher, TheWeaponPositions) {
-    equip(0, 0);
-    step({KEY_MANA_WEAPON_USE});
-    ASSERT_EQ(count(40), 1);
-    // The earth shot is centred on him (a 200-pixel box); the kind may have
-    // moved the others already.
-    fresh();
-    equip(0, 2);
-    step({KEY_MANA_WEAPON_USE});
-    ASSERT_EQ(count(111), 1);
-    EXPECT_EQ(shotsOf(111)[0]->x + 100, d.x + 15);
+TEST_F(Teacher, EachWeaponStartsItsShotsAtItsPoint) {
+    // A shot moves in the frame that starts it, so each is compared with a
+    // shot of the same kind started at the rule's point and moved once.
+    struct Start {
+        double dx, dy;  // from his top-left corner
+        double angle;
+    };
+    struct Case {
+        int id;
+        int kind;
+        std::vector<Start> starts;
+    };
+    const Case cases[] = {
+        {0, 40, {{-35, -35, STRAIGHT_UP}}},
+        {1, 46, {{-10, -10, 3.665191429083334}, {-10, -10, 5.759586531416667}}},
+        {2, 111, {{15 - 100, 15 - 100, 0}}},  // a 200-pixel box centred on him
+    };
+    for (const Case& c : cases) {
+        fresh(300, 200);
+        equip(0, c.id);
+        step({KEY_MANA_WEAPON_USE});
+        deer probe;
+        for (const Start& s : c.starts) probe.spawnShot(1, d.x + s.dx, d.y + s.dy, s.angle, c.kind);
+        probe.updateShots();
+        EXPECT_EQ(positions(d, c.kind), positions(probe, c.kind)) << c.id;
+    }
 }
 
 TEST_F(Teacher, SForceRaisesFiftyFourLightColumnsAcrossTheMapStart) {
-    for (int x : {300, 700}) {
-        fresh(x, 200);
+    // High above the floor all three rows start on the map (400 pixels
+    // high); lower down the kind lifts the columns below its bottom to it.
+    for (auto [x, y] : {std::pair{300, 200}, std::pair{700, -200}}) {
+        fresh(x, y);
         equip(0, 3);
         step({KEY_MANA_WEAPON_USE});
         EXPECT_EQ(d.mp, 30);
@@ -187,6 +218,16 @@ TEST_F(Teacher, SForceRaisesFiftyFourLightColumnsAcrossTheMapStart) {
         }
         EXPECT_LE(rows[14][0], 4);
         EXPECT_GE(rows[14][0], 0);
+        // Three rows at y + 440, + 500 and + 560 from 40 i (the middle one
+        // from 40 i - 20), each moved once by its kind.
+        deer probe;
+        for (int i = 0; i < 18; ++i) {
+            probe.spawnShotEx(1, 40 * i, d.y + 440, 0, 56, 14);
+            probe.spawnShotEx(1, 40 * i - 20, d.y + 500, 0, 56, 16);
+            probe.spawnShotEx(1, 40 * i, d.y + 560, 0, 56, 18);
+        }
+        probe.updateShots();
+        EXPECT_EQ(positions(d, 56), positions(probe, 56)) << x;
     }
 }
 
@@ -217,6 +258,7 @@ TEST_F(Teacher, NothingFiresWithoutAUsableSlot) {
         {-1, 0, 1},  // no slot selected
         {0, -1, 1},  // empty slot
         {0, 7, 1},   // no such weapon
+        {0, 4, 1},   // the first id past his four
         {0, 0, 0},   // a blocked slot
     };
     for (const Case& c : cases) {

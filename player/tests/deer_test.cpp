@@ -2,6 +2,7 @@
 // cooldowns, the camera and the death sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -303,6 +304,56 @@ TEST(DeerWeaponSlots, ToggleTakesOffOrFillsTheFirstFreeUsableSlot) {
     EXPECT_EQ(d.findDeerWeapon(4), -1);
 }
 
+TEST(DeerWeaponSlots, EveryCharactersToggleHasTheSameSlotRulesOnItsOwnSet) {
+    // The third slot counts for the teacher's and Mari's sets just as for the
+    // hero's, and a toggle never reaches into another character's set.
+    using Toggle = void (deer::*)(int);
+    using Find = int (deer::*)(int) const;
+    struct Side {
+        const char* who;
+        Toggle toggle;
+        Find find;
+        int* (*set)(deer&);
+    };
+    const Side sides[] = {
+        {"hero", &deer::toggleDeerWeapon, &deer::findDeerWeapon, [](deer& d) { return d.deerSet; }},
+        {"Mari", &deer::toggleMariWeapon, &deer::findMariWeapon, [](deer& d) { return d.mariSet; }},
+        {"teacher", &deer::toggleSenseiWeapon, &deer::findSenseiWeapon, [](deer& d) { return d.senseiSet; }},
+    };
+    struct Case {
+        std::initializer_list<int> before;
+        int skill8;
+        int id;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {{1, 2, -1}, 0, 3, {1, 2, -1}},    // a full pair refuses without the third slot
+        {{1, 2, 3}, 0, 3, {1, 2, 3}},      // ... and slot 2 is never looked at
+        {{1, 2, -1}, 1, 3, {1, 2, 3}},     // with it the third slot takes the weapon
+        {{1, 2, 3}, 1, 3, {1, 2, -1}},     // ... and gives it back
+        {{-1, 2, -1}, 0, 3, {3, 2, -1}},   // the first free slot
+        {{1, 3, -1}, 0, 3, {1, -1, -1}},
+    };
+    for (const Side& side : sides) {
+        for (const Case& c : cases) {
+            deer d;
+            d.character = CHARACTER_DEER;  // each works on its own set whoever is played
+            d.skills[SKILL_TRIPLE_WEAPON] = c.skill8;
+            setSet(side.set(d), c.before);
+            (d.*side.toggle)(c.id);
+            EXPECT_EQ(setOf(side.set(d)), c.after) << side.who << " skill8 " << c.skill8;
+            for (const Side& other : sides) {
+                if (&other == &side) continue;
+                EXPECT_EQ(setOf(other.set(d)), (std::vector<int>{-1, -1, -1})) << side.who << " touched " << other.who;
+            }
+            // Found in whichever slot it went, whatever the slot count.
+            const auto it = std::find(c.after.begin(), c.after.end(), c.id);
+            EXPECT_EQ((d.*side.find)(c.id), it == c.after.end() ? -1 : static_cast<int>(it - c.after.begin()))
+                << side.who;
+        }
+    }
+}
+
 TEST(DeerWeaponSlots, EquippedWeaponReadsTheCurrentCharactersSet) {
     deer d;
     setSet(d.deerSet, {10, 11, 12});
@@ -343,18 +394,25 @@ TEST(DeerWeaponSlots, NextSlotCyclesOverEquippedSlots) {
     }
 }
 
-TEST(DeerWeaponSlots, TheChangeButtonSelectsTheNextSlotInTheFrameStep) {
-    deer d;
-    d.character = CHARACTER_MARI;
-    setSet(d.mariSet, {-1, 3, -1});
-    setSet(d.deerSet, {1, 2, -1});  // not the current character's
-    d.selectedSlot = 0;
-    input.pressed[KEY_MANA_WEAPON_CHANGE] = 1;
-    d.act();
-    EXPECT_EQ(d.selectedSlot, 1);
-    input.pressed[KEY_MANA_WEAPON_CHANGE] = 0;
-    d.act();
-    EXPECT_EQ(d.selectedSlot, 1);
+TEST(DeerWeaponSlots, TheChangeButtonSelectsTheNextSlotOfTheCurrentCharactersSet) {
+    // The played character's set leads from slot 0 to slot 1; either of the
+    // other two sets would lead to slot 2.
+    const std::pair<int, int (deer::*)[3]> cases[] = {
+        {CHARACTER_DEER, &deer::deerSet}, {CHARACTER_SENSEI, &deer::senseiSet}, {CHARACTER_MARI, &deer::mariSet}};
+    for (auto [character, own] : cases) {
+        deer d;
+        d.character = character;
+        d.skills[SKILL_TRIPLE_WEAPON] = 1;
+        for (int* set : {d.deerSet, d.senseiSet, d.mariSet}) setSet(set, {1, -1, 2});
+        setSet(d.*own, {-1, 3, -1});
+        d.selectedSlot = 0;
+        input.pressed[KEY_MANA_WEAPON_CHANGE] = 1;
+        d.act();
+        EXPECT_EQ(d.selectedSlot, 1) << character;
+        input.pressed[KEY_MANA_WEAPON_CHANGE] = 0;
+        d.act();
+        EXPECT_EQ(d.selectedSlot, 1) << character;
+    }
 }
 
 TEST(DeerWeaponSlots, FirstEquippedSlot) {

@@ -74,6 +74,12 @@ TEST_F(ShopTest, InitTakesPricesAndTextsOfTheShopsCharacter) {
     EXPECT_EQ(mari.names[0], "破壊の鎌");
     EXPECT_EQ(mari.prices[0], 10);
     EXPECT_EQ(mari.names[3], "地獄の罠");
+
+    // Any character but Mari gets the hero's texts.
+    skillshop other;
+    other.init(0, 0, 0, "店", 1, 0, 0, 0, CHARACTER_SENSEI);
+    EXPECT_EQ(other.names[0], "鉄球");
+    EXPECT_EQ(other.prices[0], 100);
 }
 
 TEST_F(ShopTest, TheExactPriceBuysAndLeavesNoStars) {
@@ -128,6 +134,63 @@ TEST_F(ShopTest, RefusalsPlayTheErrorSoundAndChangeNothing) {
         EXPECT_EQ(player.deerWeaponsOwned[0], c.owned ? 1 : 0);
         EXPECT_EQ(player.mariWeaponsOwned[0], 0);
         EXPECT_EQ(player.senseiWeaponsOwned[0], fresh.senseiWeaponsOwned[0]);
+    }
+}
+
+TEST_F(ShopTest, MariBuysIntoHerOwnListAtHerPrices) {
+    // Her shop sells 0, 1, 4, 6 at 6, 7, 10, 9 stars; the hero's list and
+    // prices (4, 4, 6, 4 for the same ids) play no part.
+    struct Case {
+        const char* what;
+        int stars;
+        std::vector<int> mariOwns;
+        std::vector<int> heroOwns;
+        int entry;          // bought with Attack
+        bool buys;
+        std::vector<int> colours;  // brightest red of each price row before the purchase
+    };
+    const Case cases[] = {
+        {"exact price", 6, {}, {}, 0, true, {255, 150, 150, 150}},
+        {"the hero's price is not enough", 5, {}, {0, 1, 4, 6}, 0, false, {150, 150, 150, 150}},
+        {"the hero owning it does not matter", 9, {}, {0, 4, 6}, 3, true, {255, 255, 150, 255}},
+        {"owned by her", 20, {4}, {}, 2, false, {255, 255, 150, 255}},
+        {"ten for the scythe", 12, {0}, {}, 2, true, {150, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deer fresh;
+        player = fresh;
+        player.state = STATE_GROUNDED;
+        player.character = CHARACTER_MARI;
+        player.addStars(c.stars);
+        for (int id : c.mariOwns) player.mariWeaponsOwned[id] = 1;
+        for (int id : c.heroOwns) player.deerWeaponsOwned[id] = 1;
+        const deer before = player;
+        shop.init(300, 100, 0, "崖町の秘法", 0, 1, 4, 6, CHARACTER_MARI);
+        const int id = shop.techniques[c.entry];
+
+        std::vector<uint32_t> first;
+        headless::setFlipHook([&](int) {
+            if (first.empty()) first = headless::frontPixels();
+        });
+        std::vector<unsigned> keys(c.entry, PAD_DOWN);
+        keys.push_back(PAD_ATTACK);
+        keys.push_back(PAD_WEAPON_CHANGE);
+        const size_t mark = headless::soundLog().size();
+        taps(keys);
+        run();
+        headless::setFlipHook(nullptr);
+
+        EXPECT_EQ(sounds(mark, "itm00"), c.buys ? 1 : 0);
+        EXPECT_EQ(sounds(mark, "error"), c.buys ? 0 : 1);
+        EXPECT_EQ(player.getStars(), c.stars - (c.buys ? skillshop::priceOf(id, CHARACTER_MARI) : 0));
+        for (int w = 0; w < deer::MARI_WEAPON_ENTRIES; ++w)
+            EXPECT_EQ(player.mariWeaponsOwned[w], w == id && c.buys ? 1 : before.mariWeaponsOwned[w]) << w;
+        for (int w = 0; w < deer::DEER_WEAPON_ENTRIES; ++w)
+            EXPECT_EQ(player.deerWeaponsOwned[w], before.deerWeaponsOwned[w]) << w;
+        ASSERT_FALSE(first.empty());
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(brightest(first, 280, 130 + 30 * j, 320, 150 + 30 * j), c.colours[j]) << "row " << j;
     }
 }
 
