@@ -125,6 +125,15 @@ protected:
         return pool[index];
     }
 
+    // Ends an enemy whose pool is about to go out of scope (a pool declared
+    // in a loop's body): its list entry is emptied too, so that the next
+    // placement does not read it.
+    void forget(ENEMY& e) {
+        e.alive = 0;
+        for (ENEMY*& entry : stage.enemies)
+            if (entry == &e) entry = nullptr;
+    }
+
     // One frame of the stage: placements, then every alive enemy with its
     // shots and hits.
     void frame() { stage.update(player); }

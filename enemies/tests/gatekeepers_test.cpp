@@ -247,7 +247,7 @@ TEST_F(GateField, CannonFiresAtTheRhythmItsStageSets) {
             for (Shot& s : cannon.shots) s.reset();
         }
         EXPECT_EQ(fired, (std::vector<int>(c.shots, c.shots + 3))) << c.a << ", " << c.b;
-        cannon.alive = 0;
+        forget(cannon);
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(GateField, CannonShotsGoTheWayItFacesWithItsSound) {
         EXPECT_EQ(plays(sndECanon), 1);
         EXPECT_DOUBLE_EQ(shotsOf(cannon, 65)[0]->angle, PI - facing * PI);
         EXPECT_EQ(shotsOf(cannon, 65)[0]->damage, 60);
-        cannon.alive = 0;
+        forget(cannon);
     }
 }
 

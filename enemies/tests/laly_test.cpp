@@ -139,7 +139,7 @@ TEST_F(LalyField, Laly3DriftsAsManyFramesAsItsDrawAndAtLeastOne) {
         EXPECT_EQ(ball.state, 1) << "drift " << drift;
         frame();
         EXPECT_EQ(ball.state, 0) << "drift " << drift;
-        ball.alive = 0;
+        forget(ball);
     }
 }
 

@@ -231,7 +231,7 @@ TEST_F(AkusanField, KeepsAbout200PxAway) {
         frame();
         EXPECT_EQ(a.facing, c[1]) << "offset " << c[0];
         EXPECT_EQ(a.x, c[1] == 1 ? 403 : 397) << "offset " << c[0];
-        a.alive = 0;
+        forget(a);
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(AkusanField, Akusan3JumpsOnlyBelowAThirdOfItsHp) {
         ASSERT_GT(untilShot(a, 200), 0);
         for (int i = 0; i < 80 && a.state == 2; ++i) frame();
         EXPECT_EQ(a.state, c[1]) << "hp " << c[0];
-        a.alive = 0;
+        forget(a);
     }
 }
 
@@ -341,7 +341,7 @@ TEST_F(AkusanField, OnlyAkusan4FlipsOnADrawBelowTen) {
         frame();
         EXPECT_EQ(a.facing, c[1]) << "draw " << c[0];
         EXPECT_EQ(headless::scriptedRandLeft(), 0) << "draw " << c[0];
-        a.alive = 0;
+        forget(a);
     }
     // The plain akusan never flips: it takes no draw.
     akusan pool[1];

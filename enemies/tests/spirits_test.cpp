@@ -137,7 +137,7 @@ TEST_F(SpiritField, WotaRingIsTurnedAtRandomAndItsDirectionsDrawnAfter) {
         }
         EXPECT_EQ(w.aiA, draws[1]);
         EXPECT_EQ(w.aiB, c.farAbove ? draws[2] : (draws[2] < 8 ? 0 : 1));
-        w.alive = 0;
+        forget(w);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(SpiritField, WotaGoesMostlyUpUnlessMoreThan200PxAboveThePlayer) {
         EXPECT_EQ(log[2].n, c.coin ? 1 : 10);
         EXPECT_EQ(w.aiA, 1);
         EXPECT_EQ(w.aiB, c.aiB);
-        w.alive = 0;
+        forget(w);
     }
 }
 
@@ -359,7 +359,7 @@ TEST_F(SpiritField, Majin2CastsOnADrawOf400AndLeavesMostlyTowardThePlayer) {
         EXPECT_EQ(m.aiB, c.aiB) << "speed draw " << c.speedDraw;
         EXPECT_EQ(m.facing, c.side);
         EXPECT_EQ(m.state, c.state) << "draw " << c.draw;
-        m.alive = 0;
+        forget(m);
     }
     // The end of a cast: a draw below 21 of 0..50 leaves away from him.
     struct Case {
@@ -383,7 +383,7 @@ TEST_F(SpiritField, Majin2CastsOnADrawOf400AndLeavesMostlyTowardThePlayer) {
         EXPECT_EQ(m.state, 0) << c.what;
         EXPECT_EQ(m.facing, c.facing) << c.what;
         EXPECT_EQ(headless::scriptedRandLeft(), 0) << c.what;
-        m.alive = 0;
+        forget(m);
     }
 }
 
@@ -464,7 +464,7 @@ TEST_F(SpiritField, Majin3LandsInsideTheRoomWhateverTheDraw) {
         frame();
         EXPECT_EQ(m.x, c.wantX) << c.draw;
         EXPECT_EQ(m.y, c.wantY) << c.draw;
-        m.alive = 0;
+        forget(m);
     }
 }
 
