@@ -1,13 +1,16 @@
-// Pictures of the windowed platform, whose loads leave the decoding to worker
-// threads: whatever the workers have done when a picture is first drawn, it
-// draws exactly its pixels; a file that cannot be decoded is named once and
-// draws nothing; pictures let go while they decode, a switch of window mode
-// with its reload, and the platform's end leave nothing behind. Run on SDL's
-// dummy drivers with the software renderer.
+// What the windowed platform loads at the game's start, and leaves for later
+// so that the title shows at once. Pictures: a load leaves the decoding to
+// worker threads; whatever the workers have done when a picture is first
+// drawn, it draws exactly its pixels; a file that cannot be decoded is named
+// once and draws nothing; pictures let go while they decode, a switch of
+// window mode with its reload, and the platform's end leave nothing behind.
+// Sound effects: a load only checks the file, and the first play plays it.
+// Run on SDL's dummy drivers with the software renderer.
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "test_files.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,8 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSide = 320;  // large enough that its decoding takes a while
 constexpr int kPictures = 6;
+
+// Picture 0 is large enough that a worker is still decoding it when the
+// main thread has decoded one of the others itself.
+int side(int n) { return n == 0 ? 1024 : 320; }
 
 // Picture `n`'s pixel at (x, y): opaque, its colours different for each
 // picture and place; the first 16 columns fully transparent.
@@ -37,13 +43,14 @@ uint32_t picturePixel(int n, int x, int y) {
 std::string picturePath(int n) { return "Image\\p" + std::to_string(n) + ".png"; }
 
 // A scratch working folder with Image/p0.png .. p5.png, Image/bad.png (a
-// whole PNG whose pixel data was damaged after it was written) and
-// Image/cut.png (a PNG cut short).
+// whole PNG whose pixel data was damaged after it was written),
+// Image/cut.png (a PNG cut short), Sound/blip.wav and Sound/bad.wav (a RIFF
+// file that holds no sound).
 class PictureFolder {
 public:
     PictureFolder() {
         for (int n = 0; n < kPictures; ++n)
-            testfiles::writePng(dir_ / ("Image/p" + std::to_string(n) + ".png"), kSide, kSide,
+            testfiles::writePng(dir_ / ("Image/p" + std::to_string(n) + ".png"), side(n), side(n),
                                 [n](int x, int y) { return picturePixel(n, x, y); });
         std::vector<char> png = read(dir_ / "Image/p0.png");
         std::vector<char> damaged = png;
@@ -52,6 +59,8 @@ public:
         write(dir_ / "Image/bad.png", damaged);
         png.resize(png.size() / 2);
         write(dir_ / "Image/cut.png", png);
+        testfiles::writeWav(dir_ / "Sound/blip.wav", 800);
+        write(dir_ / "Sound/bad.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E', 'd', 'a', 't', 'a'});
         fs::current_path(dir_);
     }
     ~PictureFolder() {
@@ -79,7 +88,7 @@ int threadCount() {
     return -1;
 }
 
-class SdlPictures : public ::testing::Test {
+class SdlLoading : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::release();
@@ -118,7 +127,7 @@ protected:
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) {
                 const uint32_t p = picturePixel(n, x, y);
-                const uint32_t expected = x >= kSide || y >= kSide || (p >> 24) == 0 ? 0 : p & 0xffffff;
+                const uint32_t expected = x >= side(n) || y >= side(n) || (p >> 24) == 0 ? 0 : p & 0xffffff;
                 if (shown[size_t(y) * 640 + size_t(x)] != expected && wrong++ == 0) {
                     firstX = x;
                     firstY = y;
@@ -148,25 +157,26 @@ protected:
     static PictureFolder* folder;
 };
 
-PictureFolder* SdlPictures::folder = nullptr;
+PictureFolder* SdlLoading::folder = nullptr;
 
 // Drawn in the frame after their load, while the workers are still busy
-// with them: the last one loaded not yet begun, the first one being decoded,
+// with them: the last one loaded not yet begun (the main thread decodes it),
+// the first one, large, still being decoded (the main thread waits for it),
 // and the rest at whatever stage they are by then.
-TEST_F(SdlPictures, DrawnAtOnceAfterTheirLoadTheyShowExactlyTheirPixels) {
+TEST_F(SdlLoading, DrawnAtOnceAfterTheirLoadTheyShowExactlyTheirPixels) {
     const std::vector<int> images = loadAll();
     for (int image : images) ASSERT_GT(image, 0);
     int w = 0, h = 0;
     EXPECT_EQ(gfxGetImageSize(images[3], &w, &h), 0);
-    EXPECT_EQ(w, kSide);
-    EXPECT_EQ(h, kSide);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 320);
     for (int n : {kPictures - 1, 0, 1, 2, 3, 4}) expectDrawnExactly(n, images[size_t(n)]);
 }
 
 // A whole PNG whose pixels cannot be decoded loads, draws nothing, and is
 // named once, loaded and drawn twice; a file cut short is refused at its
 // load, as before, and left to the loader's caller to name.
-TEST_F(SdlPictures, ADamagedPictureIsNamedOnceAndDrawsNothing) {
+TEST_F(SdlLoading, ADamagedPictureIsNamedOnceAndDrawsNothing) {
     ::testing::internal::CaptureStderr();
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE("load " + std::to_string(load));
@@ -186,7 +196,7 @@ TEST_F(SdlPictures, ADamagedPictureIsNamedOnceAndDrawsNothing) {
 // The options' switch of window mode lets every picture go and loads them
 // again: pictures let go while the workers decode them, and the next frames
 // that make textures of finished ones, are safe, and the new loads draw.
-TEST_F(SdlPictures, PicturesLoadedAgainAfterASwitchOfModeDraw) {
+TEST_F(SdlLoading, PicturesLoadedAgainAfterASwitchOfModeDraw) {
     std::vector<int> images = loadAll();
     expectDrawnExactly(2, images[2]);
     for (int image : images) gfxDeleteImage(image);
@@ -198,13 +208,24 @@ TEST_F(SdlPictures, PicturesLoadedAgainAfterASwitchOfModeDraw) {
 
 // The platform ended while its workers decode (TearDown counts the threads),
 // then started again: a new load draws.
-TEST_F(SdlPictures, ThePlatformEndsWhileItsWorkersDecodeAndStartsAgain) {
+TEST_F(SdlLoading, ThePlatformEndsWhileItsWorkersDecodeAndStartsAgain) {
     loadAll();
     sysEnd();
     EXPECT_EQ(threadCount(), threadsBefore);
     ASSERT_EQ(sysInit(), 0);
     const std::vector<int> images = loadAll();
     expectDrawnExactly(4, images[4]);
+}
+
+// A sound effect played in the frame of its load plays at once; a file that
+// holds no sound is refused at its load, as before.
+TEST_F(SdlLoading, ASoundPlayedAtOnceAfterItsLoadPlays) {
+    const int sound = sndLoad("Sound\\blip.wav", 3, -1);
+    ASSERT_GT(sound, 0);
+    EXPECT_EQ(sndLoad("Sound\\bad.wav", 3, -1), -1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sndPlay(sound, 1, 1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 }  // namespace
