@@ -59,7 +59,7 @@ public:
         write(dir_ / "Image/bad.png", damaged);
         png.resize(png.size() / 2);
         write(dir_ / "Image/cut.png", png);
-        testfiles::writeWav(dir_ / "Sound/blip.wav", 800);
+        testfiles::writeWav(dir_ / "Sound/blip.wav", 16000);  // two seconds: playing long after the play
         write(dir_ / "Sound/bad.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E', 'd', 'a', 't', 'a'});
         fs::current_path(dir_);
     }
@@ -177,10 +177,15 @@ TEST_F(SdlLoading, DrawnAtOnceAfterTheirLoadTheyShowExactlyTheirPixels) {
 // named once, loaded and drawn twice; a file cut short is refused at its
 // load, as before, and left to the loader's caller to name.
 TEST_F(SdlLoading, ADamagedPictureIsNamedOnceAndDrawsNothing) {
+    // A name of its own for each run of the case (a file is named once a
+    // run of the program).
+    static int runs = 0;
+    const std::string name = "bad" + std::to_string(runs++) + ".png";
+    fs::copy_file("Image/bad.png", "Image/" + name, fs::copy_options::overwrite_existing);
     ::testing::internal::CaptureStderr();
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE("load " + std::to_string(load));
-        const int bad = gfxLoadImage("Image\\bad.png");
+        const int bad = gfxLoadImage(("Image\\" + name).c_str());
         EXPECT_GT(bad, 0);
         EXPECT_EQ(gfxLoadImage("Image\\cut.png"), -1);
         gfxClear();
@@ -190,7 +195,7 @@ TEST_F(SdlLoading, ADamagedPictureIsNamedOnceAndDrawsNothing) {
         EXPECT_EQ(headless::backPixel(639, 479), 0x0000ffu);
         gfxDeleteImage(bad);
     }
-    EXPECT_EQ(ownLines(::testing::internal::GetCapturedStderr()), "morvela: cannot load Image/bad.png\n");
+    EXPECT_EQ(ownLines(::testing::internal::GetCapturedStderr()), "morvela: cannot load Image/" + name + "\n");
 }
 
 // The options' switch of window mode lets every picture go and loads them
