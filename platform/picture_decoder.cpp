@@ -26,7 +26,13 @@ std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vec
         std::lock_guard<std::mutex> hold(lock_);
         if (threads_.empty()) {
             stopping_ = false;
-            for (int i = workerCount(); i > 0; --i) threads_.emplace_back([this] { work(); });
+            for (int i = workerCount(); i > 0; --i)
+                threads_.emplace_back([this] {
+                    work();
+                    // SDL keeps a thread's error text for it; its own threads
+                    // let it go when they end, other threads must say so.
+                    SDL_TLSCleanup();
+                });
         }
         queue_.push_back(job);
     }
