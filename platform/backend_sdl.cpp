@@ -88,7 +88,14 @@ public:
             renderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            // The software renderer draws into the window's own pixels. SDL
+            // would otherwise show them through an accelerated renderer of
+            // its own, whose start alone takes half a second where the
+            // graphics library itself draws in software (a virtual display).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
         if (!renderer_) {
             reportNoWindow();
             SDL_DestroyWindow(window_);
