@@ -1,5 +1,7 @@
 #include "platform/picture_decoder.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -28,6 +30,7 @@ std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vec
             stopping_ = false;
             for (int i = workerCount(); i > 0; --i)
                 threads_.emplace_back([this] {
+                    pthread_setname_np(pthread_self(), kWorkerName);
                     work();
                     // SDL keeps a thread's error text for it; its own threads
                     // let it go when they end, other threads must say so.

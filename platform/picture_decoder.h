@@ -40,6 +40,9 @@ struct DecodeJob {
 
 class PictureDecoder {
 public:
+    // The name of the worker threads (as the system lists a process's threads).
+    static constexpr const char* kWorkerName = "morvela-picture";
+
     // `decode` turns a file into pixels (null when it cannot); it is called on
     // the workers and on the main thread at once.
     using Decode = SDL_Surface* (*)(const std::vector<uint8_t>&);

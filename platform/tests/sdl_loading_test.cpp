@@ -7,6 +7,7 @@
 // Sound effects: a load only checks the file, and the first play plays it.
 // Run on SDL's dummy drivers with the software renderer.
 #include "platform/headless.h"
+#include "platform/picture_decoder.h"
 #include "platform/platform.h"
 #include "test_files.h"
 
@@ -80,12 +81,15 @@ private:
     fs::path old_ = fs::current_path();
 };
 
-// The threads of this process.
-int threadCount() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Threads:", 0) == 0) return std::atoi(line.c_str() + 8);
-    return -1;
+// The picture workers of this process, as the system lists its threads.
+int workerThreads() {
+    int workers = 0;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        workers += name == platform::PictureDecoder::kWorkerName;
+    }
+    return workers;
 }
 
 class SdlLoading : public ::testing::Test {
@@ -95,14 +99,13 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("MORVELA_SOFTWARE_RENDERER", "1", 1);
-        threadsBefore = threadCount();
         sysSetWindowMode(1);
         ASSERT_EQ(sysInit(), 0);
     }
     void TearDown() override {
         sysEnd();
         // The workers have ended with the platform.
-        EXPECT_EQ(threadCount(), threadsBefore);
+        EXPECT_EQ(workerThreads(), 0);
         unsetenv("MORVELA_SOFTWARE_RENDERER");
         headless::use();  // later tests of this program run headless
         sysEnd();
@@ -153,7 +156,6 @@ protected:
         folder = nullptr;
     }
 
-    int threadsBefore = 0;
     static PictureFolder* folder;
 };
 
@@ -211,12 +213,13 @@ TEST_F(SdlLoading, PicturesLoadedAgainAfterASwitchOfModeDraw) {
     for (int n : {kPictures - 1, 0}) expectDrawnExactly(n, images[size_t(n)]);
 }
 
-// The platform ended while its workers decode (TearDown counts the threads),
-// then started again: a new load draws.
+// The platform ended while its workers decode (TearDown looks for them
+// too), then started again: a new load draws.
 TEST_F(SdlLoading, ThePlatformEndsWhileItsWorkersDecodeAndStartsAgain) {
     loadAll();
+    EXPECT_GT(workerThreads(), 0);
     sysEnd();
-    EXPECT_EQ(threadCount(), threadsBefore);
+    EXPECT_EQ(workerThreads(), 0);
     ASSERT_EQ(sysInit(), 0);
     const std::vector<int> images = loadAll();
     expectDrawnExactly(4, images[4]);
