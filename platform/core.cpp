@@ -1343,9 +1343,13 @@ int gfxFlip() {
     // alone paces the flips and the wait never makes one miss a blank.
     c.backend->present(c.front->tex);
     if (!live()) return -1;  // the backend may have ended the platform
-    // Pictures the workers finished become textures a few at a time, in
-    // the frame's spare time, so that no later frame waits for them.
-    if (c.backend->decodesInBackground()) takeFinishedPictures(kFinishedPicturesMicros);
+    // The workers take every picture once the first frame is shown, and
+    // those they finished become textures a few at a time, in the frame's
+    // spare time, so that no later frame waits for them.
+    if (c.backend->decodesInBackground()) {
+        decoder().release();
+        takeFinishedPictures(kFinishedPicturesMicros);
+    }
     double due = c.lastFlipMicros + kFrameMicros;
     int64_t now = c.backend->nowMicros();
     if (double(now) < due) {

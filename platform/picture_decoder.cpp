@@ -28,14 +28,15 @@ std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vec
         std::lock_guard<std::mutex> hold(lock_);
         if (threads_.empty()) {
             stopping_ = false;
-            for (int i = workerCount(); i > 0; --i)
+            for (int i = workerCount(); i > 0; --i) {
                 threads_.emplace_back([this] {
-                    pthread_setname_np(pthread_self(), kWorkerName);
                     work();
                     // SDL keeps a thread's error text for it; its own threads
                     // let it go when they end, other threads must say so.
                     SDL_TLSCleanup();
                 });
+                pthread_setname_np(threads_.back().native_handle(), kWorkerName);
+            }
         }
         queue_.push_back(job);
     }
@@ -46,7 +47,7 @@ std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vec
 void PictureDecoder::work() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
-        queued_.wait(hold, [this] { return stopping_ || !queue_.empty() || !hurried_.empty(); });
+        queued_.wait(hold, [this] { return stopping_ || !hurried_.empty() || (!held_ && !queue_.empty()); });
         if (stopping_) return;
         auto& from = hurried_.empty() ? queue_ : hurried_;
         std::shared_ptr<DecodeJob> job = std::move(from.front());
@@ -70,6 +71,15 @@ void PictureDecoder::work() {
         finishedJobs_.push_back(std::move(job));
         finished_.notify_all();
     }
+}
+
+void PictureDecoder::release() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (!held_) return;
+        held_ = false;
+    }
+    queued_.notify_all();
 }
 
 void PictureDecoder::hurry(const std::shared_ptr<DecodeJob>& job) {
@@ -126,6 +136,7 @@ void PictureDecoder::stop() {
     {
         std::lock_guard<std::mutex> hold(lock_);
         stopping_ = true;
+        held_ = true;
         threads = std::move(threads_);
         threads_.clear();
     }

@@ -54,8 +54,13 @@ public:
     // Queues a file for the workers (started with the first job).
     std::shared_ptr<DecodeJob> submit(std::shared_ptr<const std::vector<uint8_t>> bytes, void* owner,
                                       std::string path);
-    // The job goes before every job queued without hurry.
+    // The job goes before every job queued without hurry, and is decoded
+    // even while the rest are held back.
     void hurry(const std::shared_ptr<DecodeJob>& job);
+    // Until this is called (at the first frame shown, and again after each
+    // stop), the workers decode only the jobs hurried: the start's own work
+    // on the main thread does not share the cores with the rest.
+    void release();
     // The job's pixels, the caller's to free: decoded on this thread when no
     // worker has begun them, else waited for. Null when the file cannot be
     // decoded, or when they were taken already.
@@ -84,6 +89,7 @@ private:
     std::deque<std::shared_ptr<DecodeJob>> finishedJobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
+    bool held_ = true;
 };
 
 }  // namespace platform

@@ -166,6 +166,7 @@ PictureFolder* SdlLoading::folder = nullptr;
 // the first one, large, still being decoded (the main thread waits for it),
 // and the rest at whatever stage they are by then.
 TEST_F(SdlLoading, DrawnAtOnceAfterTheirLoadTheyShowExactlyTheirPixels) {
+    gfxFlip();  // a frame shown: the workers take every picture loaded
     const std::vector<int> images = loadAll();
     for (int image : images) ASSERT_GT(image, 0);
     int w = 0, h = 0;
@@ -204,6 +205,7 @@ TEST_F(SdlLoading, ADamagedPictureIsNamedOnceAndDrawsNothing) {
 // again: pictures let go while the workers decode them, and the next frames
 // that make textures of finished ones, are safe, and the new loads draw.
 TEST_F(SdlLoading, PicturesLoadedAgainAfterASwitchOfModeDraw) {
+    gfxFlip();
     std::vector<int> images = loadAll();
     expectDrawnExactly(2, images[2]);
     for (int image : images) gfxDeleteImage(image);
@@ -216,6 +218,7 @@ TEST_F(SdlLoading, PicturesLoadedAgainAfterASwitchOfModeDraw) {
 // The platform ended while its workers decode (TearDown looks for them
 // too), then started again: a new load draws.
 TEST_F(SdlLoading, ThePlatformEndsWhileItsWorkersDecodeAndStartsAgain) {
+    gfxFlip();
     loadAll();
     EXPECT_GT(workerThreads(), 0);
     sysEnd();
