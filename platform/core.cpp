@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -688,13 +689,22 @@ bool finishDecoding(Texture& texture) {
 // Makes textures of the pictures the workers have finished, for about
 // `budgetMicros`, so that later frames find them ready.
 void takeFinishedPictures(int64_t budgetMicros) {
+    static bool taken = false;  // since the workers were last idle
     const uint64_t start = SDL_GetPerformanceCounter();
     const uint64_t budget = SDL_GetPerformanceFrequency() * uint64_t(budgetMicros) / 1000000;
     while (SDL_GetPerformanceCounter() - start < budget) {
         std::shared_ptr<platform::DecodeJob> job = decoder().nextFinished();
-        if (!job) return;
+        if (!job) break;
+        taken = true;
         auto* texture = static_cast<Texture*>(job->owner);
         if (texture && texture->decoding == job) finishDecoding(*texture);
+    }
+    if (taken && decoder().idle()) {
+        // The workers' pixels were freed by this thread into the workers'
+        // own heaps, which keep them for their next decoding: give them
+        // back, so that a picture is held once, in its texture.
+        malloc_trim(0);
+        taken = false;
     }
 }
 

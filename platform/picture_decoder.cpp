@@ -54,11 +54,13 @@ void PictureDecoder::work() {
         from.pop_front();
         if (job->state != DecodeJob::State::Queued) continue;  // taken by the main thread, or dropped
         job->state = DecodeJob::State::Decoding;
+        ++decoding_;
         auto bytes = std::move(job->bytes);
         hold.unlock();
         SDL_Surface* surface = decode_(*bytes);
         bytes.reset();
         hold.lock();
+        --decoding_;
         if (job->state == DecodeJob::State::Dropped) {
             hold.unlock();
             if (surface) SDL_FreeSurface(surface);
@@ -71,6 +73,11 @@ void PictureDecoder::work() {
         finishedJobs_.push_back(std::move(job));
         finished_.notify_all();
     }
+}
+
+bool PictureDecoder::idle() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return queue_.empty() && hurried_.empty() && decoding_ == 0 && finishedJobs_.empty();
 }
 
 void PictureDecoder::release() {

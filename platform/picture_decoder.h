@@ -71,6 +71,8 @@ public:
     // A job the workers have finished that is neither taken nor dropped, in
     // the order they finished them; null when there is none.
     std::shared_ptr<DecodeJob> nextFinished();
+    // Whether the workers have nothing left to decode or hand over.
+    bool idle();
     // Ends the workers (each finishes the file it is decoding) and forgets
     // every job; a later submit starts them again.
     void stop();
@@ -90,6 +92,7 @@ private:
     std::vector<std::thread> threads_;
     bool stopping_ = false;
     bool held_ = true;
+    int decoding_ = 0;  // jobs the workers are decoding
 };
 
 }  // namespace platform
