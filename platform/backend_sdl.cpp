@@ -11,6 +11,8 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -296,11 +298,15 @@ public:
     void afterFlip() override {
         const uint64_t start = SDL_GetPerformanceCounter();
         const uint64_t budget = frequency_ * kSoundsMicrosPerFlip / 1000000;
+        if (pendingSounds_.empty()) return;
         while (!pendingSounds_.empty() && SDL_GetPerformanceCounter() - start < budget) {
             auto it = sounds_.find(pendingSounds_.front());
             pendingSounds_.pop_front();
             if (it != sounds_.end()) makeSamples(it->second);
         }
+        // The conversions' larger buffers and the files are gone: their
+        // room goes back to the system, not kept by the heap.
+        if (pendingSounds_.empty()) malloc_trim(0);
     }
 
     bool soundValid(int handle) override { return sounds_.count(handle) != 0; }
