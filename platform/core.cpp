@@ -660,9 +660,11 @@ SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes) {
     return s ? applyColourKey(s) : nullptr;
 }
 
+// Never destroyed: pictures still held when the program ends without
+// sysEnd let their jobs go into it (sysEnd ends its workers).
 platform::PictureDecoder& decoder() {
-    static platform::PictureDecoder pictures(decodePicture);
-    return pictures;
+    static auto* pictures = new platform::PictureDecoder(decodePicture);
+    return *pictures;
 }
 
 // Gives a picture decoding on the workers its pixels and texture, at once.
