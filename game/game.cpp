@@ -113,6 +113,8 @@ int Game::startUp()
     gfxSetDrawTarget(GFX_SCREEN_BACK);
 
     loadImages();
+    // The title's pictures first, in the order it draws them, then its iris.
+    for (int image : {imgTitle3, imgTitle2, imgTitle1, imgTitle4, imgTitle5, imgBlackdot}) gfxPrepareImage(image);
     createFonts();
     loadSounds();
     setSoundVolume(settings.soundVol);
@@ -196,6 +198,10 @@ bool Game::titleLoop()
             drawTitle();
             if (saveNotLoaded) drawSaveNotLoaded();
         });
+        if (gameHooks.titleFrameEnded && gameHooks.titleFrameEnded(*this)) {
+            playBgm(MUSIC_OFF);
+            return true;
+        }
     }
 }
 

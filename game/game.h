@@ -112,6 +112,7 @@ struct GameHooks {
     bool skipTitle = false;                     // straight from start-up into the main loop
     std::function<void(Game&)> frameEnded;      // after each main-loop step that goes on, before runEnds
     std::function<bool(Game&)> runEnds;         // after each main-loop step: true ends the loop
+    std::function<bool(Game&)> titleFrameEnded; // after each title frame: true leaves it as a button would
 };
 extern GameHooks gameHooks;
 

@@ -42,6 +42,10 @@ public:
     // renderer stays from one start to the next (close() keeps it), with
     // what was made on it: pictures' textures and spare render targets.
     virtual bool startsAgainAndAgain() const { return false; }
+    // Whether a picture's load only reads its file and its size, and leaves
+    // the decoding to worker threads (the windowed game, which loads every
+    // picture before its title).
+    virtual bool decodesInBackground() const { return false; }
     virtual void afterFlip() {}
 
     virtual void setWindowMode(bool windowed) = 0;

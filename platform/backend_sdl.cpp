@@ -11,8 +11,12 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -51,7 +55,13 @@ struct Sound {
     Mix_Chunk* chunk = nullptr;
     std::vector<Voice> voices;
     int volume = 255;
+    // A sound effect's file, until the mixer's samples are made of it: at
+    // its first play, or a few between frames (afterFlip).
+    std::shared_ptr<const std::vector<uint8_t>> file;
 };
+
+// The time a flip spends making the mixer's samples of sounds loaded.
+constexpr uint64_t kSoundsMicrosPerFlip = 2000;
 
 class SdlBackend final : public platform::Backend {
 public:
@@ -80,7 +90,14 @@ public:
             renderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            // The software renderer draws into the window's own pixels. SDL
+            // would otherwise show them through an accelerated renderer of
+            // its own, whose start alone takes half a second where the
+            // graphics library itself draws in software (a virtual display).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
         if (!renderer_) {
             reportNoWindow();
             SDL_DestroyWindow(window_);
@@ -102,6 +119,7 @@ public:
         }
         for (auto& [handle, sound] : sounds_) Mix_FreeChunk(sound.chunk);
         sounds_.clear();
+        pendingSounds_.clear();
         if (audio_) {
             Mix_CloseAudio();
             Mix_Quit();
@@ -120,6 +138,7 @@ public:
     }
 
     SDL_Renderer* renderer() override { return renderer_; }
+    bool decodesInBackground() const override { return true; }
 
     void pump() override {
         SDL_Event e;
@@ -261,19 +280,33 @@ public:
             sounds_[handle] = Sound{};
             return;
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!chunk) return;
-        // The mixer converts into a buffer sized for the conversion's worst
-        // case, several times the samples it keeps; give the rest back.
-        if (chunk->allocated && chunk->abuf && chunk->alen > 0) {
-            if (auto* exact = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = exact;
-        }
         Sound sound;
-        sound.chunk = chunk;
+        if (isWave(bytes)) {
+            // Resampling for the mixer is the slow part of the game's start:
+            // here the file is only checked, and its samples made later.
+            sound.file = file;
+            pendingSounds_.push_back(handle);
+        } else {
+            sound.chunk = chunkOf(bytes);
+            if (!sound.chunk) return;
+        }
         for (int i = 0; i < voices; ++i) sound.voices.push_back(Voice{nextChannel_++, 0});
         Mix_AllocateChannels(nextChannel_);
         sounds_[handle] = std::move(sound);
+    }
+
+    void afterFlip() override {
+        const uint64_t start = SDL_GetPerformanceCounter();
+        const uint64_t budget = frequency_ * kSoundsMicrosPerFlip / 1000000;
+        if (pendingSounds_.empty()) return;
+        while (!pendingSounds_.empty() && SDL_GetPerformanceCounter() - start < budget) {
+            auto it = sounds_.find(pendingSounds_.front());
+            pendingSounds_.pop_front();
+            if (it != sounds_.end()) makeSamples(it->second);
+        }
+        // The conversions' larger buffers and the files are gone: their
+        // room goes back to the system, not kept by the heap.
+        if (pendingSounds_.empty()) malloc_trim(0);
     }
 
     bool soundValid(int handle) override { return sounds_.count(handle) != 0; }
@@ -288,7 +321,9 @@ public:
 
     void soundPlay(int handle, int type) override {
         auto it = sounds_.find(handle);
-        if (it == sounds_.end() || !it->second.chunk || it->second.voices.empty()) return;
+        if (it == sounds_.end()) return;
+        makeSamples(it->second);
+        if (!it->second.chunk || it->second.voices.empty()) return;
         Sound& s = it->second;
         // A free voice, or else the one that started longest ago.
         Voice* voice = nullptr;
@@ -478,6 +513,41 @@ private:
         Mix_AllocateChannels(16);
     }
 
+    // A file the mixer reads as a WAV: the checks it makes before
+    // converting the samples (which then cannot fail for want of memory
+    // alone).
+    static bool isWave(const std::vector<uint8_t>& bytes) {
+        if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return false;
+        SDL_FreeWAV(samples);
+        return true;
+    }
+
+    // The mixer's samples of a sound file, or null.
+    static Mix_Chunk* chunkOf(const std::vector<uint8_t>& bytes) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) return nullptr;
+        // The mixer converts into a buffer sized for the conversion's worst
+        // case, several times the samples it keeps; give the rest back.
+        if (chunk->allocated && chunk->abuf && chunk->alen > 0) {
+            if (auto* exact = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = exact;
+        }
+        return chunk;
+    }
+
+    // A sound loaded and not yet converted gets its samples (or, should the
+    // conversion fail after all, stays silent).
+    static void makeSamples(Sound& sound) {
+        if (!sound.file) return;
+        sound.chunk = chunkOf(*sound.file);
+        sound.file.reset();
+    }
+
     static void reportNoSound() {
         platform::reportProblem(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
     }
@@ -575,6 +645,7 @@ private:
 
     bool audio_ = false;
     std::unordered_map<int, Sound> sounds_;
+    std::deque<int> pendingSounds_;  // sounds whose samples are still to be made, in the order loaded
     int nextChannel_ = 0;
     uint64_t playSerial_ = 0;
     Mix_Music* music_ = nullptr;

@@ -6,16 +6,20 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/picture_decoder.h"
+#include "platform/report.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,8 +35,11 @@ using platform::Backend;
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
 constexpr double kFrameMicros = 1000000.0 / 60.0;
+// The time a flip spends making textures of pictures decoded on the workers.
+constexpr int64_t kFinishedPicturesMicros = 2000;
 
 void releaseTexture(SDL_Texture* tex, bool target);
+platform::PictureDecoder& decoder();
 
 // A texture shared by an image and every view derived from it.
 struct Texture {
@@ -46,10 +53,14 @@ struct Texture {
     std::shared_ptr<const std::vector<uint8_t>> encoded;
     uint64_t lastRecorded = 0;  // the command serial that last drew it into a screen's log
     bool borrowed = false;      // tex belongs to the process's decoded picture, not to this texture
+    // A picture whose pixels a worker thread is decoding (windowed only;
+    // the size came from the file's header).
+    std::shared_ptr<platform::DecodeJob> decoding;
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() {
+        if (decoding) decoder().drop(*decoding);
         if (tex && !borrowed) releaseTexture(tex, target);
     }
 };
@@ -644,9 +655,65 @@ DecodedPicture& decodedPicture(const std::shared_ptr<const std::vector<uint8_t>>
     return picture;
 }
 
+SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes) {
+    SDL_Surface* s = decodeBytes(bytes);
+    return s ? applyColourKey(s) : nullptr;
+}
+
+// Never destroyed: pictures still held when the program ends without
+// sysEnd let their jobs go into it (sysEnd ends its workers).
+platform::PictureDecoder& decoder() {
+    static auto* pictures = new platform::PictureDecoder(decodePicture);
+    return *pictures;
+}
+
+// Gives a picture decoding on the workers its pixels and texture, at once.
+// A file that cannot be decoded is named once a run and draws nothing, as a
+// picture that cannot be loaded.
+bool finishDecoding(Texture& texture) {
+    auto job = std::move(texture.decoding);
+    SDL_Surface* s = decoder().take(*job);
+    if (s && s->w == texture.w && s->h == texture.h) {
+        Core& c = core();
+        if (c.software) {
+            texture.tex = streamingTexture(s);
+            texture.readable = texture.tex != nullptr;
+        } else {
+            texture.tex = SDL_CreateTextureFromSurface(c.renderer, s);
+        }
+    }
+    if (s) SDL_FreeSurface(s);
+    static std::set<std::string> reported;
+    if (!texture.tex && reported.insert(job->path).second) platform::reportProblem("cannot load " + job->path);
+    return texture.tex != nullptr;
+}
+
+// Makes textures of the pictures the workers have finished, for about
+// `budgetMicros`, so that later frames find them ready.
+void takeFinishedPictures(int64_t budgetMicros) {
+    static bool taken = false;  // since the workers were last idle
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const uint64_t budget = SDL_GetPerformanceFrequency() * uint64_t(budgetMicros) / 1000000;
+    while (SDL_GetPerformanceCounter() - start < budget) {
+        std::shared_ptr<platform::DecodeJob> job = decoder().nextFinished();
+        if (!job) break;
+        taken = true;
+        auto* texture = static_cast<Texture*>(job->owner);
+        if (texture && texture->decoding == job) finishDecoding(*texture);
+    }
+    if (taken && decoder().idle()) {
+        // The workers' pixels were freed by this thread into the workers'
+        // own heaps, which keep them for their next decoding: give them
+        // back, so that a picture is held once, in its texture.
+        malloc_trim(0);
+        taken = false;
+    }
+}
+
 // Gives a lazily loaded picture its pixels; false when it has none.
 bool ensureDecoded(Texture& texture) {
     if (texture.tex) return true;
+    if (texture.decoding) return finishDecoding(texture);
     if (!texture.encoded) return false;
     auto encoded = std::move(texture.encoded);
     DecodedPicture& picture = decodedPicture(encoded);
@@ -1005,6 +1072,8 @@ int sysInit() {
     SDL_RendererInfo info;
     c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_WasInit() == 0) TTF_Init();
+    // Once here: the workers that decode pictures must find the decoder ready.
+    if (c.backend->decodesInBackground()) IMG_Init(IMG_INIT_PNG);
     c.started = true;
     c.ended = false;
     c.rng.state = c.backend->randomSeed();
@@ -1026,6 +1095,7 @@ void sysEnd() {
     Core& c = core();
     if (!c.started || c.ended) return;
     destroyAll();
+    decoder().stop();
     c.backend->close();
     c.renderer = nullptr;
     c.ended = true;
@@ -1151,9 +1221,9 @@ std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
     return t;
 }
 
-// A picture file made a texture: decoded now, or, where drawing is deferred
-// and the file is a whole PNG, only sized from its header and decoded when
-// first drawn.
+// A picture file made a texture: decoded now, or, when the file is a whole
+// PNG, only sized from its header and decoded when first drawn (where
+// drawing is deferred) or on the worker threads (in the windowed game).
 std::shared_ptr<Texture> loadTexture(const char* path) {
     auto bytes = readAsset(path);
     if (!bytes) return nullptr;
@@ -1164,6 +1234,14 @@ std::shared_ptr<Texture> loadTexture(const char* path) {
         t->w = w;
         t->h = h;
         t->encoded = std::move(bytes);
+        return t;
+    }
+    if (core().backend->decodesInBackground() && pngSize(*bytes, w, h)) {
+        auto t = std::make_shared<Texture>();
+        t->serial = g_nextTextureSerial++;
+        t->w = w;
+        t->h = h;
+        t->decoding = decoder().submit(std::move(bytes), t.get(), platform::normalizePath(path));
         return t;
     }
     SDL_Surface* s = decodeBytes(*bytes);
@@ -1234,6 +1312,13 @@ int gfxGetImageSize(int image, int* w, int* h) {
 
 int gfxImageIsValid(int image) { return findImage(image) ? 1 : 0; }
 
+int gfxPrepareImage(int image) {
+    const Image* img = findImage(image);
+    if (!img) return -1;
+    if (img->texture->decoding) decoder().hurry(img->texture->decoding);
+    return 0;
+}
+
 // ==== Screen =================================================================
 
 int gfxSetDrawTarget(int target) {
@@ -1270,6 +1355,13 @@ int gfxFlip() {
     // alone paces the flips and the wait never makes one miss a blank.
     c.backend->present(c.front->tex);
     if (!live()) return -1;  // the backend may have ended the platform
+    // The workers take every picture once the first frame is shown, and
+    // those they finished become textures a few at a time, in the frame's
+    // spare time, so that no later frame waits for them.
+    if (c.backend->decodesInBackground()) {
+        decoder().release();
+        takeFinishedPictures(kFinishedPicturesMicros);
+    }
     double due = c.lastFlipMicros + kFrameMicros;
     int64_t now = c.backend->nowMicros();
     if (double(now) < due) {

@@ -51,6 +51,11 @@ int gfxMakeImage(int w, int h, int flags = 0);  // fully transparent
 int gfxDeleteImage(int image);
 int gfxGetImageSize(int image, int* w, int* h);
 int gfxImageIsValid(int image);                  // 1 for a live handle
+// Asks for the image's pixels to be ready for its first draw: where pictures
+// are decoded on worker threads (the windowed game), its picture is decoded
+// before those asked for later and those loaded without asking. 0, or -1 for
+// an unknown handle.
+int gfxPrepareImage(int image);
 
 // ---- Screen -------------------------------------------------------------
 int gfxSetDrawTarget(int target);  // GFX_SCREEN_BACK, GFX_SCREEN_FRONT or an image made by gfxMakeImage

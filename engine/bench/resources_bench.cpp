@@ -25,8 +25,9 @@ std::filesystem::path packFolder() {
 #endif
 }
 
-// Argument 1: every picture decoded at load, as the windowed game loads them;
-// 0: the headless platform's way, pictures sized from their headers.
+// Argument 1: every picture decoded at load (as the windowed game did before
+// it left the decoding to worker threads); 0: the headless platform's way,
+// pictures sized from their headers.
 void BM_LoadAllAssets(benchmark::State& state) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(packFolder());

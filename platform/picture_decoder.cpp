@@ -1,0 +1,163 @@
+#include "platform/picture_decoder.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Leaves a core to the main thread, and some to the rest of the machine: the
+// title's pictures come first, decoded by the main thread itself.
+int workerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(int(cores) - 1, 1, 4);
+}
+
+}  // namespace
+
+std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vector<uint8_t>> bytes, void* owner,
+                                                  std::string path) {
+    auto job = std::make_shared<DecodeJob>();
+    job->bytes = std::move(bytes);
+    job->owner = owner;
+    job->path = std::move(path);
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (threads_.empty()) {
+            stopping_ = false;
+            for (int i = workerCount(); i > 0; --i) {
+                threads_.emplace_back([this] {
+                    work();
+                    // SDL keeps a thread's error text for it; its own threads
+                    // let it go when they end, other threads must say so.
+                    SDL_TLSCleanup();
+                });
+                pthread_setname_np(threads_.back().native_handle(), kWorkerName);
+            }
+        }
+        queue_.push_back(job);
+    }
+    queued_.notify_one();
+    return job;
+}
+
+void PictureDecoder::work() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        queued_.wait(hold, [this] { return stopping_ || !hurried_.empty() || (!held_ && !queue_.empty()); });
+        if (stopping_) return;
+        auto& from = hurried_.empty() ? queue_ : hurried_;
+        std::shared_ptr<DecodeJob> job = std::move(from.front());
+        from.pop_front();
+        if (job->state != DecodeJob::State::Queued) continue;  // taken by the main thread, or dropped
+        job->state = DecodeJob::State::Decoding;
+        ++decoding_;
+        auto bytes = std::move(job->bytes);
+        hold.unlock();
+        SDL_Surface* surface = decode_(*bytes);
+        bytes.reset();
+        hold.lock();
+        --decoding_;
+        if (job->state == DecodeJob::State::Dropped) {
+            hold.unlock();
+            if (surface) SDL_FreeSurface(surface);
+            job.reset();
+            hold.lock();
+            continue;
+        }
+        job->surface = surface;
+        job->state = DecodeJob::State::Done;
+        finishedJobs_.push_back(std::move(job));
+        finished_.notify_all();
+    }
+}
+
+bool PictureDecoder::idle() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return queue_.empty() && hurried_.empty() && decoding_ == 0 && finishedJobs_.empty();
+}
+
+void PictureDecoder::release() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (!held_) return;
+        held_ = false;
+    }
+    queued_.notify_all();
+}
+
+void PictureDecoder::hurry(const std::shared_ptr<DecodeJob>& job) {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (job->state != DecodeJob::State::Queued) return;
+        hurried_.push_back(job);
+    }
+    queued_.notify_one();
+}
+
+SDL_Surface* PictureDecoder::take(DecodeJob& job) {
+    std::unique_lock<std::mutex> hold(lock_);
+    if (job.state == DecodeJob::State::Queued) {
+        job.state = DecodeJob::State::Decoding;
+        auto bytes = std::move(job.bytes);
+        hold.unlock();
+        SDL_Surface* surface = decode_(*bytes);
+        hold.lock();
+        job.state = DecodeJob::State::Taken;
+        return surface;
+    }
+    finished_.wait(hold, [&] { return job.state != DecodeJob::State::Decoding; });
+    if (job.state != DecodeJob::State::Done) return nullptr;
+    job.state = DecodeJob::State::Taken;
+    return std::exchange(job.surface, nullptr);
+}
+
+void PictureDecoder::drop(DecodeJob& job) {
+    SDL_Surface* surface = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (job.state == DecodeJob::State::Done) surface = std::exchange(job.surface, nullptr);
+        job.state = DecodeJob::State::Dropped;
+        job.owner = nullptr;
+        job.bytes.reset();
+    }
+    if (surface) SDL_FreeSurface(surface);
+}
+
+std::shared_ptr<DecodeJob> PictureDecoder::nextFinished() {
+    std::lock_guard<std::mutex> hold(lock_);
+    while (!finishedJobs_.empty()) {
+        std::shared_ptr<DecodeJob> job = std::move(finishedJobs_.front());
+        finishedJobs_.pop_front();
+        if (job->state == DecodeJob::State::Done) return job;
+    }
+    return nullptr;
+}
+
+void PictureDecoder::stop() {
+    std::vector<std::thread> threads;
+    std::deque<std::shared_ptr<DecodeJob>> queue, hurried, finished;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        stopping_ = true;
+        held_ = true;
+        threads = std::move(threads_);
+        threads_.clear();
+    }
+    queued_.notify_all();
+    for (std::thread& t : threads) t.join();
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        queue = std::move(queue_);
+        hurried = std::move(hurried_);
+        finished = std::move(finishedJobs_);
+        queue_.clear();
+        hurried_.clear();
+        finishedJobs_.clear();
+    }
+}
+
+}  // namespace platform

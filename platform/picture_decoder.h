@@ -1,0 +1,98 @@
+// Pictures decoded on worker threads. The windowed game loads every picture
+// at its start: a load only reads the file and takes its size from the
+// header, and the decoding to pixels runs here while the title is shown.
+// Textures are made from the pixels on the main thread, where the renderer
+// lives: a picture drawn before its pixels came is finished at once (decoded
+// on the main thread, or waited for), and the main loop takes what the
+// workers have finished a little at a time between frames.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+struct DecodeJob {
+    enum class State { Queued, Decoding, Done, Taken, Dropped };
+    // The file, let go once decoded. Read by whoever decodes it.
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    // Main thread only: the picture these pixels are for, and its file's name.
+    void* owner = nullptr;
+    std::string path;
+    // Guarded by the decoder's lock.
+    State state = State::Queued;
+    SDL_Surface* surface = nullptr;  // when Done: the pixels, or null when the file could not be decoded
+    DecodeJob() = default;
+    DecodeJob(const DecodeJob&) = delete;
+    DecodeJob& operator=(const DecodeJob&) = delete;
+    ~DecodeJob() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+class PictureDecoder {
+public:
+    // The name of the worker threads (as the system lists a process's threads).
+    static constexpr const char* kWorkerName = "morvela-picture";
+
+    // `decode` turns a file into pixels (null when it cannot); it is called on
+    // the workers and on the main thread at once.
+    using Decode = SDL_Surface* (*)(const std::vector<uint8_t>&);
+    explicit PictureDecoder(Decode decode) : decode_(decode) {}
+    ~PictureDecoder() { stop(); }
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues a file for the workers (started with the first job).
+    std::shared_ptr<DecodeJob> submit(std::shared_ptr<const std::vector<uint8_t>> bytes, void* owner,
+                                      std::string path);
+    // The job goes before every job queued without hurry, and is decoded
+    // even while the rest are held back.
+    void hurry(const std::shared_ptr<DecodeJob>& job);
+    // Until this is called (at the first frame shown, and again after each
+    // stop), the workers decode only the jobs hurried: the start's own work
+    // on the main thread does not share the cores with the rest.
+    void release();
+    // The job's pixels, the caller's to free: decoded on this thread when no
+    // worker has begun them, else waited for. Null when the file cannot be
+    // decoded, or when they were taken already.
+    SDL_Surface* take(DecodeJob& job);
+    // The picture is gone: its file is not decoded if no worker has begun it,
+    // and its pixels are let go.
+    void drop(DecodeJob& job);
+    // A job the workers have finished that is neither taken nor dropped, in
+    // the order they finished them; null when there is none.
+    std::shared_ptr<DecodeJob> nextFinished();
+    // Whether the workers have nothing left to decode or hand over.
+    bool idle();
+    // Ends the workers (each finishes the file it is decoding) and forgets
+    // every job; a later submit starts them again.
+    void stop();
+
+    int workers() const { return int(threads_.size()); }
+
+private:
+    void work();
+
+    Decode decode_;
+    std::mutex lock_;
+    std::condition_variable queued_;    // a job was queued, or the workers must stop
+    std::condition_variable finished_;  // a worker finished a job
+    std::deque<std::shared_ptr<DecodeJob>> queue_;
+    std::deque<std::shared_ptr<DecodeJob>> hurried_;  // served first (the same jobs stay in queue_)
+    std::deque<std::shared_ptr<DecodeJob>> finishedJobs_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+    bool held_ = true;
+    int decoding_ = 0;  // jobs the workers are decoding
+};
+
+}  // namespace platform
