@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -85,8 +86,7 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, platform::PICTURE_W / 2, platform::PICTURE_H / 2);
-        const char* software = std::getenv("MORVELA_SOFTWARE_RENDERER");
-        if (!(software && *software == '1'))
+        if (!softwareRenderer())
             renderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                SDL_RENDERER_TARGETTEXTURE);
@@ -473,6 +473,25 @@ private:
         }
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         return started;
+    }
+
+    // MORVELA_SOFTWARE_RENDERER=1 draws with SDL's software renderer, =0
+    // with an accelerated one where one starts. Unset, the software renderer
+    // is chosen on a Linux machine without a graphics device (a virtual
+    // display such as Xvfb, a remote desktop, a container): OpenGL would draw
+    // on the processor there too, and its start alone keeps the title from
+    // the screen for a quarter of a second or more.
+    static bool softwareRenderer() {
+        const char* asked = std::getenv("MORVELA_SOFTWARE_RENDERER");
+        if (asked && *asked) return *asked == '1';
+#if defined(__linux__)
+        std::error_code ignored;
+        for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+            if (std::filesystem::exists(device, ignored)) return false;
+        return true;
+#else
+        return false;
+#endif
     }
 
     static bool hasEnv(const char* name) {
