@@ -125,6 +125,30 @@ TEST_F(StatusBar, WeaponSlotsShowIconsDarkenedWhenUnusable) {
     }
 }
 
+// Each character's slots show icons of its own sheet: the deer hero's, the
+// teacher's and Mari's sheets are told apart by colour.
+TEST_F(StatusBar, EachCharacterShowsIconsOfItsOwnSheet) {
+    for (int& icon : imgMskill) icon = solidImage(50, 50, 200, 0, 0);
+    for (int& icon : imgSenseiskill) icon = solidImage(50, 50, 0, 200, 0);
+    for (int& icon : imgMariskill) icon = solidImage(50, 50, 0, 0, 200);
+    struct Case {
+        int character, weapon;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {CHARACTER_DEER, 0, 0xc80000},
+        {CHARACTER_SENSEI, 0, 0x00c800},
+        {CHARACTER_MARI, 2, 0x0000c8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        player.character = c.character;
+        player.currentSet()[0] = c.weapon;
+        draw();
+        EXPECT_EQ(headless::backPixel(385, 444) & 0xffffff, c.colour);
+    }
+}
+
 TEST_F(StatusBar, CooldownGaugeFillsFromTheBottomAsTheCooldownRunsOut) {
     imgMskill[0] = solidImage(50, 50, 50, 200, 0);
     player.character = CHARACTER_DEER;
