@@ -3,6 +3,7 @@
 // forms fought in turn.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "bosses/tests/mage_rig.h"
 #include "bosses/tests/volley_log.h"
 #include "engine/resources.h"
+#include "stage/tests/draw_fixture.h"
 
 namespace {
 
@@ -225,7 +227,47 @@ TEST_F(King2, ChoiceByR) {
         EXPECT_EQ(e.state, 2 + r) << r;
         EXPECT_EQ(e.stateTimer, 0);
     }
+    // t 80 is not yet past 80: no draw, still waiting.
+    e.state = 1;
+    e.stateTimer = 79;
+    const size_t before = headless::randLog().size();
+    e.think(player);
+    EXPECT_EQ(e.state, 1);
+    EXPECT_EQ(e.stateTimer, 80);
+    EXPECT_EQ(headless::randLog().size(), before);
 }
+
+// The body's colour by health: untinted above 2000, reddened at 2000 down to
+// 1001, greened at 1000 and below; the third form always purple. The tint
+// ends with the drawing: a picture drawn after it is white again.
+template <class Form>
+void expectTint(Form& e, const std::vector<std::array<int, 4>>& rows) {
+    const int white = solidImage(e.width, e.height, 255, 255, 255);
+    for (const auto& [hp, r, g, b] : rows) {
+        SCOPED_TRACE(hp);
+        e.hp = hp;
+        e.image = white;
+        e.aiA = 0;
+        e.blinkTimer = 0;
+        cameraX = e.x + e.width / 2 - 320;
+        cameraY = e.y + e.height / 2 - 240;
+        fillScreen(0, 0, 0);
+        e.draw();
+        const uint32_t centre = headless::backPixel(320, 240);
+        EXPECT_NEAR(red(centre), r, 6);
+        EXPECT_NEAR(green(centre), g, 6);
+        EXPECT_NEAR(blue(centre), b, 6);
+        drawCamera(cameraX, cameraY, white, 1);
+        EXPECT_EQ(headless::backPixel(0, 0), rgbOf(255, 255, 255));
+    }
+}
+
+TEST_F(King2, TintedByHealth) {
+    expectTint(boss(), {{3000, 255, 255, 255}, {2001, 255, 255, 255}, {2000, 255, 120, 120}, {1001, 255, 120, 120},
+                        {1000, 120, 255, 120}, {1, 120, 255, 120}});
+}
+
+TEST_F(King3, AlwaysPurple) { expectTint(boss(), {{1600, 100, 50, 100}, {1, 100, 50, 100}}); }
 
 // Each orb attack's launches on the first pass and on the repeat pass:
 // the frame, the origins relative to the form's corner and the angle.

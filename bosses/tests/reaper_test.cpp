@@ -111,6 +111,30 @@ TEST_F(Reaper, ShotsGrowBelowHalfLife) {
     }
 }
 
+// After a burst or a spiral the draw of 0-50 turns the drift away from the
+// player for 0-20 and toward him for 21-50; a player level with the boss's
+// left edge counts as on its right.
+TEST_F(Reaper, DriftsAwayTwentyOneTimesInFiftyOne) {
+    struct Row { int state, playerDx, r, facing; };
+    const Row rows[] = {{3, -1, 20, 1}, {3, -1, 21, 0}, {3, 0, 20, 0}, {3, 0, 21, 1},
+                        {4, -1, 0, 1},  {4, -1, 50, 0}, {4, 1, 20, 0}, {4, 1, 21, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " dx " << row.playerDx << " r " << row.r);
+        placeOpen();
+        death& e = boss();
+        e.state = row.state;
+        e.stateTimer = 50;  // the last frame of the move
+        e.facing = 1 - row.facing;
+        player.x = e.x + row.playerDx;
+        const size_t before = headless::randLog().size();
+        headless::scriptRand({row.r});
+        step();
+        EXPECT_EQ(e.state, 0);
+        EXPECT_EQ(e.facing, row.facing);
+        EXPECT_EQ(draws(50, before), 1);
+    }
+}
+
 TEST_F(Reaper, HuntStepsTowardThePlayerKeepingInsideTheTop) {
     struct Row { int hp, step; };
     for (const Row& row : {Row{5000, 4}, Row{2499, 5}}) {
