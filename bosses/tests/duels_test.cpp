@@ -77,7 +77,8 @@ TEST_F(Duels, BanVolleysByHalfHisLife) {
     player.x = 100;
     struct Row { const char* what; int state, t, hp, kind, count, damage; };
     const Row rows[] = {
-        {"one phantom", 3, 39, 3000, 107, 1, 60}, {"three phantoms", 3, 39, 1499, 107, 3, 60},
+        {"one phantom", 3, 39, 3000, 107, 1, 60}, {"one phantom at half", 3, 39, 1500, 107, 1, 60},
+        {"three phantoms", 3, 39, 1499, 107, 3, 60},
         {"five bolts", 4, 99, 1500, 87, 5, 45},    {"eight bolts", 4, 99, 1499, 87, 8, 45},
         {"three darts", 6, 99, 1500, 82, 3, 30},   {"four darts", 6, 99, 1499, 82, 4, 30},
     };

@@ -100,6 +100,23 @@ TEST_F(Ererere, ChooserBandsByDistanceAndHeight) {
 
 // Walking into the wall turns the double round and the next frame chooses;
 // with the player within 50 px above it, the spike comes instead.
+// The boomerang turns the double round on a draw below 30 when the player is
+// closer than 151 px, below 70 from 151 on.
+TEST_F(Ererere, BoomerangTurnsRoundByDistance) {
+    struct Row { int d, r; bool turns; };
+    for (Row row : {Row{150, 29, true}, {150, 30, false}, {151, 69, true}, {151, 70, false}}) {
+        SCOPED_TRACE(testing::Message() << "d " << row.d << " r " << row.r);
+        place(200, 150, 1, WIDE);
+        standAt(300, 1, 9, 0);
+        playerAt(row.d, false);
+        headless::scriptRand({row.r, 1});  // and no hop
+        step();
+        EXPECT_EQ(boss().aiA, row.d);
+        EXPECT_EQ(boss().facing, row.turns ? 0 : 1);
+        EXPECT_EQ(boss().vy, 0);
+    }
+}
+
 TEST_F(Ererere, WalkTurnsAtAWallThenChooses) {
     place();
     standAt(720, 1, 1, 3);  // against the right wall

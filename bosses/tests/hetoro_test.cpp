@@ -254,7 +254,7 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         int next;
     };
     // Where the sword strike leads.
-    for (End row : {End{400, 1, 1}, End{400, 2, 5}, End{199, 1, 1}, End{199, 2, 4}, End{199, 3, 4}, End{199, 4, 5}}) {
+    for (End row : {End{400, 1, 1}, End{400, 2, 5}, End{200, 2, 5}, End{199, 1, 1}, End{199, 2, 4}, End{199, 3, 4}, End{199, 4, 5}}) {
         e.hp = row.hp;
         e.aiA = row.aiA;
         e.state = 3;
@@ -262,8 +262,8 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         e.think(player);
         EXPECT_EQ(e.state, row.next) << row.hp << " " << row.aiA;
     }
-    // The jump waits 20 frames above half, none below.
-    for (auto [hp, frames] : {std::pair{400, 21}, {199, 1}}) {
+    // The jump waits 20 frames at half and above, none below.
+    for (auto [hp, frames] : {std::pair{400, 21}, {200, 21}, {199, 1}}) {
         e.hp = hp;
         e.state = 4;
         e.stateTimer = 0;
@@ -278,7 +278,7 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         EXPECT_EQ(e.aiA, 2);
     }
     // Rings of five above half, seven below.
-    for (auto [hp, ring] : {std::pair{400, 5u}, {199, 7u}}) {
+    for (auto [hp, ring] : {std::pair{400, 5u}, {200, 5u}, {199, 7u}}) {
         e.hp = hp;
         e.state = 6;
         e.stateTimer = 29;
@@ -287,7 +287,7 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         EXPECT_NEAR(fired[1].angle - fired[0].angle, ring == 5 ? 1.2566370614 : 0.897597901, 1e-9);
     }
     // The plunge chases sideways only below half.
-    for (auto [hp, dx] : {std::pair{400, 0}, {199, -5}}) {
+    for (auto [hp, dx] : {std::pair{400, 0}, {200, 0}, {199, -5}}) {
         e.hp = hp;
         e.state = 7;
         e.stateTimer = 5;
@@ -311,7 +311,7 @@ TEST_F(Duel, Hetoro2sOwnStates) {
     hetoro2& e = onFloor(stage, 500, 0, 2);
     player.x = 100;
     // The opening strike below half is the ground lunge.
-    for (auto [hp, next] : {std::pair{550, 3}, {274, 8}}) {
+    for (auto [hp, next] : {std::pair{550, 3}, {275, 3}, {274, 8}}) {
         e.hp = hp;
         e.state = 2;
         e.stateTimer = 10;
@@ -327,7 +327,7 @@ TEST_F(Duel, Hetoro2sOwnStates) {
     EXPECT_EQ(e.vy, 13);
     EXPECT_EQ(e.state, 3);
     // Fans of two above half, six below, at t 14, 29 ... 89.
-    for (auto [hp, fan] : {std::pair{550, 2u}, {274, 6u}}) {
+    for (auto [hp, fan] : {std::pair{550, 2u}, {275, 2u}, {274, 6u}}) {
         e.hp = hp;
         e.state = 6;
         e.stateTimer = 0;

@@ -272,6 +272,19 @@ TEST_F(Sensei3, ChooserNeverRepeatsTheLastMove) {
     EXPECT_EQ(draws(1000, before), 3);
 }
 
+// The chooser opens the last phase at 250 hit points or less.
+TEST_F(Sensei3, ChooserOpensTheLastPhaseAtMost250) {
+    for (auto [hp, state] : {std::pair{251, 1}, {250, 5}, {1, 5}}) {
+        SCOPED_TRACE(hp);
+        place();
+        boss().hp = hp;
+        headless::scriptRand({0});  // state 1
+        step();
+        EXPECT_EQ(boss().state, state);
+        EXPECT_EQ(boss().hp, hp);
+    }
+}
+
 TEST_F(Sensei3, FinalPhaseWaitsForTheMoveAndTakesHpAsItIs) {
     place();
     headless::scriptRand({0});  // state 1
