@@ -1,6 +1,7 @@
 // The boss kit, each piece on a small boss whose think the test writes.
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "boss_rig.h"
 #include "bosses/kit.h"
@@ -168,6 +169,23 @@ TEST_F(Kit, BounceTurnsAtAWall) {
     EXPECT_GE(boss().y, 50);
     EXPECT_LE(boss().y, 150);
     EXPECT_EQ(boss().x, 60);
+}
+
+// A one-way floor stops a vertical bounce that lands (and turns it), and lets
+// one that passes go through.
+TEST_F(Kit, VerticalBounceLandsOnOrPassesAOneWayFloor) {
+    place(100, 140);  // the body's bottom at 190
+    TestStage<ProbeEnemy, 1> room(1);
+    room.poolA[0].configure({.width = 200, .height = 20, .bodyBox = 0, .floating = 1, .platform = 1});
+    ASSERT_EQ(room.spawnEnemy(room.poolA, 50, 200, 1), 0);
+    for (auto [floors, y, flag] : {std::tuple{boss::Floors::Land, 150, 0}, {boss::Floors::Pass, 152, 1}}) {
+        KitBoss& e = boss();
+        e.y = 140;
+        int down = 1;
+        for (int i = 0; i < 3; ++i) boss::bounceY(e, down, 4, floors);  // 4, 4, then 2 onto the floor
+        EXPECT_EQ(e.y, y);
+        EXPECT_EQ(down, flag);
+    }
 }
 
 TEST_F(Kit, NoRepeatDrawsAgainUntilTheMoveDiffers) {
