@@ -8,6 +8,7 @@
 
 #include "boss_rig.h"
 #include "bosses/agra.h"
+#include "bosses/tests/boss_draw.h"
 
 namespace {
 
@@ -84,6 +85,22 @@ TEST_F(Agra, TeleportFades) {
 
 // Its centre 200 px from the player's bottom-right corner on the upper side;
 // raised to 0 at the top-left, flush with the right and bottom edges.
+// Translucent and never mirrored: the body is drawn at the alpha its facing
+// holds, 200 when fully shown.
+TEST_F(Agra, DrawnAtTheAlphaItsFacingHolds) {
+    place();
+    agra& e = boss();
+    e.image = solidImage(100, 100, 255, 255, 255);
+    e.blinkTimer = 0;
+    for (int alpha : {200, 120, 1, 0}) {
+        SCOPED_TRACE(alpha);
+        e.facing = alpha;
+        const uint32_t p = pixelAtCentre(e);
+        EXPECT_NEAR(red(p), alpha, 2);
+        EXPECT_NEAR(blue(p), alpha, 2);
+    }
+}
+
 TEST_F(Agra, TeleportLandsInsideTheMap) {
     const std::vector<std::string> small(6, "......");  // 300 x 300, open
     struct Row {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/duels.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/duel_rig.h"
 #include "units/angles.h"
 
@@ -129,6 +130,29 @@ TEST_F(Duels, BanVolleysByHalfHisLife) {
                 EXPECT_EQ(shots[3]->y, 500);
             }
         }
+    }
+}
+
+// Vanishing (state 5 below t 30) he shrinks as 1 - t / 30, then grows back
+// as (t - 30) / 30; a phantom charge (state 3) grows him as t / 30: three
+// copies at that scale, jittered by up to an eighth of his size, whatever
+// the blink.
+TEST_F(Duels, BanShrinksAndGrowsWithJitteredCopies) {
+    ClassStage<ban> stage(2, BAN_ROOM);
+    ban& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 500, 500, 1);
+    e.image = solidImage(100, 50, 255, 255, 255);
+    struct Row { int state, t; double scale; };
+    for (Row row : {Row{5, 6, 0.8}, {5, 24, 0.2}, {5, 54, 0.8}, {3, 6, 0.2}, {3, 24, 0.8}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        e.state = row.state;
+        e.stateTimer = row.t;
+        e.blinkTimer = 2;
+        pixelAtCentre(e);
+        const double one = 5000 * row.scale * row.scale;
+        const int lit = litPixelsIn(0, 0, 640, 480);
+        EXPECT_GE(lit, 0.9 * one);
+        EXPECT_LE(lit, 3.3 * one + 50);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bosses/ererere.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/boss_rig.h"
 
 namespace {
@@ -114,6 +115,22 @@ TEST_F(Ererere, BoomerangTurnsRoundByDistance) {
         EXPECT_EQ(boss().aiA, row.d);
         EXPECT_EQ(boss().facing, row.turns ? 0 : 1);
         EXPECT_EQ(boss().vy, 0);
+    }
+}
+
+// The super move fades the double in at alpha 50 + 2 t (saturating at 255);
+// any other state draws it whole.
+TEST_F(Ererere, SuperMoveFadesIn) {
+    place(200, 150, 1, WIDE);
+    ererere& e = boss();
+    e.image = solidImage(30, 30, 255, 255, 255);
+    struct Row { int state, t, value; };
+    for (Row row : {Row{14, 0, 50}, {14, 50, 150}, {14, 102, 254}, {14, 150, 255}, {2, 0, 255}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        e.state = row.state;
+        e.stateTimer = row.t;
+        e.blinkTimer = 0;
+        EXPECT_NEAR(green(pixelAtCentre(e)), row.value, 2);
     }
 }
 

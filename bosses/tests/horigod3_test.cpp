@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bosses/horigod3.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/boss_rig.h"
 #include "engine/draw.h"
 
@@ -135,6 +136,28 @@ TEST_F(Horigod3, BrightnessByWidth) {
         const int v = 33 * w - 6345;
         EXPECT_NEAR(brightest(), full * v / 255, 2);
     }
+}
+
+// The ultimate opens with a yellow flash of the halo for 15 frames: two
+// copies at alpha 190 - 10 t, tinted (255, 255, 100).
+TEST_F(Horigod3, UltimateOpensWithAYellowFlash) {
+    place(100, 100, 1, WIDE);
+    const int saved = imgHorigod3[5];
+    imgHorigod3[5] = solidImage(200, 200, 255, 255, 255);
+    boss().image = gfxMakeImage(1, 1);  // the body draws nothing
+    boss().width = 200;
+    struct Row { int state, t; };
+    for (Row row : {Row{7, 4}, {7, 14}, {7, 15}, {2, 4}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        boss().state = row.state;
+        boss().stateTimer = row.t;
+        const double a = row.state == 7 && row.t < 15 ? (190 - 10 * row.t) / 255.0 : 0;
+        const double cover = 1 - (1 - a) * (1 - a);  // two copies over the centre
+        const uint32_t p = pixelAtCentre(boss());
+        EXPECT_NEAR(red(p), 255 * cover, 4);
+        EXPECT_NEAR(blue(p), 100 * cover, 4);
+    }
+    imgHorigod3[5] = saved;
 }
 
 // ---- The rain ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bosses/mages.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/mage_rig.h"
 #include "bosses/tests/volley_log.h"
 #include "engine/resources.h"
@@ -127,6 +128,23 @@ TEST_F(Siramu, FanWidensByStrictHealthBands) {
         }
         EXPECT_EQ(e.state, 1);
         EXPECT_EQ(e.animCounter, 1);
+    }
+}
+
+// Resting on the floor (state 3) the picture is drawn a quarter turn about
+// the body's centre, blink or not: a level bar stands upright.
+TEST_F(Siramu, RestsDrawnAQuarterTurnWhateverTheBlink) {
+    siramu& e = boss();
+    e.image = solidImage(100, 10, 255, 255, 255);
+    e.state = 3;
+    e.stateTimer = 150;
+    e.width = 100;
+    e.height = 50;
+    for (int blink : {0, 2}) {
+        SCOPED_TRACE(blink);
+        e.blinkTimer = blink;
+        EXPECT_EQ(red(pixelAtCentre(e, 0, -40)), 255);  // above the centre
+        EXPECT_EQ(red(pixelAtCentre(e, 40, 0)), 0);     // beside it
     }
 }
 

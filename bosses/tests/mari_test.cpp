@@ -10,6 +10,7 @@
 
 #include "boss_rig.h"
 #include "bosses/mari.h"
+#include "bosses/tests/boss_draw.h"
 
 namespace {
 
@@ -624,6 +625,36 @@ TEST_F(Mari2, DancePlacements) {
 
 // Swings at 20, 65 and 110, turning to the player at 50 and 95 and stepping
 // 6 px a frame toward him after each turn.
+// In the dance the body is drawn at its own alpha whatever the blink: mari2's
+// fade in aiA, mari3's 2 t + 50; outside it as usual, hidden on blink frames.
+TEST_F(Mari2, DanceDrawnAtItsFadeAlpha) {
+    stand(300, 1, STATE_SWORD_DANCE);
+    mari2& e = boss();
+    e.image = solidImage(30, 30, 255, 255, 255);
+    struct Row { int state, aiA, blink, value; };
+    for (Row row : {Row{STATE_SWORD_DANCE, 255, 2, 255}, {STATE_SWORD_DANCE, 100, 2, 100}, {STATE_SWORD_DANCE, 0, 0, 0},
+                    {2, 100, 0, 255}, {2, 100, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " aiA " << row.aiA << " blink " << row.blink);
+        e.state = row.state;
+        e.aiA = row.aiA;
+        e.blinkTimer = row.blink;
+        EXPECT_NEAR(red(pixelAtCentre(e)), row.value, 2);
+    }
+}
+
+TEST_F(Mari3, DanceDrawnAtAlphaByItsTimer) {
+    stand(300, 1, STATE_SWORD_DANCE);
+    mari3& e = boss();
+    e.image = solidImage(30, 30, 255, 255, 255);
+    e.aiA = 255;
+    for (auto [t, value] : {std::pair{1, 52}, {40, 130}, {90, 230}}) {
+        SCOPED_TRACE(t);
+        e.stateTimer = t;
+        e.blinkTimer = 2;
+        EXPECT_NEAR(red(pixelAtCentre(e)), value, 2);
+    }
+}
+
 TEST_F(Mari3, TripleSwing) {
     stand(400, 1, 7);
     playerAt(700);

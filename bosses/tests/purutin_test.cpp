@@ -560,7 +560,7 @@ TEST_F(Purutin, Purutin4DrawsTwoHaloCopiesFourBelowHalf) {
     imgPurutin4[1] = solidImage(300, 10, 255, 0, 0);
     imgPurutin4[0] = solidImage(2, 2, 0, 0, 0);
     e.aiB = 0;  // the halo at angles 0 and a quarter turn
-    for (int hp : {5000, 2499}) {
+    for (int hp : {5000, 2500, 2499}) {
         e.hp = hp;
         fillScreen(0, 0, 0);
         e.draw();

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/volley_log.h"
 #include "bosses/tribal.h"
 #include "units/angles.h"
@@ -205,6 +206,23 @@ TEST_F(Tribal, TheGiantIsFoughtToTheEndAndHurtsByTouchWhileDying) {
 }
 
 // ---- master ----
+
+// Returning (state 4), and charging below t 60 (state 3), the master fades in
+// at alpha t x 250 / 60, whatever the blink.
+TEST_F(Tribal, TheMasterFadesInAsItReturnsOrCharges) {
+    ClassStage<master> stage(2, HALL);
+    master& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 300, 100, 1);
+    e.image = solidImage(e.width, e.height, 255, 255, 255);
+    struct Row { int state, t, alpha; };
+    for (Row row : {Row{4, 0, 0}, {4, 30, 125}, {4, 59, 245}, {3, 59, 245}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        e.state = row.state;
+        e.stateTimer = row.t;
+        e.blinkTimer = 2;
+        EXPECT_NEAR(red(pixelAtCentre(e)), row.alpha, 1);
+    }
+}
 
 namespace {
 
