@@ -175,6 +175,22 @@ TEST_F(Duel, Hetoro3sCycleFromPlacement) {
     EXPECT_EQ((std::vector<int>(ringTimes.begin(), ringTimes.begin() + 3)), (std::vector<int>{29, 59, 89}));
 }
 
+// The last stand begins once hp is at most 1000, and only then.
+TEST_F(Duel, TheLastStandBeginsAtExactly1000) {
+    UNIT::cutInWatch = [](const UNIT&, int, int) {};
+    for (auto [hp, stands] : {std::pair{1001, false}, {1000, true}}) {
+        SCOPED_TRACE(hp);
+        ClassStage<hetoro3> stage;
+        hetoro3& e = stage.poolA[0];
+        ASSERT_EQ(stage.spawnEnemy(stage.poolA, 200, RIG_FLOOR_Y - 50, 0), 0);
+        e.hp = hp;
+        e.think(player);
+        EXPECT_EQ(e.state == 8, stands);
+        EXPECT_EQ(e.hp, hp);
+    }
+    UNIT::cutInWatch = nullptr;
+}
+
 TEST_F(Duel, TheLastStand) {
     ClassStage<hetoro3> stage;
     hetoro3& e = stage.poolA[0];

@@ -275,6 +275,20 @@ TEST_F(Siramu2, BladeRainFromTheCeilingThenWindFromTheMage) {
     }
 }
 
+// The wind flies at 3 px a frame, 5 below half its life.
+TEST_F(Siramu2, WindFasterOnlyBelowHalf) {
+    siramu2& e = boss();
+    for (auto [hp, speed] : {std::pair{e.maxHp / 2, 3}, {e.maxHp / 2 - 1, 5}}) {
+        SCOPED_TRACE(hp);
+        e.hp = hp;
+        e.state = 4;
+        e.stateTimer = 209;  // the first volley with wind
+        const auto wind = ofKind(thinkFrames(e, player, 1), 20);
+        ASSERT_EQ(wind.size(), 3u);
+        for (const Fired& f : wind) EXPECT_EQ(f.extra, speed);
+    }
+}
+
 TEST_F(Siramu2, OrbitCirclesTheRoomPointAndFiresInward) {
     siramu2& e = boss();
     e.hp = 2000;  // below half: the aimed triples are fast

@@ -398,6 +398,27 @@ TEST_F(Tribal, TheChiefIsFoughtToTheEnd) {
 
 // ---- noroi ----
 
+// The curse swells from 0.75 to 1.25 of its size and back with its clock:
+// animCounter / 200 + 0.75 below 100, 1.25 - (animCounter - 100) / 200 from
+// there; drawn whatever the blink.
+TEST_F(Tribal, TheCurseSwellsAndShrinksWithItsClock) {
+    ClassStage<noroi> stage(2, HALL);
+    noroi& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 200, 200, 0);
+    const int savedAura = imgNoroi[1];
+    imgNoroi[1] = gfxMakeImage(1, 1);  // no aura
+    e.image = solidImage(e.width, e.height, 255, 255, 255);
+    for (auto [clock, scale] : {std::pair{0, 0.75}, {50, 1.0}, {100, 1.25}, {150, 1.0}, {180, 0.85}}) {
+        SCOPED_TRACE(clock);
+        e.animCounter = clock;
+        e.blinkTimer = 2;
+        pixelAtCentre(e);
+        const double area = e.width * e.height * scale * scale;
+        EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), area, 0.03 * area + 100);
+    }
+    imgNoroi[1] = savedAura;
+}
+
 TEST_F(Tribal, TheCurseDropsItsCurtainOnLandingAndEveryHundredFrames) {
     ClassStage<noroi> stage(2, HALL);
     noroi& e = stage.poolA[0];
