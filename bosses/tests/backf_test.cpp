@@ -69,12 +69,18 @@ TEST_F(Backf, StillDriftLastsEightyOneFrames) {
     ASSERT_EQ(e.state, 1);
     EXPECT_EQ(e.aiA, 0);
     int frames = 0;
+    std::vector<int> pictures;
     while (e.state == 1 && frames < 200) {
         think(1);
+        pictures.push_back(e.image);
         ++frames;
         EXPECT_EQ(e.x, x0);
     }
     EXPECT_EQ(frames, 81);
+    // Frames 0 to 7 five frames each by the counter before it advances; it
+    // wraps at 40.
+    for (auto [frame, picture] : {std::pair{0, 0}, {4, 0}, {5, 1}, {39, 7}, {40, 0}, {45, 1}, {79, 7}})
+        EXPECT_EQ(pictures[static_cast<size_t>(frame)], imgBackf[picture]) << "frame " << frame;
 }
 
 // The rain: 30 fireballs 20 px apart along the top edge on the 31st frame,

@@ -95,9 +95,16 @@ TEST_F(Father, ApproachWalksInOrJumpsBackWithItsTimerKept) {
     step();
     headless::scriptRand({1});
     x = boss().x;
-    steps(3);
-    EXPECT_EQ(boss().x, x - 15);
+    // Frames 0 and 1 by turns, three frames each, by the new t.
+    std::vector<int> pictures;
+    for (int i = 0; i < 7; ++i) {
+        step();
+        pictures.push_back(boss().image);
+    }
+    EXPECT_EQ(boss().x, x - 35);
     EXPECT_EQ(boss().state, 1);
+    const int a = imgFather[0], b = imgFather[1];
+    EXPECT_EQ(pictures, (std::vector<int>{a, a, b, b, b, a, a}));  // t 1 to 7
 }
 
 TEST_F(Father, BodyStrikesOnlyOnTheRunAndDiveFrames) {

@@ -186,10 +186,12 @@ TEST_F(King1, DashFramesAndAWallCutTheChargeShort) {
     e.stateTimer = 0;
     std::vector<int> dx;
     std::vector<int> boxOn;
+    std::vector<int> pictures;
     for (int i = 0; i < 120; ++i) {
         const int x0 = e.x;
         e.think(player);
         dx.push_back(e.x - x0);
+        pictures.push_back(e.image);
         if (e.shots[0].kind == SHOT_KIND_BODY) boxOn.push_back(e.stateTimer);
     }
     EXPECT_EQ(e.state, 0);
@@ -197,6 +199,9 @@ TEST_F(King1, DashFramesAndAWallCutTheChargeShort) {
         const int expected = t < 30 ? -8 : (t >= 40 && t < 100 ? 15 : 0);
         EXPECT_EQ(dx[static_cast<size_t>(t - 1)], expected) << "t " << t;
     }
+    // Frames 2, 3 and 4 by the new t: below 10, below 20, then on.
+    for (auto [t, frame] : {std::pair{1, 2}, {9, 2}, {10, 3}, {19, 3}, {20, 4}, {99, 4}})
+        EXPECT_EQ(pictures[static_cast<size_t>(t - 1)], imgNingenking[frame]) << "t " << t;
     ASSERT_FALSE(boxOn.empty());
     EXPECT_EQ(boxOn.front(), 40);
     EXPECT_EQ(boxOn.back(), 119) << "the box stays until record 0 is freed";

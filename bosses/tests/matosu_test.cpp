@@ -52,6 +52,7 @@ TEST_F(Matosu, TheWalkDrawsTheNextAttackByThePlayersHeight) {
         player.y = row.playerY;
         for (int i = 0; i < 30; ++i) e.think(player);
         EXPECT_EQ(e.state, 1);
+        EXPECT_EQ(e.image, imgMatosu[2]) << "the walking frame";
         EXPECT_EQ(e.x, 300 - 30 * 4) << "4 px a frame";
         seedGiving(100, row.r);
         e.think(player);  // the 31st frame

@@ -104,6 +104,8 @@ TEST_F(Pelundor, FlightClimbsAndTurns) {
     EXPECT_EQ(boss().x, 310);
     EXPECT_EQ(boss().y, FLOOR_TOP - 1);
     EXPECT_EQ(boss().image, unplaced::MARK_PELUNDOR + 0);  // t 20
+    step();
+    EXPECT_EQ(boss().image, unplaced::MARK_PELUNDOR + 1);  // t 21: Q(t mod 2)
 
     struct Row {
         const char* name;

@@ -49,6 +49,18 @@ TEST_F(Reaper, DriftBouncesOffWallsAndTheTop) {
     EXPECT_NE(e.x, x);
 }
 
+// Drifting it shows frames 0, 1 and 2 for ten frames each.
+TEST_F(Reaper, DriftFramesTenEach) {
+    placeOpen();
+    death& e = boss();
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 0}, {45, 1}}) {
+        e.state = 0;
+        e.stateTimer = t - 1;
+        step();
+        EXPECT_EQ(e.image, imgDeath[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Reaper, PauseThenChoice) {
     // Draws in order: the vertical flag, the facing, then the move.
     struct Row { int aiB, facing, r, state; };

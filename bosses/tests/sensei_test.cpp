@@ -119,6 +119,19 @@ class Sensei : public TeacherRig<sensei> {};
 class Sensei2 : public TeacherRig<sensei2> {};
 class Sensei3 : public TeacherRig<sensei3> {};
 
+// Dying he shows frames 0, 1 and 2 for ten frames each, by the timer before
+// it counts.
+TEST_F(Sensei, DyingFramesTenEach) {
+    place();
+    for (auto [t, frame] : {std::pair{0, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {27, 2}}) {
+        boss().hp = 0;
+        boss().state = STATE_DYING;
+        boss().stateTimer = t;
+        boss().think(player);
+        EXPECT_EQ(boss().image, imgSensei[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Sensei, Volleys) {
     const double PI = 3.1415926535;
     auto cross = [](const ENEMY& e) {

@@ -207,6 +207,20 @@ TEST_F(Tribal, TheGiantIsFoughtToTheEndAndHurtsByTouchWhileDying) {
 
 // ---- master ----
 
+// Winding up a charge (t 1 to 59) the master shows frames 0 and 2 by turns,
+// five frames each.
+TEST_F(Tribal, TheMastersWindUpAlternatesFramesZeroAndTwo) {
+    ClassStage<master> stage(2, HALL);
+    master& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 300, 100, 1);
+    for (auto [t, frame] : {std::pair{1, 0}, {4, 0}, {5, 2}, {9, 2}, {10, 0}, {55, 2}, {59, 2}}) {
+        e.state = 3;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgMaster[frame]) << "t " << t;
+    }
+}
+
 // Returning (state 4), and charging below t 60 (state 3), the master fades in
 // at alpha t x 250 / 60, whatever the blink.
 TEST_F(Tribal, TheMasterFadesInAsItReturnsOrCharges) {
