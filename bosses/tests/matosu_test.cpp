@@ -44,6 +44,9 @@ TEST_F(Matosu, TheWalkDrawsTheNextAttackByThePlayersHeight) {
     const int above = TALL_FLOOR - 400;
     const int below = TALL_FLOOR - 30;
     const int level = e.centerY() - player.height / 2;  // centres level: counted as below
+    e.state = 0;  // falling: frame 2 as while walking
+    e.think(player);
+    EXPECT_EQ(e.image, imgMatosu[2]);
     for (Row row : {Row{above, 24, 2}, Row{above, 25, 3}, Row{above, 64, 3}, Row{above, 65, 4}, Row{below, 34, 2},
                     Row{below, 35, 3}, Row{below, 74, 3}, Row{below, 75, 4}, Row{level, 34, 2}, Row{level, 35, 3}}) {
         e.state = 1;
