@@ -83,8 +83,6 @@ TEST_F(Agra, TeleportFades) {
     EXPECT_EQ(sounds(sndEAgra2), 1);
 }
 
-// Its centre 200 px from the player's bottom-right corner on the upper side;
-// raised to 0 at the top-left, flush with the right and bottom edges.
 // Translucent and never mirrored: the body is drawn at the alpha its facing
 // holds, 200 when fully shown.
 TEST_F(Agra, DrawnAtTheAlphaItsFacingHolds) {
@@ -101,6 +99,8 @@ TEST_F(Agra, DrawnAtTheAlphaItsFacingHolds) {
     }
 }
 
+// Its centre 200 px from the player's bottom-right corner on the upper side;
+// raised to 0 at the top-left, flush with the right and bottom edges.
 TEST_F(Agra, TeleportLandsInsideTheMap) {
     const std::vector<std::string> small(6, "......");  // 300 x 300, open
     struct Row {

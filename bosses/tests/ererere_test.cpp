@@ -99,8 +99,6 @@ TEST_F(Ererere, ChooserBandsByDistanceAndHeight) {
     EXPECT_EQ(boss().aiA, 200);
 }
 
-// Walking into the wall turns the double round and the next frame chooses;
-// with the player within 50 px above it, the spike comes instead.
 // The boomerang turns the double round on a draw below 30 when the player is
 // closer than 151 px, below 70 from 151 on.
 TEST_F(Ererere, BoomerangTurnsRoundByDistance) {
@@ -134,6 +132,8 @@ TEST_F(Ererere, SuperMoveFadesIn) {
     }
 }
 
+// Walking into the wall turns the double round and the next frame chooses;
+// with the player within 50 px above it, the spike comes instead.
 TEST_F(Ererere, WalkTurnsAtAWallThenChooses) {
     place();
     standAt(720, 1, 1, 3);  // against the right wall
@@ -151,6 +151,15 @@ TEST_F(Ererere, WalkTurnsAtAWallThenChooses) {
     step();
     EXPECT_EQ(boss().state, 8);
     EXPECT_EQ(boss().stateTimer, 0);
+
+    // The spike needs the player above and less than 50 px away after the
+    // frame's 4 px step.
+    for (auto [d, state] : {std::pair{53, 8}, {54, 1}}) {
+        standAt(300, 1, 1, 3);
+        playerAt(d, true);
+        step();
+        EXPECT_EQ(boss().state, state) << "50 px or more after the step: " << (d - 4 >= 50);
+    }
 
     // An open walk chooses once t passes 20.
     standAt(300, 1, 1);

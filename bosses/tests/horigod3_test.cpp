@@ -160,6 +160,23 @@ TEST_F(Horigod3, UltimateOpensWithAYellowFlash) {
     imgHorigod3[5] = saved;
 }
 
+// Charging (state 3), 20 sparks grow out of the body: below t 60 at radius
+// 100 t / 60 and scale t / 60, spark 0 straight to the right.
+TEST_F(Horigod3, ChargeSparksGrowOutOfTheBody) {
+    place(100, 100, 1, WIDE);
+    const int saved[2] = {imgEfect42[0], imgEfect42[1]};
+    imgEfect42[0] = imgEfect42[1] = solidImage(30, 30, 255, 255, 255);
+    boss().image = gfxMakeImage(1, 1);
+    boss().state = 3;
+    boss().stateTimer = 30;  // radius 50, sparks 15 px wide
+    pixelAtCentre(boss());
+    EXPECT_GT(red(headless::backPixel(320 + 45, 240)), 100);
+    EXPECT_EQ(red(headless::backPixel(320 + 62, 240)), 0);
+    EXPECT_EQ(red(headless::backPixel(320, 240)), 0);
+    imgEfect42[0] = saved[0];
+    imgEfect42[1] = saved[1];
+}
+
 // ---- The rain ---------------------------------------------------------------------
 
 // Drops by the phase and the counter at the frame's start; none in the

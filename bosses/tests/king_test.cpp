@@ -77,6 +77,15 @@ TEST_F(King1, SixVolleysAtExactly800AndOneAbove) {
         for (const Fired& f : fired) swords += f.state == 2 && f.kind == 53 ? 1 : 0;
         EXPECT_EQ(swords, volleys * 10) << hp;
     }
+    // At 500 or less each volley opens with a hop on its t 2.
+    for (auto [hp, vy] : std::vector<std::pair<int, int>>{{800, 0}, {501, 0}, {500, 10}}) {
+        e.hp = hp;
+        e.state = 2;
+        e.stateTimer = 0;
+        e.vy = 0;
+        thinkFrames(e, player, 3);  // t 0, 1, 2
+        EXPECT_EQ(e.vy, vy) << hp;
+    }
 }
 
 TEST_F(King1, PlusesByBand) {

@@ -621,10 +621,6 @@ TEST_F(Mari2, DancePlacements) {
     }
 }
 
-// ---- mari3 -----------------------------------------------------------------------------
-
-// Swings at 20, 65 and 110, turning to the player at 50 and 95 and stepping
-// 6 px a frame toward him after each turn.
 // In the dance the body is drawn at its own alpha whatever the blink: mari2's
 // fade in aiA, mari3's 2 t + 50; outside it as usual, hidden on blink frames.
 TEST_F(Mari2, DanceDrawnAtItsFadeAlpha) {
@@ -655,6 +651,10 @@ TEST_F(Mari3, DanceDrawnAtAlphaByItsTimer) {
     }
 }
 
+// ---- mari3 -----------------------------------------------------------------------------
+
+// Swings at 20, 65 and 110, turning to the player at 50 and 95 and stepping
+// 6 px a frame toward him after each turn.
 TEST_F(Mari3, TripleSwing) {
     stand(400, 1, 7);
     playerAt(700);

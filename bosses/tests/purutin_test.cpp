@@ -385,7 +385,7 @@ TEST_F(Purutin, ThePhaseCounterAddsOneOrTwoBelowHalfAndWrapsAtSixHundred) {
         int after;
     };
     for (Row row : {Row{5000, 0, 1}, Row{2500, 10, 11}, Row{2499, 10, 12}, Row{5000, 599, 600}, Row{5000, 600, 0},
-                    Row{2499, 599, 601}, Row{2499, 601, 0}}) {
+                    Row{2499, 599, 601}, Row{2499, 601, 0}, Row{1, 10, 12}, Row{0, 10, 10}}) {  // still at 0 hp
         e.hp = row.hp;
         e.aiB = row.before;
         e.state = 3;
