@@ -83,6 +83,18 @@ TEST_F(Head, ChoiceAtTheBottomOfTheDip) {
     }
 }
 
+// Dipping, frames 0 and 1 for ten frames each by the new t.
+TEST_F(Head, DipFramesTenEach) {
+    placeIn(220, 100);
+    dshika2& e = boss();
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {29, 0}}) {
+        e.state = 0;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgDshika[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Head, EachCycleEndsWhereItBegan) {
     struct Row { int r; int frames; };  // the stomp stays in the dip's 205 frames
     for (const Row& row : {Row{0, 205}, Row{25, 230}, Row{50, 180}, Row{75, 360}}) {

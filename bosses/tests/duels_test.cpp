@@ -156,6 +156,27 @@ TEST_F(Duels, BanShrinksAndGrowsWithJitteredCopies) {
     }
 }
 
+// Ban's pictures by the new t: the phantom charge (3) frames 0 and 1 by
+// turns; the bolts (4) frame t / 10 below 40, then 4 and 5 by turns every
+// third frame, frame 2 as they leave at 100; the darts (6) frame t / 25 below
+// 100, then frame 3.
+TEST_F(Duels, BanPicturesByTheTimer) {
+    ClassStage<ban> stage(2, BAN_ROOM);
+    ban& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 500, 500, 0);
+    player.x = 100;
+    struct Row { int state, t, frame; };
+    const Row rows[] = {{3, 1, 1},   {3, 2, 0},   {4, 1, 0},   {4, 10, 1},  {4, 39, 3}, {4, 40, 5}, {4, 42, 4},
+                        {4, 45, 5},  {4, 100, 2}, {6, 1, 0},   {6, 24, 0},  {6, 25, 1}, {6, 74, 2}, {6, 75, 3},
+                        {6, 99, 3},  {6, 101, 3}};
+    for (const Row& row : rows) {
+        e.state = row.state;
+        e.stateTimer = row.t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgBan[row.frame]) << "state " << row.state << " t " << row.t;
+    }
+}
+
 TEST_F(Duels, BanCrossfireIsSevenPairsOfFansFromBelowTheFloor) {
     for (int spread : {1, 50, 100}) {
         SCOPED_TRACE(spread);

@@ -260,6 +260,23 @@ TEST_F(Duel, TheLastStand) {
     EXPECT_EQ(cutIns, 1);
 }
 
+// Walking, frames 0 and 1 by turns, five frames each by the timer before it
+// counts; falling in, frame 3.
+TEST_F(Duel, HetoroWalkAndFallFrames) {
+    ClassStage<hetoro> stage;
+    hetoro& e = onFloor(stage, 500, 0, 1);
+    player.x = 100;
+    for (auto [t, frame] : {std::pair{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 0}, {59, 1}}) {
+        e.state = 1;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgHetoro[frame]) << "t " << t;
+    }
+    e.state = 0;
+    e.think(player);
+    EXPECT_EQ(e.image, imgHetoro[3]);
+}
+
 TEST_F(Duel, HetoroAboveAndBelowHalf) {
     ClassStage<hetoro> stage;
     hetoro& e = onFloor(stage, 500, 0, 3);

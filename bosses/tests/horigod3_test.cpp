@@ -177,6 +177,16 @@ TEST_F(Horigod3, ChargeSparksGrowOutOfTheBody) {
     imgEfect42[1] = saved[1];
 }
 
+// Drifting, frames 0 and 1 for twenty frames each by the new t.
+TEST_F(Horigod3, DriftFramesTwentyEach) {
+    place(100, 100, 1, WIDE);
+    for (auto [t, frame] : {std::pair{1, 0}, {19, 0}, {20, 1}, {30, 1}}) {
+        enter(1, t - 1);
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t " << t;
+    }
+}
+
 // ---- The rain ---------------------------------------------------------------------
 
 // Drops by the phase and the counter at the frame's start; none in the

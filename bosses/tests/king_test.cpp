@@ -241,6 +241,13 @@ TEST_F(King2, ChoiceByR) {
         EXPECT_EQ(e.state, 2 + r) << r;
         EXPECT_EQ(e.stateTimer, 0);
     }
+    // Waiting, frames 0 and 1 by turns, five frames each by the new t.
+    for (auto [t, frame] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 0}}) {
+        e.state = 1;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgNingenking2[frame]) << "t " << t;
+    }
     // t 80 is not yet past 80: no draw, still waiting.
     e.state = 1;
     e.stateTimer = 79;

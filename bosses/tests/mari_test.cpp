@@ -638,6 +638,17 @@ TEST_F(Mari2, DanceDrawnAtItsFadeAlpha) {
     }
 }
 
+// Before she appears in a cycle of the dance her picture is the blank one.
+TEST_F(Mari2, DanceHidesHerUntilSheAppears) {
+    stand(300, 1, STATE_SWORD_DANCE, 20, OPEN);
+    boss().hp = 150;
+    boss().image = imgMari01[0];
+    this->step();
+    EXPECT_EQ(boss().stateTimer, 21);
+    EXPECT_EQ(boss().image, imgBlank);
+    EXPECT_EQ(boss().aiA, 0);
+}
+
 TEST_F(Mari3, DanceDrawnAtAlphaByItsTimer) {
     stand(300, 1, STATE_SWORD_DANCE);
     mari3& e = boss();

@@ -59,6 +59,14 @@ TEST_F(Reaper, DriftFramesTenEach) {
         step();
         EXPECT_EQ(e.image, imgDeath[frame]) << "t " << t;
     }
+    // Frame 1 while it bursts or spirals, frame 3 while it hunts and backs off.
+    for (auto [state, frame] : {std::pair{3, 1}, {4, 1}, {5, 3}, {6, 3}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgDeath[0];
+        e.think(player);
+        EXPECT_EQ(e.image, imgDeath[frame]) << "state " << state;
+    }
 }
 
 TEST_F(Reaper, PauseThenChoice) {

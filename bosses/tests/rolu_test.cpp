@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bosses/rolu.h"
 #include "bosses/tests/boss_rig.h"
@@ -87,7 +88,17 @@ TEST_F(Rolu, StanceBands) {
 TEST_F(Rolu, WalkBackToTheStance) {
     place();
     standAt(300, 0, 3, 1);
-    steps(27);
+    // Frames R(t / 10) by the new t: 2 to 9, 10 to 19, 20 to 28.
+    std::vector<int> pictures;
+    for (int i = 0; i < 27; ++i) {
+        step();
+        pictures.push_back(boss().image - unplaced::MARK_ROLU);
+    }
+    EXPECT_EQ(pictures[0], 0);   // t 2
+    EXPECT_EQ(pictures[7], 0);   // t 9
+    EXPECT_EQ(pictures[8], 1);   // t 10
+    EXPECT_EQ(pictures[18], 2);  // t 20
+    EXPECT_EQ(pictures[26], 2);  // t 28
     EXPECT_EQ(boss().state, 3);
     step();
     EXPECT_EQ(boss().state, 1);

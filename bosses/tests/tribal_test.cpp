@@ -145,6 +145,22 @@ TEST_F(Tribal, TheGiantsScriptForBothFacings) {
     }
 }
 
+// From t 550 to 627 of its script the giant shows frames (t / 2) % 2; the
+// script sets no picture before or after.
+TEST_F(Tribal, TheGiantsChargeFrames) {
+    ClassStage<upeperobo> stage(2, HALL);
+    upeperobo& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 300, HALL_FLOOR - 300, 1);
+    const int untouched = -12345;
+    for (auto [t, frame] : {std::pair{549, -1}, {550, 1}, {552, 0}, {554, 1}, {579, 1}, {600, 0}, {627, 1}, {628, -1}}) {
+        e.state = 2;
+        e.stateTimer = t;
+        e.image = untouched;
+        e.think(player);
+        EXPECT_EQ(e.image, frame < 0 ? untouched : imgUpeperobo[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Tribal, TheGiantTurnsAtSixThirtyAlsoWhenAWallStoppedItsCharge) {
     ClassStage<upeperobo> stage(2, HALL);
     upeperobo& e = stage.poolA[0];
