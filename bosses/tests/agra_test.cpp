@@ -135,6 +135,21 @@ TEST_F(Agra, TeleportLandsInsideTheMap) {
     }
 }
 
+// The circuit's opening pictures by the new t: frame 0 for t 1 to 4, then
+// frames 1, 2 and 3 five frames each, then frame 3 held.
+TEST_F(Agra, CircuitOpeningFrames) {
+    ready(3);
+    std::vector<int> pictures;
+    thinkTo(1);
+    pictures.push_back(boss().image);
+    for (int t = 2; t <= 40; ++t) {
+        think();
+        pictures.push_back(boss().image);
+    }
+    for (auto [t, frame] : {std::pair{1, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {15, 3}, {19, 3}, {40, 3}})
+        EXPECT_EQ(pictures[static_cast<size_t>(t - 1)], imgMother[frame]) << "t " << t;
+}
+
 // Eight jumps round where the player's bottom-right corner was at t 59,
 // clockwise from straight above, a shot at where his centre was before each;
 // above half the end at 120 into a teleport; at half a ninth jump to the

@@ -306,6 +306,9 @@ TEST_F(Head, DiesInFortyNineFramesWithItsBlast) {
         EXPECT_EQ(e.animCounter, counter < 100 ? counter + 1 : 0);
         counter = e.animCounter;
         EXPECT_EQ(e.shots[0].hitActive, 0);
+        if (frames <= 28) {
+            EXPECT_EQ(e.image, imgDshika[(frames - 1) % 2]) << "t " << frames - 1;  // frames 0 and 1 by turns
+        }
         if (frames == 28) {
             EXPECT_EQ(sounds(sndEBom2), 0);
         }

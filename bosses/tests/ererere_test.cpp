@@ -132,6 +132,23 @@ TEST_F(Ererere, SuperMoveFadesIn) {
     }
 }
 
+// The super move's pictures by the new t: below 20 imgShika03 frame 0, below
+// 35 imgShika02 frame 3, then frame 1; the light wave's imgShika02[t / 8]
+// by t before it counts.
+TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
+    place(200, 150, 1, WIDE);
+    playerAt(400, false);
+    struct Row { int state, t; const int* sheet; int frame; };
+    const Row rows[] = {{14, 19, imgShika03, 0}, {14, 20, imgShika02, 3}, {14, 34, imgShika02, 3},
+                        {14, 35, imgShika02, 1}, {12, 7, imgShika02, 0},  {12, 8, imgShika02, 1},
+                        {12, 24, imgShika02, 3}};
+    for (const Row& row : rows) {
+        standAt(300, 1, row.state, row.state == 14 ? row.t - 1 : row.t);
+        boss().think(player);
+        EXPECT_EQ(boss().image, row.sheet[row.frame]) << "state " << row.state << " t " << row.t;
+    }
+}
+
 // Walking into the wall turns the double round and the next frame chooses;
 // with the player within 50 px above it, the spike comes instead.
 TEST_F(Ererere, WalkTurnsAtAWallThenChooses) {

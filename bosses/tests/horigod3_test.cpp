@@ -185,6 +185,13 @@ TEST_F(Horigod3, DriftFramesTwentyEach) {
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t " << t;
     }
+    // Casting the pillars (2) and the fire waves (4), frame 2.
+    for (int state : {2, 4}) {
+        enter(state, 3);
+        boss().image = imgHorigod3[0];
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[2]) << "state " << state;
+    }
 }
 
 // ---- The rain ---------------------------------------------------------------------

@@ -85,6 +85,7 @@ TEST_F(King1, SixVolleysAtExactly800AndOneAbove) {
         e.vy = 0;
         thinkFrames(e, player, 3);  // t 0, 1, 2
         EXPECT_EQ(e.vy, vy) << hp;
+        EXPECT_EQ(e.image, imgNingenking[2]) << "the throwing frame";
     }
 }
 
@@ -98,6 +99,7 @@ TEST_F(King1, PlusesByBand) {
         const auto fired = thinkFrames(e, player, 51);
         EXPECT_EQ(ofKind(fired, 65).size(), static_cast<size_t>(pluses * 9)) << hp;
         EXPECT_EQ(e.vy, hp <= 500 ? 30 : 0) << hp;
+        EXPECT_EQ(e.image, imgNingenking[2]) << hp;
         EXPECT_EQ(e.state, 4);
     }
 }

@@ -83,6 +83,14 @@ TEST_F(Matosu, RocksLeaveInPairsFromEverLowerPoints) {
     EXPECT_EQ(fired.back().y - e.y, 350);
     EXPECT_EQ(fired.front().t, 30);
     EXPECT_EQ(fired.back().t, 93);
+    // Attacking, frames 0 and 1 by turns, five frames each by t before it
+    // counts.
+    for (auto [t, frame] : {std::pair{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 0}}) {
+        e.state = 2;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgMatosu[frame]) << "t " << t;
+    }
 }
 
 TEST_F(Matosu, TheFanFollowsTheAimRememberedAtSixty) {

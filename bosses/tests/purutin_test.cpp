@@ -75,6 +75,19 @@ TEST_F(Purutin, EachStandingFormRunsItsFixedCycle) {
     }
 }
 
+// Idle (1) and resting (3), frames 0 and 1 by turns every five frames by t
+// before it counts.
+TEST_F(Purutin, IdleFramesAlternateEveryFive) {
+    ClassStage<purutin> stage;
+    purutin& e = standing(stage, 600);
+    for (auto [state, t, frame] : {std::tuple{1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}, {3, 5, 1}, {3, 10, 0}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgPurutin[frame]) << "state " << state << " t " << t;
+    }
+}
+
 TEST_F(Purutin, TheBreathIsEightyFramesOfWavesAtAHundredTimesThePower) {
     struct Row {
         std::function<std::vector<Fired>(int&, int&)> run;  // fills the body's corner

@@ -159,6 +159,14 @@ TEST_F(Tribal, TheGiantsChargeFrames) {
         e.think(player);
         EXPECT_EQ(e.image, frame < 0 ? untouched : imgUpeperobo[frame]) << "t " << t;
     }
+    // In the air frame 0; on the ground frames (t / 5) % 2 by t before it counts.
+    for (auto [state, t, frame] : {std::tuple{0, 0, 0}, {1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.image = untouched;
+        e.think(player);
+        EXPECT_EQ(e.image, imgUpeperobo[frame]) << "state " << state << " t " << t;
+    }
 }
 
 TEST_F(Tribal, TheGiantTurnsAtSixThirtyAlsoWhenAWallStoppedItsCharge) {
