@@ -336,6 +336,19 @@ TEST_F(Head, ContactBoxDarkAndRates) {
     EXPECT_EQ(e.hp, 7000 - 68 - 22);
 }
 
+// Bobbing, each hand shows frames 0 and 1 of its own sheet for ten frames
+// each by the new t.
+TEST_F(LeftHand, BobFramesTenEach) {
+    placeIn(0, 0, 1);
+    dshika_l& e = boss();
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {45, 0}, {55, 1}}) {
+        e.state = 0;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgDshikaL[frame]) << "t " << t;
+    }
+}
+
 TEST_F(LeftHand, SpinsInRingsEveryTwoHundredAndDies) {
     placeIn(0, 0, 1);
     dshika_l& e = boss();

@@ -156,7 +156,8 @@ TEST_F(Duels, BanShrinksAndGrowsWithJitteredCopies) {
     }
 }
 
-// Ban's pictures by the new t: the phantom charge (3) frames 0 and 1 by
+// Ban's pictures by the new t: the dash (2) frames 0 and 1 by turns every
+// second frame of t before it counts; the phantom charge (3) frames 0 and 1 by
 // turns; the bolts (4) frame t / 10 below 40, then 4 and 5 by turns every
 // third frame, frame 2 as they leave at 100; the darts (6) frame t / 25 below
 // 100, then frame 3.
@@ -166,7 +167,7 @@ TEST_F(Duels, BanPicturesByTheTimer) {
     stage.spawnEnemy(stage.poolA, 500, 500, 0);
     player.x = 100;
     struct Row { int state, t, frame; };
-    const Row rows[] = {{3, 1, 1},   {3, 2, 0},   {4, 1, 0},   {4, 10, 1},  {4, 39, 3}, {4, 40, 5}, {4, 42, 4},
+    const Row rows[] = {{2, 1, 0},   {2, 2, 0},   {2, 3, 1},   {2, 4, 1},   {2, 5, 0},   {3, 1, 1},   {3, 2, 0},   {4, 1, 0},   {4, 10, 1},  {4, 39, 3}, {4, 40, 5}, {4, 42, 4},
                         {4, 45, 5},  {4, 100, 2}, {6, 1, 0},   {6, 24, 0},  {6, 25, 1}, {6, 74, 2}, {6, 75, 3},
                         {6, 99, 3},  {6, 101, 3}};
     for (const Row& row : rows) {

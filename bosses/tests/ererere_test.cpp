@@ -147,6 +147,13 @@ TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
         boss().think(player);
         EXPECT_EQ(boss().image, row.sheet[row.frame]) << "state " << row.state << " t " << row.t;
     }
+    // In the air: frame 3 while rising (vy above 0), else frame 0.
+    for (auto [vy, frame] : {std::pair{5, 3}, {0, 0}, {-5, 0}}) {
+        standAt(300, 1, 0, 0);
+        boss().vy = vy;
+        boss().think(player);
+        EXPECT_EQ(boss().image, imgShika01[frame]) << "vy " << vy;
+    }
 }
 
 // Walking into the wall turns the double round and the next frame chooses;

@@ -152,6 +152,19 @@ TEST_F(Father, TouchingHurtsOnlyWhileHeStrikes) {
     EXPECT_EQ(boss().shots[0].damage, 60);
 }
 
+// The dash and sword run by t before it counts: frame 4 below 130 (the
+// trail shows frame 2), frame 3 while he runs.
+TEST_F(Father, DashAndRunFrames) {
+    placeStanding();
+    father& e = boss();
+    for (auto [t, frame] : {std::pair{50, 4}, {129, 4}, {130, 3}, {189, 3}}) {
+        e.state = 2;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgFather[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Father, DashIntoAWallTurnsOnTheNextFrame) {
     playerX = 690;
     placeStanding(600, 1);

@@ -185,6 +185,13 @@ TEST_F(Horigod3, DriftFramesTwentyEach) {
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t " << t;
     }
+    // Charging (3), the timer runs double below 20: frame 0 up to new t 4,
+    // then frame 1.
+    for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}}) {
+        enter(3, before);
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t before " << before;
+    }
     // Casting the pillars (2) and the fire waves (4), frame 2.
     for (int state : {2, 4}) {
         enter(state, 3);

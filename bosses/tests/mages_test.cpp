@@ -202,6 +202,24 @@ TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailSamplesEveryFourFrames) 
     EXPECT_EQ(e.y, 550 - 100);
 }
 
+// The dash's direction: the aim for a draw of 0, the aim turned by
+// s x pi / 30 - pi / 2 for a draw of 1 with a second draw s.
+TEST_F(Siramu, DashDirectionByTheDraws) {
+    siramu& e = boss();
+    for (auto [r, s] : {std::pair{0, -1}, {1, 0}, {1, 10}, {1, 30}}) {
+        SCOPED_TRACE(testing::Message() << "r " << r << " s " << s);
+        place(SIRAMU_ROOM, 400, 400, SIRAMU_FLOOR, 150);
+        e.state = 1;
+        e.stateTimer = 0;
+        const double aim = e.aimFromCenter(player);
+        const double direction = r == 0 ? aim : aim + s * 3.1415926535 / 30 - 1.57079632675;
+        headless::scriptRand(r == 0 ? std::vector<int>{0} : std::vector<int>{r, s});
+        step();
+        EXPECT_EQ(e.aiA, static_cast<int>(std::cos(direction) * 20));
+        EXPECT_EQ(e.aiB, static_cast<int>(std::sin(direction) * 20));
+    }
+}
+
 TEST_F(Siramu2, ChoiceAfterTheFirstDash) {
     struct Row {
         int hp;
