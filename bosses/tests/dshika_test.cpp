@@ -87,7 +87,8 @@ TEST_F(Head, ChoiceAtTheBottomOfTheDip) {
 TEST_F(Head, DipFramesTenEach) {
     placeIn(220, 100);
     dshika2& e = boss();
-    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {29, 0}}) {
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {29, 0}, {30, 1}}) {
+        if (t == 30) headless::scriptRand({30});  // the choice: the fan rows, which keep the frame
         e.state = 0;
         e.stateTimer = t - 1;
         e.think(player);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "bosses/father.h"
@@ -153,15 +154,19 @@ TEST_F(Father, TouchingHurtsOnlyWhileHeStrikes) {
 }
 
 // The dash and sword run by t before it counts: frame 4 below 130 (the
-// trail shows frame 2), frame 3 while he runs.
+// trail shows frame 2), frame 3 while he runs; the leap, frame 2 below 20,
+// then nothing new while he rises.
 TEST_F(Father, DashAndRunFrames) {
     placeStanding();
     father& e = boss();
-    for (auto [t, frame] : {std::pair{50, 4}, {129, 4}, {130, 3}, {189, 3}}) {
-        e.state = 2;
+    const int kept = -777;
+    for (auto [state, t, frame] :
+         {std::tuple{2, 50, 4}, {2, 129, 4}, {2, 130, 3}, {2, 189, 3}, {3, 0, 2}, {3, 19, 2}, {3, 22, -1}}) {
+        e.state = state;
         e.stateTimer = t;
+        e.image = kept;
         e.think(player);
-        EXPECT_EQ(e.image, imgFather[frame]) << "t " << t;
+        EXPECT_EQ(e.image, frame < 0 ? kept : imgFather[frame]) << "state " << state << " t " << t;
     }
 }
 

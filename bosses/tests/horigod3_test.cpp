@@ -185,6 +185,12 @@ TEST_F(Horigod3, DriftFramesTwentyEach) {
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t " << t;
     }
+    // Drawing a new drift (0), frame 0.
+    enter(0, 0);
+    boss().image = imgHorigod3[3];
+    headless::scriptRand({0, 0});
+    think();
+    EXPECT_EQ(boss().image, imgHorigod3[0]);
     // Charging (3), the timer runs double below 20: frame 0 up to new t 4,
     // then frame 1.
     for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}}) {

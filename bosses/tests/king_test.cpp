@@ -250,6 +250,14 @@ TEST_F(King2, ChoiceByR) {
         e.think(player);
         EXPECT_EQ(e.image, imgNingenking2[frame]) << "t " << t;
     }
+    // The orb attacks (2 to 5) stand in frame 0.
+    for (int state = 2; state <= 5; ++state) {
+        e.state = state;
+        e.stateTimer = 3;
+        e.image = imgNingenking2[1];
+        e.think(player);
+        EXPECT_EQ(e.image, imgNingenking2[0]) << "state " << state;
+    }
     // t 80 is not yet past 80: no draw, still waiting.
     e.state = 1;
     e.stateTimer = 79;

@@ -205,10 +205,10 @@ TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailSamplesEveryFourFrames) 
 // The dash's direction: the aim for a draw of 0, the aim turned by
 // s x pi / 30 - pi / 2 for a draw of 1 with a second draw s.
 TEST_F(Siramu, DashDirectionByTheDraws) {
-    siramu& e = boss();
     for (auto [r, s] : {std::pair{0, -1}, {1, 0}, {1, 10}, {1, 30}}) {
         SCOPED_TRACE(testing::Message() << "r " << r << " s " << s);
         place(SIRAMU_ROOM, 400, 400, SIRAMU_FLOOR, 150);
+        siramu& e = boss();
         e.state = 1;
         e.stateTimer = 0;
         const double aim = e.aimFromCenter(player);

@@ -80,6 +80,8 @@ TEST_F(Pelundor, RunTurnsAtTheWallsAndDrawsOnlyThere) {
 // and Q1 ten frames each.
 TEST_F(Pelundor, RunTimerAndPictures) {
     place();
+    step();
+    EXPECT_EQ(boss().image, unplaced::MARK_PELUNDOR + 0) << "falling in";
     standAt(300, 1, 1, 179);
     boss().animCounter = 9;
     step();

@@ -122,6 +122,7 @@ TEST_F(Rolu, JumpHangsAtTheTopAndFires) {
     EXPECT_LT(y0, FLOOR_TOP - 150);
     for (int i = 1; i <= 19; ++i) {
         step();
+        ASSERT_EQ(boss().image, unplaced::MARK_ROLU + 0) << "in the air";
         ASSERT_EQ(boss().y, y0);
         ASSERT_EQ(boss().x, x0 + 2 * i);
         ASSERT_TRUE(made.empty());

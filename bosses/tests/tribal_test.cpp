@@ -243,6 +243,14 @@ TEST_F(Tribal, TheMastersWindUpAlternatesFramesZeroAndTwo) {
         e.think(player);
         EXPECT_EQ(e.image, imgMaster[frame]) << "t " << t;
     }
+    // Drifting (1) frame 0, shooting (2) frame 1.
+    for (auto [state, frame] : {std::pair{1, 0}, {2, 1}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgMaster[3];
+        e.think(player);
+        EXPECT_EQ(e.image, imgMaster[frame]) << "state " << state;
+    }
 }
 
 // Returning (state 4), and charging below t 60 (state 3), the master fades in

@@ -90,9 +90,11 @@ TEST_F(Vask, JumpAndFlyingDashPicturesStayInTheirTable) {
     std::vector<int> seen(8, 0);
     while (boss().state == 4 && frames < 200) {
         const int x = boss().x;
+        const int t = boss().stateTimer;
         step();
         ++frames;
         EXPECT_EQ(boss().x, x + 10);
+        EXPECT_EQ(picture(), 3 + (t % 20) / 5) << "t " << t;  // by t as in the jump
         ASSERT_GE(picture(), 3);
         ASSERT_LE(picture(), 6);
         seen[static_cast<size_t>(picture())] += 1;
