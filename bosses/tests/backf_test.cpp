@@ -78,9 +78,16 @@ TEST_F(Backf, StillDriftLastsEightyOneFrames) {
     }
     EXPECT_EQ(frames, 81);
     // Frames 0 to 7 five frames each by the counter before it advances; it
-    // wraps at 40.
+    // wraps at 40. Every attack shows frame 0.
     for (auto [frame, picture] : {std::pair{0, 0}, {4, 0}, {5, 1}, {39, 7}, {40, 0}, {45, 1}, {79, 7}})
         EXPECT_EQ(pictures[static_cast<size_t>(frame)], imgBackf[picture]) << "frame " << frame;
+    for (int attack = 2; attack <= 5; ++attack) {
+        e.state = attack;
+        e.stateTimer = 5;
+        e.image = imgBackf[4];
+        think(1);
+        EXPECT_EQ(e.image, imgBackf[0]) << "state " << attack;
+    }
 }
 
 // The rain: 30 fireballs 20 px apart along the top edge on the 31st frame,

@@ -342,7 +342,7 @@ TEST_F(Head, ContactBoxDarkAndRates) {
 TEST_F(LeftHand, BobFramesTenEach) {
     placeIn(0, 0, 1);
     dshika_l& e = boss();
-    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {45, 0}, {55, 1}}) {
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {30, 0}, {45, 0}, {55, 1}}) {
         e.state = 0;
         e.stateTimer = t - 1;
         e.think(player);

@@ -180,7 +180,8 @@ TEST_F(Duels, BanPicturesByTheTimer) {
 
 // Ai's pictures by the new t: dashing frame 0; the slash volleys moving
 // frames (t / 5) % 2 below 100, then casting frames 2 and 3 every 15; the
-// leap moving below 50, then 2; the blasts moving below 30, then 2.
+// hopping spray casting frames 2 and 3 every 5 below 100, then 2; the leap
+// moving below 50, then 2; the blasts moving below 30, then 2.
 TEST_F(Duels, AiPicturesByTheTimer) {
     ClassStage<ai1> stage(2, AI_ROOM);
     ai1& e = stage.poolA[0];
@@ -188,7 +189,8 @@ TEST_F(Duels, AiPicturesByTheTimer) {
     player.x = 100;
     struct Row { int state, t, frame; };
     const Row rows[] = {{2, 5, 0},  {3, 4, 0},  {3, 5, 1},  {3, 10, 0}, {3, 99, 1}, {3, 100, 2}, {3, 105, 3},
-                        {3, 119, 3}, {5, 5, 1}, {5, 49, 1}, {5, 50, 2}, {6, 29, 1}, {6, 30, 2}};
+                        {3, 119, 3}, {4, 4, 2}, {4, 5, 3}, {4, 99, 3}, {4, 100, 2}, {4, 101, 2},
+                        {5, 5, 1}, {5, 49, 1}, {5, 50, 2}, {6, 29, 1}, {6, 30, 2}};
     for (const Row& row : rows) {
         e.state = row.state;
         e.stateTimer = row.t - 1;

@@ -147,6 +147,20 @@ TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
         boss().think(player);
         EXPECT_EQ(boss().image, row.sheet[row.frame]) << "state " << row.state << " t " << row.t;
     }
+    // By t before it counts: the jump slash as in the air below new t 16,
+    // then imgShika02[(t - 16) / 11]; the ground slash imgShika02[t / 11];
+    // the spike imgShika02 frame 3; the dash imgShika03 frame 0.
+    struct Move { int state, before, vy; const int* sheet; int frame; };
+    const Move moves[] = {{5, 3, 5, imgShika01, 3}, {5, 3, -2, imgShika01, 0}, {5, 20, 0, imgShika02, 0},
+                          {5, 27, 0, imgShika02, 1}, {7, 9, 0, imgShika02, 0},  {7, 10, 0, imgShika02, 1},
+                          {8, 5, 0, imgShika02, 3},  {3, 5, 0, imgShika03, 0}};
+    for (const Move& m : moves) {
+        standAt(300, 1, m.state, m.before);
+        boss().vy = m.vy;
+        boss().landed = m.vy == 0 ? 1 : 0;
+        boss().think(player);
+        EXPECT_EQ(boss().image, m.sheet[m.frame]) << "state " << m.state << " t " << m.before;
+    }
     // In the air: frame 3 while rising (vy above 0), else frame 0.
     for (auto [vy, frame] : {std::pair{5, 3}, {0, 0}, {-5, 0}}) {
         standAt(300, 1, 0, 0);

@@ -48,6 +48,8 @@ protected:
 
 TEST_F(King1, LandsThenWalksShorterTheMoreItIsHurt) {
     ningenking& e = boss();
+    step();
+    EXPECT_EQ(e.image, imgNingenking[0]) << "falling";
     for (int i = 0; i < 200 && e.state == 0; ++i) step();
     ASSERT_EQ(e.state, 1);
     EXPECT_EQ(e.y + e.height, KING_FLOOR);
@@ -61,6 +63,14 @@ TEST_F(King1, LandsThenWalksShorterTheMoreItIsHurt) {
             ++n;
         }
         EXPECT_EQ(n, frames) << hp;
+    }
+    // Walking, frames 0 and 1 by turns, five frames each.
+    for (auto [t, frame] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 0}}) {
+        e.hp = 1200;
+        e.state = 1;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgNingenking[frame]) << "t " << t;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bosses/mages.h"
@@ -440,6 +441,18 @@ TEST_F(Zanasaru, SweepVolleysOfBothForms) {
         } else {
             checkSweep(boss(), player, row);
         }
+    }
+}
+
+// Sweeping (0 to 3) and approaching (4), frames 0 and 1 by turns, ten
+// frames each by t before it counts.
+TEST_F(Zanasaru, SweepAndApproachFrames) {
+    zanasaru& e = boss();
+    for (auto [state, t, frame] : {std::tuple{0, 9, 0}, {0, 10, 1}, {2, 19, 1}, {2, 20, 0}, {4, 5, 0}, {4, 15, 1}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgZanasaru[frame]) << "state " << state << " t " << t;
     }
 }
 

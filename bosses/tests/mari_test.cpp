@@ -525,13 +525,20 @@ TEST_F(Mari2, FullShotTable) {
 // A walk meeting a wall on its 31st frame ends in the chooser (turned); on
 // an earlier frame it becomes a dash the other way.
 // Walking, the picture goes by the walk counter: below 8 frame 0, below 16
-// frame 1, below 24 frame 0, then frame 1.
+// frame 1, below 24 frame 0, then frame 1; other moves have their frames.
 TEST_F(Mari2, WalkFramesByTheCounter) {
     for (auto [counter, frame] : {std::pair{0, 0}, {7, 0}, {8, 1}, {15, 1}, {16, 0}, {23, 0}, {24, 1}, {30, 1}}) {
         stand(300, 1, 1, 0, OPEN);
         boss().animCounter = counter;
         think();
         EXPECT_EQ(boss().image, imgMari01[frame]) << "counter " << counter;
+    }
+    // In the air (0) and dashing (3) frame 2, hopping back (4) frame 6.
+    for (auto [state, frame] : {std::pair{0, 2}, {3, 2}, {4, 6}}) {
+        stand(300, 1, state, 1, OPEN);
+        boss().vy = 3;
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "state " << state;
     }
 }
 

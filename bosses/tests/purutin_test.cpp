@@ -76,11 +76,20 @@ TEST_F(Purutin, EachStandingFormRunsItsFixedCycle) {
 }
 
 // Idle (1) and resting (3), frames 0 and 1 by turns every five frames by t
-// before it counts.
+// before it counts; the attacks wind up and cast in frames 2 and 3.
 TEST_F(Purutin, IdleFramesAlternateEveryFive) {
     ClassStage<purutin> stage;
     purutin& e = standing(stage, 600);
     for (auto [state, t, frame] : {std::tuple{1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}, {3, 5, 1}, {3, 10, 0}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgPurutin[frame]) << "state " << state << " t " << t;
+    }
+    // The breath (2), the bombs (4) and the earth rain (6) wind up in frame 2
+    // below t 20, then cast in frame 3.
+    for (auto [state, t, frame] :
+         {std::tuple{2, 0, 2}, {2, 19, 2}, {2, 20, 3}, {4, 19, 2}, {4, 20, 3}, {6, 19, 2}, {6, 20, 3}}) {
         e.state = state;
         e.stateTimer = t;
         e.think(player);

@@ -341,6 +341,19 @@ TEST_F(Sensei3, AKillDuringTheMoveSkipsThePhase) {
     EXPECT_EQ(kills(), 1);
 }
 
+// In the spirit phase the picture runs through frames 0, 1 and 2 every four
+// frames of the new t.
+TEST_F(Sensei3, SpiritPhaseFrames) {
+    place();
+    for (auto [t, frame] : {std::pair{4, 1}, {7, 1}, {8, 2}, {11, 2}, {12, 0}, {1300, 1}}) {
+        boss().state = 5;
+        boss().aiA = boss().aiB = 1;
+        boss().stateTimer = t - 1;
+        boss().think(player);
+        EXPECT_EQ(boss().image, imgSensei[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Sensei3, SpiritPhaseWindowsAcrossTheWrap) {
     place();
     boss().state = 5;

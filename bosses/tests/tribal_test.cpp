@@ -243,8 +243,8 @@ TEST_F(Tribal, TheMastersWindUpAlternatesFramesZeroAndTwo) {
         e.think(player);
         EXPECT_EQ(e.image, imgMaster[frame]) << "t " << t;
     }
-    // Drifting (1) frame 0, shooting (2) frame 1.
-    for (auto [state, frame] : {std::pair{1, 0}, {2, 1}}) {
+    // Starting a drift (0) and drifting (1) frame 0, shooting (2) frame 1.
+    for (auto [state, frame] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
         e.state = state;
         e.stateTimer = 5;
         e.image = imgMaster[3];
