@@ -288,6 +288,16 @@ TEST_F(Head, DrawnRedderThenTurning) {
         EXPECT_EQ(blue(centre) <= 100, row.tinted);
         EXPECT_GT(blue(centre), 50);
     }
+    // Below a third the picture turns by animCounter / 100 of a turn: a level
+    // bar stands upright at 25.
+    dshika2& e = boss();
+    e.hp = 2332;
+    e.image = solidImage(200, 20, 255, 255, 255);
+    e.animCounter = 25;
+    fillScreen(0, 0, 0);
+    e.draw();
+    EXPECT_GT(red(headless::backPixel(320, 240 - 80)), 200);
+    EXPECT_EQ(red(headless::backPixel(320 + 80, 240)), 0);
     imgDshika[0] = saved;
 }
 

@@ -154,6 +154,12 @@ TEST_F(Duels, BanShrinksAndGrowsWithJitteredCopies) {
         EXPECT_GE(lit, 0.9 * one);
         EXPECT_LE(lit, 3.3 * one + 50);
     }
+    // Vanishing, the three copies are drawn at alpha 155: all three cover the
+    // centre at full size.
+    e.state = 5;
+    e.stateTimer = 0;
+    const double a = 155 / 255.0;
+    EXPECT_NEAR(red(pixelAtCentre(e)), 255 * (1 - (1 - a) * (1 - a) * (1 - a)), 4);
 }
 
 // Ban's pictures by the new t: the dash (2) frames 0 and 1 by turns every

@@ -118,6 +118,22 @@ TEST_F(Ererere, BoomerangTurnsRoundByDistance) {
 
 // The super move fades the double in at alpha 50 + 2 t (saturating at 255);
 // any other state draws it whole.
+// The dash ends on its 17th frame with a draw of 0 to 2: the chooser, the
+// light wave or the leap.
+TEST_F(Ererere, DashEndsByItsDraw) {
+    for (auto [r, next] : {std::pair{0, 2}, {1, 12}, {2, 15}}) {
+        place(200, 150, 1, WIDE);
+        standAt(300, 1, 3, 16);
+        playerAt(400, false);
+        headless::scriptRand({r});
+        const size_t before = headless::randLog().size();
+        boss().think(player);
+        EXPECT_EQ(boss().state, next) << "r " << r;
+        ASSERT_EQ(headless::randLog().size(), before + 1);
+        EXPECT_EQ(headless::randLog()[before].n, 2);
+    }
+}
+
 TEST_F(Ererere, SuperMoveFadesIn) {
     place(200, 150, 1, WIDE);
     ererere& e = boss();

@@ -364,6 +364,7 @@ TEST_F(Father, SwordScale) {
         e.draw();
         const double area = 10000 * row.scale * row.scale;
         EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), area, 0.06 * area + 50);
+        if (row.scale > 0) { EXPECT_NEAR(brightestIn(0, 0, 640, 480), 190, 2) << "alpha 190"; }
     }
     imgFather[5] = savedSword;
 }

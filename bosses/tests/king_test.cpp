@@ -11,6 +11,7 @@
 #include "bosses/tests/mage_rig.h"
 #include "bosses/tests/volley_log.h"
 #include "engine/resources.h"
+#include "bosses/tests/boss_draw.h"
 #include "stage/tests/draw_fixture.h"
 
 namespace {
@@ -309,6 +310,21 @@ TEST_F(King2, TintedByHealth) {
 }
 
 TEST_F(King3, AlwaysPurple) { expectTint(boss(), {{1600, 100, 50, 100}, {1, 100, 50, 100}}); }
+
+// The aura: ten copies about the centre at scales (s - 1) x i / 4 + 1 with
+// s = 1 + sin(aiA / 100 x pi) / 5; at aiA 50 the widest is 1.45 times the
+// picture.
+TEST_F(King2, AuraSwellsWithThePulse) {
+    ningenking2& e = boss();
+    e.image = solidImage(100, 100, 255, 255, 255);  // the body at its corner, clear of the centre row
+    e.hp = 3000;
+    e.blinkTimer = 0;
+    for (auto [pulse, width] : {std::pair{0, 100}, {50, 145}}) {
+        e.aiA = pulse;
+        pixelAtCentre(e);
+        EXPECT_NEAR(litPixelsIn(0, 240, 640, 241), width, 3) << "aiA " << pulse;
+    }
+}
 
 // Each orb attack's launches on the first pass and on the repeat pass:
 // the frame, the origins relative to the form's corner and the angle.

@@ -667,6 +667,17 @@ TEST_F(Mari2, DanceHidesHerUntilSheAppears) {
     EXPECT_EQ(boss().aiA, 0);
 }
 
+// Appearing in a cycle of the dance she fades in: aiA = (t - 50) x 15 up to
+// t 74, then 255.
+TEST_F(Mari2, DanceFadeIn) {
+    for (auto [t, alpha] : {std::pair{51, 15}, {60, 150}, {74, 360}, {75, 255}, {89, 255}}) {
+        stand(300, 1, STATE_SWORD_DANCE, t - 1, OPEN);
+        boss().hp = 150;
+        think();
+        EXPECT_EQ(boss().aiA, alpha) << "t " << t;
+    }
+}
+
 TEST_F(Mari3, DanceDrawnAtAlphaByItsTimer) {
     stand(300, 1, STATE_SWORD_DANCE);
     mari3& e = boss();

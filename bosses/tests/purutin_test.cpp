@@ -582,6 +582,15 @@ TEST_F(Purutin, Purutin4DrawsTwoHaloCopiesFourBelowHalf) {
     imgPurutin4[1] = solidImage(300, 10, 255, 0, 0);
     imgPurutin4[0] = solidImage(2, 2, 0, 0, 0);
     e.aiB = 0;  // the halo at angles 0 and a quarter turn
+    // The body at twice its size about the centre (here 2 px across).
+    e.hp = 5000;
+    fillScreen(0, 0, 0);
+    imgPurutin4[1] = gfxMakeImage(1, 1);
+    imgPurutin4[0] = solidImage(150, 150, 255, 255, 255);
+    e.draw();
+    EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), 300 * 300, 0.03 * 300 * 300);
+    imgPurutin4[1] = solidImage(300, 10, 255, 0, 0);
+    imgPurutin4[0] = solidImage(2, 2, 0, 0, 0);
     for (int hp : {5000, 2500, 2499}) {
         e.hp = hp;
         fillScreen(0, 0, 0);

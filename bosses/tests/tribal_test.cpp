@@ -232,8 +232,9 @@ TEST_F(Tribal, TheGiantIsFoughtToTheEndAndHurtsByTouchWhileDying) {
 // ---- master ----
 
 // Winding up a charge (t 1 to 59) the master shows frames 0 and 2 by turns,
-// five frames each.
-TEST_F(Tribal, TheMastersWindUpAlternatesFramesZeroAndTwo) {
+// five frames each; then the pulse of its charge; frame 0 drifting, frame 1
+// shooting.
+TEST_F(Tribal, TheMastersFramesAndItsChargePulse) {
     ClassStage<master> stage(2, HALL);
     master& e = stage.poolA[0];
     stage.spawnEnemy(stage.poolA, 300, 100, 1);
@@ -243,6 +244,17 @@ TEST_F(Tribal, TheMastersWindUpAlternatesFramesZeroAndTwo) {
         e.think(player);
         EXPECT_EQ(e.image, imgMaster[frame]) << "t " << t;
     }
+    // Charging from t 60, three copies of frame 3 at alpha 40 pulse about the
+    // centre under the body.
+    const int savedHalo = imgMaster[3];
+    imgMaster[3] = solidImage(200, 200, 255, 255, 255);
+    e.state = 3;
+    e.stateTimer = 60;
+    e.image = gfxMakeImage(1, 1);
+    e.blinkTimer = 0;
+    const double one = 40 / 255.0;
+    EXPECT_NEAR(red(pixelAtCentre(e)), 255 * (1 - (1 - one) * (1 - one) * (1 - one)), 4);
+    imgMaster[3] = savedHalo;
     // Starting a drift (0) and drifting (1) frame 0, shooting (2) frame 1.
     for (auto [state, frame] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
         e.state = state;

@@ -57,7 +57,10 @@ TEST_F(Vask, ChooserBandsAndWindUpOutcomes) {
         SCOPED_TRACE("wind-up r " + std::to_string(row.r));
         standAt(300, 1, 3, 19);
         headless::scriptRand({row.r});
+        const size_t before = headless::randLog().size();
         boss().think(player);
+        ASSERT_EQ(headless::randLog().size(), before + 1);
+        EXPECT_EQ(headless::randLog()[before].n, 2) << "a draw of 0 to 2";
         EXPECT_EQ(picture(), 1);
         EXPECT_EQ(boss().state, row.state);
         EXPECT_EQ(boss().vy, row.vy);
