@@ -94,6 +94,14 @@ TEST_F(Head, DipFramesTenEach) {
         e.think(player);
         EXPECT_EQ(e.image, imgDshika[frame]) << "t " << t;
     }
+    // The turning clock counts 0 to 100 and starts over.
+    e.state = 0;
+    e.stateTimer = 1;
+    e.animCounter = 99;
+    e.think(player);
+    EXPECT_EQ(e.animCounter, 100);
+    e.think(player);
+    EXPECT_EQ(e.animCounter, 0);
 }
 
 TEST_F(Head, EachCycleEndsWhereItBegan) {

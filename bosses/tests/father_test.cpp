@@ -155,13 +155,14 @@ TEST_F(Father, TouchingHurtsOnlyWhileHeStrikes) {
 
 // The dash and sword run by t before it counts: frame 4 below 130 (the
 // trail shows frame 2), frame 3 while he runs; the leap, frame 2 below 20,
-// then nothing new while he rises.
+// then nothing new while he rises; the fan volleys frame 4 below 60, then 2.
 TEST_F(Father, DashAndRunFrames) {
     placeStanding();
     father& e = boss();
     const int kept = -777;
     for (auto [state, t, frame] :
-         {std::tuple{2, 50, 4}, {2, 129, 4}, {2, 130, 3}, {2, 189, 3}, {3, 0, 2}, {3, 19, 2}, {3, 22, -1}}) {
+         {std::tuple{2, 50, 4}, {2, 129, 4}, {2, 130, 3}, {2, 189, 3}, {3, 0, 2}, {3, 19, 2}, {3, 22, -1}, {6, 39, 4},
+          {6, 59, 4}, {6, 60, 2}}) {
         e.state = state;
         e.stateTimer = t;
         e.image = kept;

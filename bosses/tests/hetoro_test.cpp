@@ -284,6 +284,16 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
         e.think(player);
         EXPECT_EQ(e.image, imgHetoro[frame]) << "state " << state;
     }
+    // hetoro3 draws from its own sheet.
+    ClassStage<hetoro3> third;
+    hetoro3& h = onFloor(third, 500, 0, 3);
+    h.stateTimer = 5;
+    h.think(player);
+    EXPECT_EQ(h.image, imgHetoro2[2]);
+    h.state = 1;
+    h.stateTimer = 5;
+    h.think(player);
+    EXPECT_EQ(h.image, imgHetoro2[1]);
 }
 
 TEST_F(Duel, HetoroAboveAndBelowHalf) {
@@ -361,6 +371,11 @@ TEST_F(Duel, Hetoro2sOwnStates) {
         EXPECT_EQ(e.state, next);
         EXPECT_EQ(e.aiA, 1);
     }
+    // Striking (3), frame 2 of the same sheet as hetoro.
+    e.state = 3;
+    e.stateTimer = 5;
+    e.think(player);
+    EXPECT_EQ(e.image, imgHetoro[2]);
     // The jump.
     e.hp = 274;
     e.state = 4;

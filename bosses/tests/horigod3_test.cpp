@@ -193,7 +193,7 @@ TEST_F(Horigod3, DriftFramesTwentyEach) {
     EXPECT_EQ(boss().image, imgHorigod3[0]);
     // Charging (3), the timer runs double below 20: frame 0 up to new t 4,
     // then frame 1.
-    for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}}) {
+    for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}, {59, 1}, {80, 1}}) {
         enter(3, before);
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t before " << before;

@@ -109,6 +109,7 @@ TEST_F(King1, PlusesByBand) {
         e.vy = 0;
         const auto fired = thinkFrames(e, player, 51);
         EXPECT_EQ(ofKind(fired, 65).size(), static_cast<size_t>(pluses * 9)) << hp;
+        if (hp <= 500) EXPECT_EQ(volleyTimes(fired, 65), (std::vector<int>{0, 8, 20})) << "forward pluses";
         EXPECT_EQ(e.vy, hp <= 500 ? 30 : 0) << hp;
         EXPECT_EQ(e.image, imgNingenking[2]) << hp;
         EXPECT_EQ(e.state, 4);

@@ -445,10 +445,12 @@ TEST_F(Zanasaru, SweepVolleysOfBothForms) {
 }
 
 // Sweeping (0 to 3) and approaching (4), frames 0 and 1 by turns, ten
-// frames each by t before it counts.
+// frames each by t before it counts; the burst (5) frame 3 below new t 30,
+// then frame 4.
 TEST_F(Zanasaru, SweepAndApproachFrames) {
     zanasaru& e = boss();
-    for (auto [state, t, frame] : {std::tuple{0, 9, 0}, {0, 10, 1}, {2, 19, 1}, {2, 20, 0}, {4, 5, 0}, {4, 15, 1}}) {
+    for (auto [state, t, frame] : {std::tuple{0, 9, 0}, {0, 10, 1}, {2, 19, 1}, {2, 20, 0}, {4, 5, 0}, {4, 15, 1},
+                                   {5, 0, 3}, {5, 28, 3}, {5, 29, 4}, {5, 52, 4}}) {
         e.state = state;
         e.stateTimer = t;
         e.think(player);

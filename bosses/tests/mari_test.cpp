@@ -294,6 +294,9 @@ TEST_F(Mari2, BladeFan) {
         for (int i = 0; i < 56; ++i) {
             think();
             all.insert(all.end(), made.begin(), made.end());
+            // Frame 3 below 30 by the timer before it counts, then 4 and 5.
+            if (i < 30) { EXPECT_EQ(boss().image, imgMari01[3]) << "timer " << i; }
+            if (i >= 30 && i < 55) { EXPECT_EQ(boss().image, imgMari01[4 + (i / 5) % 2]) << "timer " << i; }
         }
         EXPECT_EQ(boss().state, 2);
         const double want[] = {PI - f * PI, f * PI / 2 + 3.926990816875, 4.71238898025,

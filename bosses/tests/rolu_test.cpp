@@ -116,6 +116,7 @@ TEST_F(Rolu, JumpHangsAtTheTopAndFires) {
     EXPECT_EQ(boss().state, 4);
     step();
     EXPECT_EQ(boss().state, 0);
+    EXPECT_EQ(boss().image, unplaced::MARK_ROLU + 0);
     EXPECT_EQ(boss().facing, 1);
     ASSERT_TRUE(stepUntil([&] { return boss().vy == 0; }, 40));
     const int x0 = boss().x, y0 = boss().y;

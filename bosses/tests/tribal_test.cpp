@@ -238,7 +238,7 @@ TEST_F(Tribal, TheMastersFramesAndItsChargePulse) {
     ClassStage<master> stage(2, HALL);
     master& e = stage.poolA[0];
     stage.spawnEnemy(stage.poolA, 300, 100, 1);
-    for (auto [t, frame] : {std::pair{1, 0}, {4, 0}, {5, 2}, {9, 2}, {10, 0}, {55, 2}, {59, 2}}) {
+    for (auto [t, frame] : {std::pair{1, 0}, {4, 0}, {5, 2}, {9, 2}, {10, 0}, {55, 2}, {59, 2}, {60, 2}}) {
         e.state = 3;
         e.stateTimer = t - 1;
         e.think(player);
