@@ -205,8 +205,14 @@ TEST_F(Backf, AimedFireballsAndSpirals) {
         }
         const auto small = ofKind(made, 26);
         if (!small.empty()) {
-            EXPECT_EQ(small.size(), 5u);
+            ASSERT_EQ(small.size(), 5u);
             bursts.push_back({f, small[0].x});
+            // Five spokes a fifth of a turn apart, turned by the window's offset.
+            const double offset = f < 30 || (f > 60 && f < 90) ? f * PI_B / 100
+                                  : f < 60                        ? -f * PI_B / 100
+                                                                  : -(f - 15) * PI_B / 100;
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NEAR(small[static_cast<size_t>(i)].angle, (2 * i * PI_B) / 5 + offset, 1e-9) << f;
         }
     }
     EXPECT_EQ(bigFrames, (std::vector<int>{1, 60}));

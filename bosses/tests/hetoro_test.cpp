@@ -294,6 +294,10 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
     h.stateTimer = 5;
     h.think(player);
     EXPECT_EQ(h.image, imgHetoro2[1]);
+    h.state = 15;  // leaping aside, frame 3
+    h.stateTimer = 5;
+    h.think(player);
+    EXPECT_EQ(h.image, imgHetoro2[3]);
 }
 
 TEST_F(Duel, HetoroAboveAndBelowHalf) {

@@ -310,6 +310,13 @@ TEST_F(King2, TintedByHealth) {
                         {1000, 120, 255, 120}, {1, 120, 255, 120}});
 }
 
+TEST_F(King3, ShowsItsOnePicture) {
+    for (int i = 0; i < 40; ++i) {
+        step();
+        ASSERT_EQ(boss().image, imgNingenking3) << "frame " << i;
+    }
+}
+
 TEST_F(King3, AlwaysPurple) { expectTint(boss(), {{1600, 100, 50, 100}, {1, 100, 50, 100}}); }
 
 // The aura: ten copies about the centre at scales (s - 1) x i / 4 + 1 with

@@ -203,6 +203,18 @@ TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailSamplesEveryFourFrames) 
     EXPECT_EQ(e.y, 550 - 100);
 }
 
+// Volleying (2), frames 3 to 8 five frames each below the new t 30, then
+// moving frames every third frame.
+TEST_F(Siramu, VolleyFrames) {
+    siramu& e = boss();
+    for (auto [t, frame] : {std::pair{1, 3}, {4, 3}, {5, 4}, {29, 8}, {30, 0}, {33, 1}, {39, 1}}) {
+        e.state = 2;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
+    }
+}
+
 // The dash's direction: the aim for a draw of 0, the aim turned by
 // s x pi / 30 - pi / 2 for a draw of 1 with a second draw s.
 TEST_F(Siramu, DashDirectionByTheDraws) {

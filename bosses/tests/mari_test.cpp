@@ -237,11 +237,22 @@ TEST_F(Mari2, DoubleSwingTurnsBetweenSwings) {
 // Ten earth balls at t 40..85 with the draws taken angle, y, x; the wind
 // made at t 20 and freed at t 90, once: a slot that went to another kind
 // afterwards is left alone.
+// Hovering over the earth rain: frame 12 from t 20, then 12 and 13 by turns
+// every five frames from t 40.
+TEST_F(Mari2, EarthRainHoverFrames) {
+    for (auto [t, frame] : {std::pair{20, 12}, {39, 12}, {40, 12}, {45, 13}, {50, 12}, {89, 13}}) {
+        stand(400, 1, 8, t - 1);
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Mari2, EarthRain) {
     for (int facing : {0, 1}) {
         SCOPED_TRACE("facing " + std::to_string(facing));
         stand(400, facing, 8);
         thinkTo(19);
+        EXPECT_EQ(boss().image, imgMari01[6]) << "rising";
         EXPECT_EQ(boss().vy, 20);
         EXPECT_EQ(boss().x, 400 - 19 * (2 * facing - 1));
         think();

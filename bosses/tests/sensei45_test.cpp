@@ -176,7 +176,20 @@ TEST_F(Sensei5, BarrierLetsOnlyUniversalHitsThrough) {
     EXPECT_EQ(boss().hp, 1150);
 }
 
-// The barrier's aura: six copies of frame 3 turned by a sixth of a turn each
+// The wall rush leaves the trail of the move's timer: a sample every third
+// frame, at most five.
+TEST_F(Sensei5, WallRushTrail) {
+    place(300, 350);
+    for (auto [t, count] : {std::pair{1, 0}, {3, 1}, {14, 4}, {15, 5}, {40, 5}}) {
+        boss().state = 1;
+        boss().stateTimer = t - 1;
+        boss().clear();
+        boss().think(player);
+        EXPECT_EQ(boss().count, count) << "t " << t;
+    }
+}
+
+
 // from a = animCounter / 200 of a turn, each in its own colour, at alpha 150.
 // Frame 3 is here a bar from the middle to the right edge, so each copy
 // shows alone 70 px out along its own angle. The aura stands while the body

@@ -459,6 +459,15 @@ TEST_F(Tribal, TheChiefIsFoughtToTheEnd) {
 // The curse swells from 0.75 to 1.25 of its size and back with its clock:
 // animCounter / 200 + 0.75 below 100, 1.25 - (animCounter - 100) / 200 from
 // there; drawn whatever the blink.
+TEST_F(Tribal, TheCurseFallsInWithItsBody) {
+    ClassStage<noroi> stage(2, HALL);
+    noroi& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 200, 100, 0);
+    e.image = imgNoroi[1];
+    e.think(player);
+    EXPECT_EQ(e.image, imgNoroi[0]);
+}
+
 TEST_F(Tribal, TheCurseSwellsAndShrinksWithItsClock) {
     ClassStage<noroi> stage(2, HALL);
     noroi& e = stage.poolA[0];
