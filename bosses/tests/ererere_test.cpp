@@ -177,6 +177,12 @@ TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
         boss().think(player);
         EXPECT_EQ(boss().image, m.sheet[m.frame]) << "state " << m.state << " t " << m.before;
     }
+    // Choosing (2), imgShika01 frame 0.
+    standAt(300, 1, 2, 0);
+    boss().image = imgShika02[1];
+    headless::scriptRand({0});
+    boss().think(player);
+    EXPECT_EQ(boss().image, imgShika01[0]);
     // In the air: frame 3 while rising (vy above 0), else frame 0.
     for (auto [vy, frame] : {std::pair{5, 3}, {0, 0}, {-5, 0}}) {
         standAt(300, 1, 0, 0);

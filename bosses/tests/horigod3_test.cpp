@@ -199,9 +199,10 @@ TEST_F(Horigod3, DriftFramesTwentyEach) {
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t before " << before;
     }
     // By the t of the frame start: the sweeping fan (8) frames 2, 3, 4, 3 five
-    // frames each; the whirl (9) frame 4 below 20, 6 below 240, then 4.
+    // frames each; the whirl (9) frame 4 below 20, 6 below 240, then 4; the
+    // ultimate (7) frame 6.
     for (auto [state, before, frame] : {std::tuple{8, 0, 2}, {8, 5, 3}, {8, 10, 4}, {8, 15, 3}, {8, 20, 2},
-                                        {9, 19, 4}, {9, 20, 6}, {9, 239, 6}, {9, 240, 4}}) {
+                                        {9, 19, 4}, {9, 20, 6}, {9, 239, 6}, {9, 240, 4}, {7, 40, 6}}) {
         enter(state, before);
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "state " << state << " t " << before;

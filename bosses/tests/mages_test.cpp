@@ -306,6 +306,17 @@ TEST_F(Siramu2, BladeRainFromTheCeilingThenWindFromTheMage) {
     }
 }
 
+// Orbiting (5), frames 3 to 8 ten frames each by the new t.
+TEST_F(Siramu2, OrbitFrames) {
+    siramu2& e = boss();
+    for (auto [t, frame] : {std::pair{1, 3}, {10, 4}, {59, 8}, {60, 3}, {75, 4}, {119, 8}}) {
+        e.state = 5;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
+    }
+}
+
 // The wind flies at 3 px a frame, 5 below half its life.
 TEST_F(Siramu2, WindFasterOnlyBelowHalf) {
     siramu2& e = boss();
