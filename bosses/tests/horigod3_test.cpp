@@ -178,7 +178,7 @@ TEST_F(Horigod3, ChargeSparksGrowOutOfTheBody) {
 }
 
 // Drifting, frames 0 and 1 for twenty frames each by the new t.
-TEST_F(Horigod3, DriftFramesTwentyEach) {
+TEST_F(Horigod3, PicturesByStateAndTimer) {
     place(100, 100, 1, WIDE);
     for (auto [t, frame] : {std::pair{1, 0}, {19, 0}, {20, 1}, {30, 1}}) {
         enter(1, t - 1);

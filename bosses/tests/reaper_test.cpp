@@ -50,7 +50,7 @@ TEST_F(Reaper, DriftBouncesOffWallsAndTheTop) {
 }
 
 // Drifting it shows frames 0, 1 and 2 for ten frames each.
-TEST_F(Reaper, DriftFramesTenEach) {
+TEST_F(Reaper, PicturesByStateAndTimer) {
     placeOpen();
     death& e = boss();
     for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 0}, {45, 1}}) {
