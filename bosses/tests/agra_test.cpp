@@ -8,6 +8,7 @@
 
 #include "boss_rig.h"
 #include "bosses/agra.h"
+#include "bosses/tests/boss_draw.h"
 
 namespace {
 
@@ -82,6 +83,22 @@ TEST_F(Agra, TeleportFades) {
     EXPECT_EQ(sounds(sndEAgra2), 1);
 }
 
+// Translucent and never mirrored: the body is drawn at the alpha its facing
+// holds, 200 when fully shown.
+TEST_F(Agra, DrawnAtTheAlphaItsFacingHolds) {
+    place();
+    agra& e = boss();
+    e.image = solidImage(100, 100, 255, 255, 255);
+    e.blinkTimer = 0;
+    for (int alpha : {200, 120, 1, 0}) {
+        SCOPED_TRACE(alpha);
+        e.facing = alpha;
+        const uint32_t p = pixelAtCentre(e);
+        EXPECT_NEAR(red(p), alpha, 2);
+        EXPECT_NEAR(blue(p), alpha, 2);
+    }
+}
+
 // Its centre 200 px from the player's bottom-right corner on the upper side;
 // raised to 0 at the top-left, flush with the right and bottom edges.
 TEST_F(Agra, TeleportLandsInsideTheMap) {
@@ -116,6 +133,21 @@ TEST_F(Agra, TeleportLandsInsideTheMap) {
         EXPECT_EQ(boss().x, row.x);
         EXPECT_EQ(boss().y, row.y);
     }
+}
+
+// The circuit's opening pictures by the new t: frame 0 for t 1 to 4, then
+// frames 1, 2 and 3 five frames each, then frame 3 held.
+TEST_F(Agra, CircuitOpeningFrames) {
+    ready(3);
+    std::vector<int> pictures;
+    thinkTo(1);
+    pictures.push_back(boss().image);
+    for (int t = 2; t <= 40; ++t) {
+        think();
+        pictures.push_back(boss().image);
+    }
+    for (auto [t, frame] : {std::pair{1, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {15, 3}, {19, 3}, {40, 3}})
+        EXPECT_EQ(pictures[static_cast<size_t>(t - 1)], imgMother[frame]) << "t " << t;
 }
 
 // Eight jumps round where the player's bottom-right corner was at t 59,

@@ -69,12 +69,25 @@ TEST_F(Backf, StillDriftLastsEightyOneFrames) {
     ASSERT_EQ(e.state, 1);
     EXPECT_EQ(e.aiA, 0);
     int frames = 0;
+    std::vector<int> pictures;
     while (e.state == 1 && frames < 200) {
         think(1);
+        pictures.push_back(e.image);
         ++frames;
         EXPECT_EQ(e.x, x0);
     }
     EXPECT_EQ(frames, 81);
+    // Frames 0 to 7 five frames each by the counter before it advances; it
+    // wraps at 40. Every attack shows frame 0.
+    for (auto [frame, picture] : {std::pair{0, 0}, {4, 0}, {5, 1}, {39, 7}, {40, 0}, {45, 1}, {79, 7}})
+        EXPECT_EQ(pictures[static_cast<size_t>(frame)], imgBackf[picture]) << "frame " << frame;
+    for (int attack = 2; attack <= 5; ++attack) {
+        e.state = attack;
+        e.stateTimer = 5;
+        e.image = imgBackf[4];
+        think(1);
+        EXPECT_EQ(e.image, imgBackf[0]) << "state " << attack;
+    }
 }
 
 // The rain: 30 fireballs 20 px apart along the top edge on the 31st frame,
@@ -192,8 +205,14 @@ TEST_F(Backf, AimedFireballsAndSpirals) {
         }
         const auto small = ofKind(made, 26);
         if (!small.empty()) {
-            EXPECT_EQ(small.size(), 5u);
+            ASSERT_EQ(small.size(), 5u);
             bursts.push_back({f, small[0].x});
+            // Five spokes a fifth of a turn apart, turned by the window's offset.
+            const double offset = f < 30 || (f > 60 && f < 90) ? f * PI_B / 100
+                                  : f < 60                        ? -f * PI_B / 100
+                                                                  : -(f - 15) * PI_B / 100;
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NEAR(small[static_cast<size_t>(i)].angle, (2 * i * PI_B) / 5 + offset, 1e-9) << f;
         }
     }
     EXPECT_EQ(bigFrames, (std::vector<int>{1, 60}));

@@ -210,7 +210,9 @@ TEST_F(Bommer, HangsFortyFramesOverOneOrTwoBombs) {
         EXPECT_EQ(boss().animCounter, 1);
         int hung = 1;
         while (boss().y == y && hung < 100) {
+            const int t = boss().stateTimer;  // the picture goes by t before it counts
             step();
+            EXPECT_EQ(boss().image, MARK_BOMMER + 4 + (t % 6) / 3) << "t " << t;
             EXPECT_TRUE(made.empty());
             if (boss().y == y) ++hung;
         }

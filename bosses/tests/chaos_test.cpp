@@ -21,6 +21,9 @@ protected:
 // 1 px a frame, C0 and C1 ten frames each; at the right wall it turns and
 // steps left in the same frame, at the left wall it steps right on the next.
 TEST_F(Chaos, WalksBetweenTheWalls) {
+    place(700 - 3, FLOOR_TOP - 40, 1);
+    step();  // in the air
+    EXPECT_EQ(boss().image, unplaced::MARK_CHAOS + 0);
     place(700 - 3, FLOOR_TOP, 1);
     step();  // lands
     const int x0 = boss().x;

@@ -47,6 +47,13 @@ protected:
 
 // Facing 0 walks right. It turns, and pauses, where the cell under its front
 // bottom corner is empty (both ends of a ledge) or where a wall stops it.
+TEST_F(Dandy, FallsInWithItsFirstPicture) {
+    place();
+    step();
+    ASSERT_EQ(boss().state, 0);
+    EXPECT_EQ(picture(), 0);
+}
+
 TEST_F(Dandy, WalkTurnsAtLedgesAndWalls) {
     struct Row {
         const char* where;

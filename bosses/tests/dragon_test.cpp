@@ -46,6 +46,8 @@ protected:
 // after a breath (animCounter 1) its bands leave the breath out.
 TEST_F(Dragon, ChooserNeverBreathesTwiceInARow) {
     place();
+    step();
+    EXPECT_EQ(boss().image, MARK_DRAGON + 0) << "falling in";
     struct Row {
         int afterBreath, r, state;
     };

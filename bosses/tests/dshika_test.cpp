@@ -83,6 +83,27 @@ TEST_F(Head, ChoiceAtTheBottomOfTheDip) {
     }
 }
 
+// Dipping, frames 0 and 1 for ten frames each by the new t.
+TEST_F(Head, DipFramesTenEach) {
+    placeIn(220, 100);
+    dshika2& e = boss();
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {29, 0}, {30, 1}}) {
+        if (t == 30) headless::scriptRand({30});  // the choice: the fan rows, which keep the frame
+        e.state = 0;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgDshika[frame]) << "t " << t;
+    }
+    // The turning clock counts 0 to 100 and starts over.
+    e.state = 0;
+    e.stateTimer = 1;
+    e.animCounter = 99;
+    e.think(player);
+    EXPECT_EQ(e.animCounter, 100);
+    e.think(player);
+    EXPECT_EQ(e.animCounter, 0);
+}
+
 TEST_F(Head, EachCycleEndsWhereItBegan) {
     struct Row { int r; int frames; };  // the stomp stays in the dip's 205 frames
     for (const Row& row : {Row{0, 205}, Row{25, 230}, Row{50, 180}, Row{75, 360}}) {
@@ -275,6 +296,16 @@ TEST_F(Head, DrawnRedderThenTurning) {
         EXPECT_EQ(blue(centre) <= 100, row.tinted);
         EXPECT_GT(blue(centre), 50);
     }
+    // Below a third the picture turns by animCounter / 100 of a turn: a level
+    // bar stands upright at 25.
+    dshika2& e = boss();
+    e.hp = 2332;
+    e.image = solidImage(200, 20, 255, 255, 255);
+    e.animCounter = 25;
+    fillScreen(0, 0, 0);
+    e.draw();
+    EXPECT_GT(red(headless::backPixel(320, 240 - 80)), 200);
+    EXPECT_EQ(red(headless::backPixel(320 + 80, 240)), 0);
     imgDshika[0] = saved;
 }
 
@@ -294,6 +325,9 @@ TEST_F(Head, DiesInFortyNineFramesWithItsBlast) {
         EXPECT_EQ(e.animCounter, counter < 100 ? counter + 1 : 0);
         counter = e.animCounter;
         EXPECT_EQ(e.shots[0].hitActive, 0);
+        if (frames <= 28) {
+            EXPECT_EQ(e.image, imgDshika[(frames - 1) % 2]) << "t " << frames - 1;  // frames 0 and 1 by turns
+        }
         if (frames == 28) {
             EXPECT_EQ(sounds(sndEBom2), 0);
         }
@@ -319,6 +353,19 @@ TEST_F(Head, ContactBoxDarkAndRates) {
     steps(10);
     hit(45, ATTR_DARK);
     EXPECT_EQ(e.hp, 7000 - 68 - 22);
+}
+
+// Bobbing, each hand shows frames 0 and 1 of its own sheet for ten frames
+// each by the new t.
+TEST_F(LeftHand, BobFramesTenEach) {
+    placeIn(0, 0, 1);
+    dshika_l& e = boss();
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 0}, {30, 0}, {45, 0}, {55, 1}}) {
+        e.state = 0;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgDshikaL[frame]) << "t " << t;
+    }
 }
 
 TEST_F(LeftHand, SpinsInRingsEveryTwoHundredAndDies) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/duels.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/duel_rig.h"
 #include "units/angles.h"
 
@@ -77,7 +78,8 @@ TEST_F(Duels, BanVolleysByHalfHisLife) {
     player.x = 100;
     struct Row { const char* what; int state, t, hp, kind, count, damage; };
     const Row rows[] = {
-        {"one phantom", 3, 39, 3000, 107, 1, 60}, {"three phantoms", 3, 39, 1499, 107, 3, 60},
+        {"one phantom", 3, 39, 3000, 107, 1, 60}, {"one phantom at half", 3, 39, 1500, 107, 1, 60},
+        {"three phantoms", 3, 39, 1499, 107, 3, 60},
         {"five bolts", 4, 99, 1500, 87, 5, 45},    {"eight bolts", 4, 99, 1499, 87, 8, 45},
         {"three darts", 6, 99, 1500, 82, 3, 30},   {"four darts", 6, 99, 1499, 82, 4, 30},
     };
@@ -128,6 +130,78 @@ TEST_F(Duels, BanVolleysByHalfHisLife) {
                 EXPECT_EQ(shots[3]->y, 500);
             }
         }
+    }
+}
+
+// Vanishing (state 5 below t 30) he shrinks as 1 - t / 30, then grows back
+// as (t - 30) / 30; a phantom charge (state 3) grows him as t / 30: three
+// copies at that scale, jittered by up to an eighth of his size, whatever
+// the blink.
+TEST_F(Duels, BanShrinksAndGrowsWithJitteredCopies) {
+    ClassStage<ban> stage(2, BAN_ROOM);
+    ban& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 500, 500, 1);
+    e.image = solidImage(100, 50, 255, 255, 255);
+    struct Row { int state, t; double scale; };
+    for (Row row : {Row{5, 6, 0.8}, {5, 24, 0.2}, {5, 54, 0.8}, {3, 6, 0.2}, {3, 24, 0.8}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        e.state = row.state;
+        e.stateTimer = row.t;
+        e.blinkTimer = 2;
+        pixelAtCentre(e);
+        const double one = 5000 * row.scale * row.scale;
+        const int lit = litPixelsIn(0, 0, 640, 480);
+        EXPECT_GE(lit, 0.9 * one);
+        EXPECT_LE(lit, 3.3 * one + 50);
+    }
+    // Vanishing, the three copies are drawn at alpha 155: all three cover the
+    // centre at full size.
+    e.state = 5;
+    e.stateTimer = 0;
+    const double a = 155 / 255.0;
+    EXPECT_NEAR(red(pixelAtCentre(e)), 255 * (1 - (1 - a) * (1 - a) * (1 - a)), 4);
+}
+
+// Ban's pictures by the new t: the dash (2) frames 0 and 1 by turns every
+// second frame of t before it counts; the phantom charge (3) frames 0 and 1 by
+// turns; the bolts (4) frame t / 10 below 40, then 4 and 5 by turns every
+// third frame, frame 2 as they leave at 100; the darts (6) frame t / 25 below
+// 100, then frame 3.
+TEST_F(Duels, BanPicturesByTheTimer) {
+    ClassStage<ban> stage(2, BAN_ROOM);
+    ban& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 500, 500, 0);
+    player.x = 100;
+    struct Row { int state, t, frame; };
+    const Row rows[] = {{2, 1, 0},   {2, 2, 0},   {2, 3, 1},   {2, 4, 1},   {2, 5, 0},   {3, 1, 1},   {3, 2, 0},   {4, 1, 0},   {4, 10, 1},  {4, 39, 3}, {4, 40, 5}, {4, 42, 4},
+                        {4, 45, 5},  {4, 100, 2}, {6, 1, 0},   {6, 24, 0},  {6, 25, 1}, {6, 74, 2}, {6, 75, 3},
+                        {6, 99, 3},  {6, 101, 3}};
+    for (const Row& row : rows) {
+        e.state = row.state;
+        e.stateTimer = row.t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgBan[row.frame]) << "state " << row.state << " t " << row.t;
+    }
+}
+
+// Ai's pictures by the new t: dashing frame 0; the slash volleys moving
+// frames (t / 5) % 2 below 100, then casting frames 2 and 3 every 15; the
+// hopping spray casting frames 2 and 3 every 5 below 100, then 2; the leap
+// moving below 50, then 2; the blasts moving below 30, then 2.
+TEST_F(Duels, AiPicturesByTheTimer) {
+    ClassStage<ai1> stage(2, AI_ROOM);
+    ai1& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 500, 300, 0);
+    player.x = 100;
+    struct Row { int state, t, frame; };
+    const Row rows[] = {{2, 5, 0},  {3, 4, 0},  {3, 5, 1},  {3, 10, 0}, {3, 99, 1}, {3, 100, 2}, {3, 105, 3},
+                        {3, 119, 3}, {4, 4, 2}, {4, 5, 3}, {4, 99, 3}, {4, 100, 2}, {4, 101, 2},
+                        {5, 5, 1}, {5, 49, 1}, {5, 50, 2}, {6, 29, 1}, {6, 30, 2}};
+    for (const Row& row : rows) {
+        e.state = row.state;
+        e.stateTimer = row.t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgAi1[row.frame]) << "state " << row.state << " t " << row.t;
     }
 }
 

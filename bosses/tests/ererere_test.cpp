@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bosses/ererere.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/boss_rig.h"
 
 namespace {
@@ -98,6 +99,99 @@ TEST_F(Ererere, ChooserBandsByDistanceAndHeight) {
     EXPECT_EQ(boss().aiA, 200);
 }
 
+// The boomerang turns the double round on a draw below 30 when the player is
+// closer than 151 px, below 70 from 151 on.
+TEST_F(Ererere, BoomerangTurnsRoundByDistance) {
+    struct Row { int d, r; bool turns; };
+    for (Row row : {Row{150, 29, true}, {150, 30, false}, {151, 69, true}, {151, 70, false}}) {
+        SCOPED_TRACE(testing::Message() << "d " << row.d << " r " << row.r);
+        place(200, 150, 1, WIDE);
+        standAt(300, 1, 9, 0);
+        playerAt(row.d, false);
+        headless::scriptRand({row.r, 1});  // and no hop
+        step();
+        EXPECT_EQ(boss().aiA, row.d);
+        EXPECT_EQ(boss().facing, row.turns ? 0 : 1);
+        EXPECT_EQ(boss().vy, 0);
+    }
+}
+
+// The super move fades the double in at alpha 50 + 2 t (saturating at 255);
+// any other state draws it whole.
+// The dash ends on its 17th frame with a draw of 0 to 2: the chooser, the
+// light wave or the leap.
+TEST_F(Ererere, DashEndsByItsDraw) {
+    for (auto [r, next] : {std::pair{0, 2}, {1, 12}, {2, 15}}) {
+        place(200, 150, 1, WIDE);
+        standAt(300, 1, 3, 16);
+        playerAt(400, false);
+        headless::scriptRand({r});
+        const size_t before = headless::randLog().size();
+        boss().think(player);
+        EXPECT_EQ(boss().state, next) << "r " << r;
+        ASSERT_EQ(headless::randLog().size(), before + 1);
+        EXPECT_EQ(headless::randLog()[before].n, 2);
+    }
+}
+
+TEST_F(Ererere, SuperMoveFadesIn) {
+    place(200, 150, 1, WIDE);
+    ererere& e = boss();
+    e.image = solidImage(30, 30, 255, 255, 255);
+    struct Row { int state, t, value; };
+    for (Row row : {Row{14, 0, 50}, {14, 50, 150}, {14, 102, 254}, {14, 150, 255}, {2, 0, 255}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        e.state = row.state;
+        e.stateTimer = row.t;
+        e.blinkTimer = 0;
+        EXPECT_NEAR(green(pixelAtCentre(e)), row.value, 2);
+    }
+}
+
+// The super move's pictures by the new t: below 20 imgShika03 frame 0, below
+// 35 imgShika02 frame 3, then frame 1; the light wave's imgShika02[t / 8]
+// by t before it counts.
+TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
+    place(200, 150, 1, WIDE);
+    playerAt(400, false);
+    struct Row { int state, t; const int* sheet; int frame; };
+    const Row rows[] = {{14, 19, imgShika03, 0}, {14, 20, imgShika02, 3}, {14, 34, imgShika02, 3},
+                        {14, 35, imgShika02, 1}, {12, 7, imgShika02, 0},  {12, 8, imgShika02, 1},
+                        {12, 24, imgShika02, 3}};
+    for (const Row& row : rows) {
+        standAt(300, 1, row.state, row.state == 14 ? row.t - 1 : row.t);
+        boss().think(player);
+        EXPECT_EQ(boss().image, row.sheet[row.frame]) << "state " << row.state << " t " << row.t;
+    }
+    // By t before it counts: the jump slash as in the air below new t 16,
+    // then imgShika02[(t - 16) / 11]; the ground slash imgShika02[t / 11];
+    // the spike imgShika02 frame 3; the dash imgShika03 frame 0.
+    struct Move { int state, before, vy; const int* sheet; int frame; };
+    const Move moves[] = {{5, 3, 5, imgShika01, 3}, {5, 3, -2, imgShika01, 0}, {5, 20, 0, imgShika02, 0},
+                          {5, 27, 0, imgShika02, 1}, {7, 9, 0, imgShika02, 0},  {7, 10, 0, imgShika02, 1},
+                          {8, 5, 0, imgShika02, 3},  {3, 5, 0, imgShika03, 0}};
+    for (const Move& m : moves) {
+        standAt(300, 1, m.state, m.before);
+        boss().vy = m.vy;
+        boss().landed = m.vy == 0 ? 1 : 0;
+        boss().think(player);
+        EXPECT_EQ(boss().image, m.sheet[m.frame]) << "state " << m.state << " t " << m.before;
+    }
+    // Choosing (2), imgShika01 frame 0.
+    standAt(300, 1, 2, 0);
+    boss().image = imgShika02[1];
+    headless::scriptRand({0});
+    boss().think(player);
+    EXPECT_EQ(boss().image, imgShika01[0]);
+    // In the air: frame 3 while rising (vy above 0), else frame 0.
+    for (auto [vy, frame] : {std::pair{5, 3}, {0, 0}, {-5, 0}}) {
+        standAt(300, 1, 0, 0);
+        boss().vy = vy;
+        boss().think(player);
+        EXPECT_EQ(boss().image, imgShika01[frame]) << "vy " << vy;
+    }
+}
+
 // Walking into the wall turns the double round and the next frame chooses;
 // with the player within 50 px above it, the spike comes instead.
 TEST_F(Ererere, WalkTurnsAtAWallThenChooses) {
@@ -117,6 +211,15 @@ TEST_F(Ererere, WalkTurnsAtAWallThenChooses) {
     step();
     EXPECT_EQ(boss().state, 8);
     EXPECT_EQ(boss().stateTimer, 0);
+
+    // The spike needs the player above and less than 50 px away after the
+    // frame's 4 px step.
+    for (auto [d, state] : {std::pair{53, 8}, {54, 1}}) {
+        standAt(300, 1, 1, 3);
+        playerAt(d, true);
+        step();
+        EXPECT_EQ(boss().state, state) << "50 px or more after the step: " << (d - 4 >= 50);
+    }
 
     // An open walk chooses once t passes 20.
     standAt(300, 1, 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "bosses/father.h"
@@ -95,9 +96,16 @@ TEST_F(Father, ApproachWalksInOrJumpsBackWithItsTimerKept) {
     step();
     headless::scriptRand({1});
     x = boss().x;
-    steps(3);
-    EXPECT_EQ(boss().x, x - 15);
+    // Frames 0 and 1 by turns, three frames each, by the new t.
+    std::vector<int> pictures;
+    for (int i = 0; i < 7; ++i) {
+        step();
+        pictures.push_back(boss().image);
+    }
+    EXPECT_EQ(boss().x, x - 35);
     EXPECT_EQ(boss().state, 1);
+    const int a = imgFather[0], b = imgFather[1];
+    EXPECT_EQ(pictures, (std::vector<int>{a, a, b, b, b, a, a}));  // t 1 to 7
 }
 
 TEST_F(Father, BodyStrikesOnlyOnTheRunAndDiveFrames) {
@@ -143,6 +151,24 @@ TEST_F(Father, TouchingHurtsOnlyWhileHeStrikes) {
     }
     EXPECT_EQ(boss().shots[0].attribute, ATTR_SLASH);
     EXPECT_EQ(boss().shots[0].damage, 60);
+}
+
+// The dash and sword run by t before it counts: frame 4 below 130 (the
+// trail shows frame 2), frame 3 while he runs; the leap, frame 2 below 20,
+// then nothing new while he rises; the fan volleys frame 4 below 60, then 2.
+TEST_F(Father, DashAndRunFrames) {
+    placeStanding();
+    father& e = boss();
+    const int kept = -777;
+    for (auto [state, t, frame] :
+         {std::tuple{2, 50, 4}, {2, 129, 4}, {2, 130, 3}, {2, 189, 3}, {3, 0, 2}, {3, 19, 2}, {3, 22, -1}, {3, 70, 4}, {3, 90, 4}, {6, 39, 4},
+          {6, 59, 4}, {6, 60, 2}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.image = kept;
+        e.think(player);
+        EXPECT_EQ(e.image, frame < 0 ? kept : imgFather[frame]) << "state " << state << " t " << t;
+    }
 }
 
 TEST_F(Father, DashIntoAWallTurnsOnTheNextFrame) {
@@ -339,6 +365,7 @@ TEST_F(Father, SwordScale) {
         e.draw();
         const double area = 10000 * row.scale * row.scale;
         EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), area, 0.06 * area + 50);
+        if (row.scale > 0) { EXPECT_NEAR(brightestIn(0, 0, 640, 480), 190, 2) << "alpha 190"; }
     }
     imgFather[5] = savedSword;
 }

@@ -149,6 +149,7 @@ TEST_F(Feni2, AnAimedOctetFromALowerStation) {
     const int sounds = soundsOf(sndFeni02);
     for (int t = 1; t <= 30; ++t) {
         step();
+        if (t < 30) { ASSERT_EQ(boss().image, unplaced::MARK_FENI2 + 2) << "casting, t " << t; }
         if (t == 5) { EXPECT_EQ(soundsOf(sndFeni02), sounds + 1); }
         if (t != 20) {
             ASSERT_TRUE(made.empty()) << "t " << t;
@@ -185,6 +186,7 @@ TEST_F(Feni2, SweepingRainFromTheUpperStation) {
     int volleys = 0;
     for (int t = 0; t < 390; ++t) {
         step();
+        ASSERT_EQ(boss().image, unplaced::MARK_FENI2 + 2) << "casting, t " << t;
         if (t == 0) { EXPECT_EQ(soundsOf(sndFeni00), sounds + 1); }
         if (next < sways.size() && sways[next].t == t) {
             EXPECT_EQ(boss().x, sways[next].x) << "t " << t;

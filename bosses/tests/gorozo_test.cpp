@@ -610,6 +610,7 @@ TEST_F(Gorozo4, LaunchesAnywhereAndCyclesBounceSpiralFanOrSprayOrScatter) {
         EXPECT_EQ(boss().aiA, row.aiA);
         EXPECT_EQ(boss().aiB, row.aiB);
         EXPECT_EQ(boss().state, 1);
+        EXPECT_EQ(boss().image, imgGorozo03[0]) << "launching";
     }
     // bounce -> 3 -> 6 -> launch; 4 and 5 go straight back.
     struct Cycle {

@@ -175,6 +175,22 @@ TEST_F(Duel, Hetoro3sCycleFromPlacement) {
     EXPECT_EQ((std::vector<int>(ringTimes.begin(), ringTimes.begin() + 3)), (std::vector<int>{29, 59, 89}));
 }
 
+// The last stand begins once hp is at most 1000, and only then.
+TEST_F(Duel, TheLastStandBeginsAtExactly1000) {
+    UNIT::cutInWatch = [](const UNIT&, int, int) {};
+    for (auto [hp, stands] : {std::pair{1001, false}, {1000, true}}) {
+        SCOPED_TRACE(hp);
+        ClassStage<hetoro3> stage;
+        hetoro3& e = stage.poolA[0];
+        ASSERT_EQ(stage.spawnEnemy(stage.poolA, 200, RIG_FLOOR_Y - 50, 0), 0);
+        e.hp = hp;
+        e.think(player);
+        EXPECT_EQ(e.state == 8, stands);
+        EXPECT_EQ(e.hp, hp);
+    }
+    UNIT::cutInWatch = nullptr;
+}
+
 TEST_F(Duel, TheLastStand) {
     ClassStage<hetoro3> stage;
     hetoro3& e = stage.poolA[0];
@@ -244,6 +260,46 @@ TEST_F(Duel, TheLastStand) {
     EXPECT_EQ(cutIns, 1);
 }
 
+// Walking, frames 0 and 1 by turns, five frames each by the timer before it
+// counts; falling in, frame 3.
+TEST_F(Duel, HetoroWalkAndFallFrames) {
+    ClassStage<hetoro> stage;
+    hetoro& e = onFloor(stage, 500, 0, 1);
+    player.x = 100;
+    for (auto [t, frame] : {std::pair{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 0}, {59, 1}}) {
+        e.state = 1;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgHetoro[frame]) << "t " << t;
+    }
+    e.state = 0;
+    e.think(player);
+    EXPECT_EQ(e.image, imgHetoro[3]);
+    // Striking (sword strike 3, plunge 7), frame 2; guarding (2), waiting to
+    // jump above half (4) and rising (5), frame 3.
+    for (auto [state, frame] : {std::pair{3, 2}, {7, 2}, {2, 3}, {4, 3}, {5, 3}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgHetoro[0];
+        e.think(player);
+        EXPECT_EQ(e.image, imgHetoro[frame]) << "state " << state;
+    }
+    // hetoro3 draws from its own sheet.
+    ClassStage<hetoro3> third;
+    hetoro3& h = onFloor(third, 500, 0, 3);
+    h.stateTimer = 5;
+    h.think(player);
+    EXPECT_EQ(h.image, imgHetoro2[2]);
+    h.state = 1;
+    h.stateTimer = 5;
+    h.think(player);
+    EXPECT_EQ(h.image, imgHetoro2[1]);
+    h.state = 15;  // leaping aside, frame 3
+    h.stateTimer = 5;
+    h.think(player);
+    EXPECT_EQ(h.image, imgHetoro2[3]);
+}
+
 TEST_F(Duel, HetoroAboveAndBelowHalf) {
     ClassStage<hetoro> stage;
     hetoro& e = onFloor(stage, 500, 0, 3);
@@ -254,7 +310,7 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         int next;
     };
     // Where the sword strike leads.
-    for (End row : {End{400, 1, 1}, End{400, 2, 5}, End{199, 1, 1}, End{199, 2, 4}, End{199, 3, 4}, End{199, 4, 5}}) {
+    for (End row : {End{400, 1, 1}, End{400, 2, 5}, End{200, 2, 5}, End{199, 1, 1}, End{199, 2, 4}, End{199, 3, 4}, End{199, 4, 5}}) {
         e.hp = row.hp;
         e.aiA = row.aiA;
         e.state = 3;
@@ -262,8 +318,8 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         e.think(player);
         EXPECT_EQ(e.state, row.next) << row.hp << " " << row.aiA;
     }
-    // The jump waits 20 frames above half, none below.
-    for (auto [hp, frames] : {std::pair{400, 21}, {199, 1}}) {
+    // The jump waits 20 frames at half and above, none below.
+    for (auto [hp, frames] : {std::pair{400, 21}, {200, 21}, {199, 1}}) {
         e.hp = hp;
         e.state = 4;
         e.stateTimer = 0;
@@ -278,7 +334,7 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         EXPECT_EQ(e.aiA, 2);
     }
     // Rings of five above half, seven below.
-    for (auto [hp, ring] : {std::pair{400, 5u}, {199, 7u}}) {
+    for (auto [hp, ring] : {std::pair{400, 5u}, {200, 5u}, {199, 7u}}) {
         e.hp = hp;
         e.state = 6;
         e.stateTimer = 29;
@@ -287,7 +343,7 @@ TEST_F(Duel, HetoroAboveAndBelowHalf) {
         EXPECT_NEAR(fired[1].angle - fired[0].angle, ring == 5 ? 1.2566370614 : 0.897597901, 1e-9);
     }
     // The plunge chases sideways only below half.
-    for (auto [hp, dx] : {std::pair{400, 0}, {199, -5}}) {
+    for (auto [hp, dx] : {std::pair{400, 0}, {200, 0}, {199, -5}}) {
         e.hp = hp;
         e.state = 7;
         e.stateTimer = 5;
@@ -311,7 +367,7 @@ TEST_F(Duel, Hetoro2sOwnStates) {
     hetoro2& e = onFloor(stage, 500, 0, 2);
     player.x = 100;
     // The opening strike below half is the ground lunge.
-    for (auto [hp, next] : {std::pair{550, 3}, {274, 8}}) {
+    for (auto [hp, next] : {std::pair{550, 3}, {275, 3}, {274, 8}}) {
         e.hp = hp;
         e.state = 2;
         e.stateTimer = 10;
@@ -319,6 +375,11 @@ TEST_F(Duel, Hetoro2sOwnStates) {
         EXPECT_EQ(e.state, next);
         EXPECT_EQ(e.aiA, 1);
     }
+    // Striking (3), frame 2 of the same sheet as hetoro.
+    e.state = 3;
+    e.stateTimer = 5;
+    e.think(player);
+    EXPECT_EQ(e.image, imgHetoro[2]);
     // The jump.
     e.hp = 274;
     e.state = 4;
@@ -327,7 +388,7 @@ TEST_F(Duel, Hetoro2sOwnStates) {
     EXPECT_EQ(e.vy, 13);
     EXPECT_EQ(e.state, 3);
     // Fans of two above half, six below, at t 14, 29 ... 89.
-    for (auto [hp, fan] : {std::pair{550, 2u}, {274, 6u}}) {
+    for (auto [hp, fan] : {std::pair{550, 2u}, {275, 2u}, {274, 6u}}) {
         e.hp = hp;
         e.state = 6;
         e.stateTimer = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bosses/horigod3.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/boss_rig.h"
 #include "engine/draw.h"
 
@@ -134,6 +135,84 @@ TEST_F(Horigod3, BrightnessByWidth) {
         boss().width = w;
         const int v = 33 * w - 6345;
         EXPECT_NEAR(brightest(), full * v / 255, 2);
+    }
+}
+
+// The ultimate opens with a yellow flash of the halo for 15 frames: two
+// copies at alpha 190 - 10 t, tinted (255, 255, 100).
+TEST_F(Horigod3, UltimateOpensWithAYellowFlash) {
+    place(100, 100, 1, WIDE);
+    const int saved = imgHorigod3[5];
+    imgHorigod3[5] = solidImage(200, 200, 255, 255, 255);
+    boss().image = gfxMakeImage(1, 1);  // the body draws nothing
+    boss().width = 200;
+    struct Row { int state, t; };
+    for (Row row : {Row{7, 4}, {7, 14}, {7, 15}, {2, 4}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        boss().state = row.state;
+        boss().stateTimer = row.t;
+        const double a = row.state == 7 && row.t < 15 ? (190 - 10 * row.t) / 255.0 : 0;
+        const double cover = 1 - (1 - a) * (1 - a);  // two copies over the centre
+        const uint32_t p = pixelAtCentre(boss());
+        EXPECT_NEAR(red(p), 255 * cover, 4);
+        EXPECT_NEAR(blue(p), 100 * cover, 4);
+    }
+    imgHorigod3[5] = saved;
+}
+
+// Charging (state 3), 20 sparks grow out of the body: below t 60 at radius
+// 100 t / 60 and scale t / 60, spark 0 straight to the right.
+TEST_F(Horigod3, ChargeSparksGrowOutOfTheBody) {
+    place(100, 100, 1, WIDE);
+    const int saved[2] = {imgEfect42[0], imgEfect42[1]};
+    imgEfect42[0] = imgEfect42[1] = solidImage(30, 30, 255, 255, 255);
+    boss().image = gfxMakeImage(1, 1);
+    boss().state = 3;
+    boss().stateTimer = 30;  // radius 50, sparks 15 px wide
+    pixelAtCentre(boss());
+    EXPECT_GT(red(headless::backPixel(320 + 45, 240)), 100);
+    EXPECT_EQ(red(headless::backPixel(320 + 62, 240)), 0);
+    EXPECT_EQ(red(headless::backPixel(320, 240)), 0);
+    imgEfect42[0] = saved[0];
+    imgEfect42[1] = saved[1];
+}
+
+// Drifting, frames 0 and 1 for twenty frames each by the new t.
+TEST_F(Horigod3, PicturesByStateAndTimer) {
+    place(100, 100, 1, WIDE);
+    for (auto [t, frame] : {std::pair{1, 0}, {19, 0}, {20, 1}, {30, 1}}) {
+        enter(1, t - 1);
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t " << t;
+    }
+    // Drawing a new drift (0), frame 0.
+    enter(0, 0);
+    boss().image = imgHorigod3[3];
+    headless::scriptRand({0, 0});
+    think();
+    EXPECT_EQ(boss().image, imgHorigod3[0]);
+    // Charging (3), the timer runs double below 20: frame 0 up to new t 4,
+    // then frame 1.
+    for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}, {59, 1}, {80, 1}}) {
+        enter(3, before);
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t before " << before;
+    }
+    // By the t of the frame start: the sweeping fan (8) frames 2, 3, 4, 3 five
+    // frames each; the whirl (9) frame 4 below 20, 6 below 240, then 4; the
+    // ultimate (7) frame 6.
+    for (auto [state, before, frame] : {std::tuple{8, 0, 2}, {8, 5, 3}, {8, 10, 4}, {8, 15, 3}, {8, 20, 2},
+                                        {9, 19, 4}, {9, 20, 6}, {9, 239, 6}, {9, 240, 4}, {7, 40, 6}}) {
+        enter(state, before);
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[frame]) << "state " << state << " t " << before;
+    }
+    // Casting the pillars (2) and the fire waves (4), frame 2.
+    for (int state : {2, 4}) {
+        enter(state, 3);
+        boss().image = imgHorigod3[0];
+        think();
+        EXPECT_EQ(boss().image, imgHorigod3[2]) << "state " << state;
     }
 }
 

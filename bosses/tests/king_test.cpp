@@ -3,6 +3,7 @@
 // forms fought in turn.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "bosses/tests/mage_rig.h"
 #include "bosses/tests/volley_log.h"
 #include "engine/resources.h"
+#include "bosses/tests/boss_draw.h"
+#include "stage/tests/draw_fixture.h"
 
 namespace {
 
@@ -46,6 +49,8 @@ protected:
 
 TEST_F(King1, LandsThenWalksShorterTheMoreItIsHurt) {
     ningenking& e = boss();
+    step();
+    EXPECT_EQ(e.image, imgNingenking[0]) << "falling";
     for (int i = 0; i < 200 && e.state == 0; ++i) step();
     ASSERT_EQ(e.state, 1);
     EXPECT_EQ(e.y + e.height, KING_FLOOR);
@@ -59,6 +64,14 @@ TEST_F(King1, LandsThenWalksShorterTheMoreItIsHurt) {
             ++n;
         }
         EXPECT_EQ(n, frames) << hp;
+    }
+    // Walking, frames 0 and 1 by turns, five frames each.
+    for (auto [t, frame] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 0}}) {
+        e.hp = 1200;
+        e.state = 1;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgNingenking[frame]) << "t " << t;
     }
 }
 
@@ -75,6 +88,16 @@ TEST_F(King1, SixVolleysAtExactly800AndOneAbove) {
         for (const Fired& f : fired) swords += f.state == 2 && f.kind == 53 ? 1 : 0;
         EXPECT_EQ(swords, volleys * 10) << hp;
     }
+    // At 500 or less each volley opens with a hop on its t 2.
+    for (auto [hp, vy] : std::vector<std::pair<int, int>>{{800, 0}, {501, 0}, {500, 10}}) {
+        e.hp = hp;
+        e.state = 2;
+        e.stateTimer = 0;
+        e.vy = 0;
+        thinkFrames(e, player, 3);  // t 0, 1, 2
+        EXPECT_EQ(e.vy, vy) << hp;
+        EXPECT_EQ(e.image, imgNingenking[2]) << "the throwing frame";
+    }
 }
 
 TEST_F(King1, PlusesByBand) {
@@ -86,7 +109,9 @@ TEST_F(King1, PlusesByBand) {
         e.vy = 0;
         const auto fired = thinkFrames(e, player, 51);
         EXPECT_EQ(ofKind(fired, 65).size(), static_cast<size_t>(pluses * 9)) << hp;
+        if (hp <= 500) EXPECT_EQ(volleyTimes(fired, 65), (std::vector<int>{0, 8, 20})) << "forward pluses";
         EXPECT_EQ(e.vy, hp <= 500 ? 30 : 0) << hp;
+        EXPECT_EQ(e.image, imgNingenking[2]) << hp;
         EXPECT_EQ(e.state, 4);
     }
 }
@@ -184,10 +209,12 @@ TEST_F(King1, DashFramesAndAWallCutTheChargeShort) {
     e.stateTimer = 0;
     std::vector<int> dx;
     std::vector<int> boxOn;
+    std::vector<int> pictures;
     for (int i = 0; i < 120; ++i) {
         const int x0 = e.x;
         e.think(player);
         dx.push_back(e.x - x0);
+        pictures.push_back(e.image);
         if (e.shots[0].kind == SHOT_KIND_BODY) boxOn.push_back(e.stateTimer);
     }
     EXPECT_EQ(e.state, 0);
@@ -195,6 +222,9 @@ TEST_F(King1, DashFramesAndAWallCutTheChargeShort) {
         const int expected = t < 30 ? -8 : (t >= 40 && t < 100 ? 15 : 0);
         EXPECT_EQ(dx[static_cast<size_t>(t - 1)], expected) << "t " << t;
     }
+    // Frames 2, 3 and 4 by the new t: below 10, below 20, then on.
+    for (auto [t, frame] : {std::pair{1, 2}, {9, 2}, {10, 3}, {19, 3}, {20, 4}, {99, 4}})
+        EXPECT_EQ(pictures[static_cast<size_t>(t - 1)], imgNingenking[frame]) << "t " << t;
     ASSERT_FALSE(boxOn.empty());
     EXPECT_EQ(boxOn.front(), 40);
     EXPECT_EQ(boxOn.back(), 119) << "the box stays until record 0 is freed";
@@ -224,6 +254,83 @@ TEST_F(King2, ChoiceByR) {
         e.think(player);
         EXPECT_EQ(e.state, 2 + r) << r;
         EXPECT_EQ(e.stateTimer, 0);
+    }
+    // Waiting, frames 0 and 1 by turns, five frames each by the new t.
+    for (auto [t, frame] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 0}}) {
+        e.state = 1;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgNingenking2[frame]) << "t " << t;
+    }
+    // The orb attacks (2 to 5) stand in frame 0.
+    for (int state = 2; state <= 5; ++state) {
+        e.state = state;
+        e.stateTimer = 3;
+        e.image = imgNingenking2[1];
+        e.think(player);
+        EXPECT_EQ(e.image, imgNingenking2[0]) << "state " << state;
+    }
+    // t 80 is not yet past 80: no draw, still waiting.
+    e.state = 1;
+    e.stateTimer = 79;
+    const size_t before = headless::randLog().size();
+    e.think(player);
+    EXPECT_EQ(e.state, 1);
+    EXPECT_EQ(e.stateTimer, 80);
+    EXPECT_EQ(headless::randLog().size(), before);
+}
+
+// The body's colour by health: untinted above 2000, reddened at 2000 down to
+// 1001, greened at 1000 and below; the third form always purple. The tint
+// ends with the drawing: a picture drawn after it is white again.
+template <class Form>
+void expectTint(Form& e, const std::vector<std::array<int, 4>>& rows) {
+    const int white = solidImage(e.width, e.height, 255, 255, 255);
+    for (const auto& [hp, r, g, b] : rows) {
+        SCOPED_TRACE(hp);
+        e.hp = hp;
+        e.image = white;
+        e.aiA = 0;
+        e.blinkTimer = 0;
+        cameraX = e.x + e.width / 2 - 320;
+        cameraY = e.y + e.height / 2 - 240;
+        fillScreen(0, 0, 0);
+        e.draw();
+        const uint32_t centre = headless::backPixel(320, 240);
+        EXPECT_NEAR(red(centre), r, 6);
+        EXPECT_NEAR(green(centre), g, 6);
+        EXPECT_NEAR(blue(centre), b, 6);
+        drawCamera(cameraX, cameraY, white, 1);
+        EXPECT_EQ(headless::backPixel(0, 0), rgbOf(255, 255, 255));
+    }
+}
+
+TEST_F(King2, TintedByHealth) {
+    expectTint(boss(), {{3000, 255, 255, 255}, {2001, 255, 255, 255}, {2000, 255, 120, 120}, {1001, 255, 120, 120},
+                        {1000, 120, 255, 120}, {1, 120, 255, 120}});
+}
+
+TEST_F(King3, ShowsItsOnePicture) {
+    for (int i = 0; i < 40; ++i) {
+        step();
+        ASSERT_EQ(boss().image, imgNingenking3) << "frame " << i;
+    }
+}
+
+TEST_F(King3, AlwaysPurple) { expectTint(boss(), {{1600, 100, 50, 100}, {1, 100, 50, 100}}); }
+
+// The aura: ten copies about the centre at scales (s - 1) x i / 4 + 1 with
+// s = 1 + sin(aiA / 100 x pi) / 5; at aiA 50 the widest is 1.45 times the
+// picture.
+TEST_F(King2, AuraSwellsWithThePulse) {
+    ningenking2& e = boss();
+    e.image = solidImage(100, 100, 255, 255, 255);  // the body at its corner, clear of the centre row
+    e.hp = 3000;
+    e.blinkTimer = 0;
+    for (auto [pulse, width] : {std::pair{0, 100}, {50, 145}}) {
+        e.aiA = pulse;
+        pixelAtCentre(e);
+        EXPECT_NEAR(litPixelsIn(0, 240, 640, 241), width, 3) << "aiA " << pulse;
     }
 }
 

@@ -1,6 +1,7 @@
 // The boss kit, each piece on a small boss whose think the test writes.
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "boss_rig.h"
 #include "bosses/kit.h"
@@ -48,6 +49,67 @@ TEST(KitChoice, PickTakesTheFirstRowAboveTheDraw) {
     // The last row also takes a draw beyond its own bound.
     for (Case c : {Case{0, 1}, {249, 1}, {250, 2}, {499, 2}, {500, 3}, {749, 3}, {750, 4}, {1000, 4}, {5000, 4}})
         EXPECT_EQ(boss::pick(c.r, {{250, 1}, {500, 2}, {750, 3}, {1001, 4}}), c.move) << c.r;
+}
+
+// Moving frames change every five frames; a dying blinks out with frames 0
+// and 1 by turns while t is below 15, then frame 0 on even t and nothing on
+// odd t.
+TEST(KitPictures, MovingFramesAndTheBlinkOfADying) {
+    const int a = -100, b = -101;  // no handle the blank picture could have
+    const int sheet[2] = {a, b};
+    struct Case {
+        int t, moving, blinking;
+    };
+    const int none = imgBlank;
+    for (Case c : {Case{0, a, a}, {1, a, b}, {4, a, a}, {5, b, b}, {9, b, b}, {10, a, a}, {13, a, b}, {14, a, a},
+                   {15, b, none}, {16, b, a}, {28, b, a}, {29, b, none}}) {
+        EXPECT_EQ(boss::movingFrame(sheet, c.t), c.moving) << c.t;
+        EXPECT_EQ(boss::blinkingOut(sheet, c.t), c.blinking) << c.t;
+    }
+}
+
+// The dash trail: a sample on every third frame of the state, the others
+// keep the last; the count grows as t / 3 and stops at five.
+TEST(KitTrail, ASampleEveryThirdFrameAndAtMostFiveShown) {
+    KitBoss e;
+    struct Case {
+        int t, count, newestX;
+    };
+    for (Case c : {Case{1, 0, 0}, {2, 0, 0}, {3, 1, 3}, {4, 1, 3}, {5, 1, 3}, {6, 2, 6}, {14, 4, 6}, {15, 5, 15},
+                   {17, 5, 15}, {18, 5, 18}, {30, 5, 30}}) {
+        e.clear();  // as the update does before each think
+        e.x = c.t;
+        e.y = 7;
+        boss::afterimage(e, c.t);
+        EXPECT_EQ(e.count, c.count) << c.t;
+        EXPECT_EQ(e.sampleX[0], c.newestX) << c.t;
+    }
+}
+
+// The dark shots at full power and the given speed: the bullet's 20 px box
+// and the orb's 96 px box both about the body's centre.
+TEST_F(Kit, DarkShotsLeaveAboutTheCentre) {
+    place(300, 200);  // centre (325, 225)
+    KitBoss::body = [](KitBoss& e, deer&) {
+        boss::darkBullet(e, 1.0, 3);
+        boss::darkOrb(e, 2.0, 4);
+    };
+    step();
+    ASSERT_EQ(made.size(), 2u);
+    const UNIT::SpawnCall& bullet = made[0];
+    EXPECT_EQ(bullet.kind, 61);
+    EXPECT_EQ(bullet.x, 315);
+    EXPECT_EQ(bullet.y, 215);
+    EXPECT_EQ(bullet.damage, 10);
+    EXPECT_EQ(bullet.angle, 1.0);
+    EXPECT_EQ(bullet.extra, 3);
+    const UNIT::SpawnCall& orb = made[1];
+    EXPECT_EQ(orb.kind, 78);
+    EXPECT_EQ(orb.x, 275);
+    EXPECT_EQ(orb.y, 175);
+    EXPECT_EQ(orb.damage, 10);
+    EXPECT_EQ(orb.angle, 2.0);
+    EXPECT_EQ(orb.extra, 4);
 }
 
 TEST_F(Kit, RingsAndFansLeaveFromOneCornerAtTheirAngles) {
@@ -109,6 +171,23 @@ TEST_F(Kit, BounceTurnsAtAWall) {
     EXPECT_EQ(boss().x, 60);
 }
 
+// A one-way floor stops a vertical bounce that lands (and turns it), and lets
+// one that passes go through.
+TEST_F(Kit, VerticalBounceLandsOnOrPassesAOneWayFloor) {
+    place(100, 140);  // the body's bottom at 190
+    TestStage<ProbeEnemy, 1> room(1);
+    room.poolA[0].configure({.width = 200, .height = 20, .bodyBox = 0, .floating = 1, .platform = 1});
+    ASSERT_EQ(room.spawnEnemy(room.poolA, 50, 200, 1), 0);
+    for (auto [floors, y, flag] : {std::tuple{boss::Floors::Land, 150, 0}, {boss::Floors::Pass, 152, 1}}) {
+        KitBoss& e = boss();
+        e.y = 140;
+        int down = 1;
+        for (int i = 0; i < 3; ++i) boss::bounceY(e, down, 4, floors);  // 4, 4, then 2 onto the floor
+        EXPECT_EQ(e.y, y);
+        EXPECT_EQ(down, flag);
+    }
+}
+
 TEST_F(Kit, NoRepeatDrawsAgainUntilTheMoveDiffers) {
     place();
     KitBoss::body = [](KitBoss& e, deer&) {
@@ -154,6 +233,8 @@ TEST_F(Kit, ClampingGate) {
         int hp, state, kills;  // on the frame after the hit
     };
     for (Case c : {Case{150, 300, 5, 0},     // crossing: clamped to the threshold
+                   Case{100, 300, 5, 0},     // exactly at it: "at most" opens the gate
+                   Case{99, 301, 0, 0},      // one above it: still shut
                    Case{399, 300, 5, 0},     // far below it: still the threshold
                    Case{400, 0, 10, 1}}) {   // to 0 from above: dies, no phase
         place();

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bosses/mages.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/mage_rig.h"
 #include "bosses/tests/volley_log.h"
 #include "engine/resources.h"
@@ -130,6 +132,23 @@ TEST_F(Siramu, FanWidensByStrictHealthBands) {
     }
 }
 
+// Resting on the floor (state 3) the picture is drawn a quarter turn about
+// the body's centre, blink or not: a level bar stands upright.
+TEST_F(Siramu, RestsDrawnAQuarterTurnWhateverTheBlink) {
+    siramu& e = boss();
+    e.image = solidImage(100, 10, 255, 255, 255);
+    e.state = 3;
+    e.stateTimer = 150;
+    e.width = 100;
+    e.height = 50;
+    for (int blink : {0, 2}) {
+        SCOPED_TRACE(blink);
+        e.blinkTimer = blink;
+        EXPECT_EQ(red(pixelAtCentre(e, 0, -40)), 255);  // above the centre
+        EXPECT_EQ(red(pixelAtCentre(e, 40, 0)), 0);     // beside it
+    }
+}
+
 TEST_F(Siramu, CycleFloatsDashesFiveTimesAndRestsOnTheFloor) {
     // Every dash straight down (r 2, then 25 hundredths of a full turn).
     headless::scriptRand({2, 25, 2, 25, 2, 25, 2, 25, 2, 25});
@@ -182,6 +201,36 @@ TEST_F(Siramu, DashVelocityIsTruncatedAndKeptAndTheTrailSamplesEveryFourFrames) 
     EXPECT_EQ(e.aiB, 11);
     EXPECT_EQ(e.x, 416 + 8 * 16);
     EXPECT_EQ(e.y, 550 - 100);
+}
+
+// Volleying (2), frames 3 to 8 five frames each below the new t 30, then
+// moving frames every third frame.
+TEST_F(Siramu, VolleyFrames) {
+    siramu& e = boss();
+    for (auto [t, frame] : {std::pair{1, 3}, {4, 3}, {5, 4}, {29, 8}, {30, 0}, {33, 1}, {39, 1}}) {
+        e.state = 2;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
+    }
+}
+
+// The dash's direction: the aim for a draw of 0, the aim turned by
+// s x pi / 30 - pi / 2 for a draw of 1 with a second draw s.
+TEST_F(Siramu, DashDirectionByTheDraws) {
+    for (auto [r, s] : {std::pair{0, -1}, {1, 0}, {1, 10}, {1, 30}}) {
+        SCOPED_TRACE(testing::Message() << "r " << r << " s " << s);
+        place(SIRAMU_ROOM, 400, 400, SIRAMU_FLOOR, 150);
+        siramu& e = boss();
+        e.state = 1;
+        e.stateTimer = 0;
+        const double aim = e.aimFromCenter(player);
+        const double direction = r == 0 ? aim : aim + s * 3.1415926535 / 30 - 1.57079632675;
+        headless::scriptRand(r == 0 ? std::vector<int>{0} : std::vector<int>{r, s});
+        step();
+        EXPECT_EQ(e.aiA, static_cast<int>(std::cos(direction) * 20));
+        EXPECT_EQ(e.aiB, static_cast<int>(std::sin(direction) * 20));
+    }
 }
 
 TEST_F(Siramu2, ChoiceAfterTheFirstDash) {
@@ -254,6 +303,31 @@ TEST_F(Siramu2, BladeRainFromTheCeilingThenWindFromTheMage) {
         EXPECT_EQ(f.extra, 3);
         EXPECT_EQ(f.x, 375);
         EXPECT_EQ(f.y, 275);
+    }
+}
+
+// Orbiting (5), frames 3 to 8 ten frames each by the new t.
+TEST_F(Siramu2, OrbitFrames) {
+    siramu2& e = boss();
+    for (auto [t, frame] : {std::pair{1, 3}, {10, 4}, {59, 8}, {60, 3}, {75, 4}, {119, 8}}) {
+        e.state = 5;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
+    }
+}
+
+// The wind flies at 3 px a frame, 5 below half its life.
+TEST_F(Siramu2, WindFasterOnlyBelowHalf) {
+    siramu2& e = boss();
+    for (auto [hp, speed] : {std::pair{e.maxHp / 2, 3}, {e.maxHp / 2 - 1, 5}}) {
+        SCOPED_TRACE(hp);
+        e.hp = hp;
+        e.state = 4;
+        e.stateTimer = 209;  // the first volley with wind
+        const auto wind = ofKind(thinkFrames(e, player, 1), 20);
+        ASSERT_EQ(wind.size(), 3u);
+        for (const Fired& f : wind) EXPECT_EQ(f.extra, speed);
     }
 }
 
@@ -390,6 +464,20 @@ TEST_F(Zanasaru, SweepVolleysOfBothForms) {
         } else {
             checkSweep(boss(), player, row);
         }
+    }
+}
+
+// Sweeping (0 to 3) and approaching (4), frames 0 and 1 by turns, ten
+// frames each by t before it counts; the burst (5) frame 3 below new t 30,
+// then frame 4.
+TEST_F(Zanasaru, SweepAndApproachFrames) {
+    zanasaru& e = boss();
+    for (auto [state, t, frame] : {std::tuple{0, 9, 0}, {0, 10, 1}, {2, 19, 1}, {2, 20, 0}, {4, 5, 0}, {4, 15, 1},
+                                   {5, 0, 3}, {5, 28, 3}, {5, 29, 4}, {5, 52, 4}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgZanasaru[frame]) << "state " << state << " t " << t;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "boss_rig.h"
 #include "bosses/mari.h"
+#include "bosses/tests/boss_draw.h"
 
 namespace {
 
@@ -236,11 +237,22 @@ TEST_F(Mari2, DoubleSwingTurnsBetweenSwings) {
 // Ten earth balls at t 40..85 with the draws taken angle, y, x; the wind
 // made at t 20 and freed at t 90, once: a slot that went to another kind
 // afterwards is left alone.
+// Hovering over the earth rain: frame 12 from t 20, then 12 and 13 by turns
+// every five frames from t 40.
+TEST_F(Mari2, EarthRainHoverFrames) {
+    for (auto [t, frame] : {std::pair{20, 12}, {39, 12}, {40, 12}, {45, 13}, {50, 12}, {89, 13}}) {
+        stand(400, 1, 8, t - 1);
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Mari2, EarthRain) {
     for (int facing : {0, 1}) {
         SCOPED_TRACE("facing " + std::to_string(facing));
         stand(400, facing, 8);
         thinkTo(19);
+        EXPECT_EQ(boss().image, imgMari01[6]) << "rising";
         EXPECT_EQ(boss().vy, 20);
         EXPECT_EQ(boss().x, 400 - 19 * (2 * facing - 1));
         think();
@@ -293,6 +305,9 @@ TEST_F(Mari2, BladeFan) {
         for (int i = 0; i < 56; ++i) {
             think();
             all.insert(all.end(), made.begin(), made.end());
+            // Frame 3 below 30 by the timer before it counts, then 4 and 5.
+            if (i < 30) { EXPECT_EQ(boss().image, imgMari01[3]) << "timer " << i; }
+            if (i >= 30 && i < 55) { EXPECT_EQ(boss().image, imgMari01[4 + (i / 5) % 2]) << "timer " << i; }
         }
         EXPECT_EQ(boss().state, 2);
         const double want[] = {PI - f * PI, f * PI / 2 + 3.926990816875, 4.71238898025,
@@ -523,6 +538,24 @@ TEST_F(Mari2, FullShotTable) {
 
 // A walk meeting a wall on its 31st frame ends in the chooser (turned); on
 // an earlier frame it becomes a dash the other way.
+// Walking, the picture goes by the walk counter: below 8 frame 0, below 16
+// frame 1, below 24 frame 0, then frame 1; other moves have their frames.
+TEST_F(Mari2, WalkFramesByTheCounter) {
+    for (auto [counter, frame] : {std::pair{0, 0}, {7, 0}, {8, 1}, {15, 1}, {16, 0}, {23, 0}, {24, 1}, {30, 1}}) {
+        stand(300, 1, 1, 0, OPEN);
+        boss().animCounter = counter;
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "counter " << counter;
+    }
+    // In the air (0) and dashing (3) frame 2, hopping back (4) frame 6.
+    for (auto [state, frame] : {std::pair{0, 2}, {3, 2}, {4, 6}}) {
+        stand(300, 1, state, 1, OPEN);
+        boss().vy = 3;
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "state " << state;
+    }
+}
+
 TEST_F(Mari2, WalkIntoWall) {
     struct Row {
         int gap;
@@ -617,6 +650,58 @@ TEST_F(Mari2, DancePlacements) {
         EXPECT_EQ(boss().y, ARENA_FLOOR_Y - 30 - 200);
         EXPECT_EQ(boss().facing, row.facing);
         EXPECT_EQ(boss().image, imgMari01[14]);
+    }
+}
+
+// In the dance the body is drawn at its own alpha whatever the blink: mari2's
+// fade in aiA, mari3's 2 t + 50; outside it as usual, hidden on blink frames.
+TEST_F(Mari2, DanceDrawnAtItsFadeAlpha) {
+    stand(300, 1, STATE_SWORD_DANCE);
+    mari2& e = boss();
+    e.image = solidImage(30, 30, 255, 255, 255);
+    struct Row { int state, aiA, blink, value; };
+    for (Row row : {Row{STATE_SWORD_DANCE, 255, 2, 255}, {STATE_SWORD_DANCE, 100, 2, 100}, {STATE_SWORD_DANCE, 0, 0, 0},
+                    {2, 100, 0, 255}, {2, 100, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " aiA " << row.aiA << " blink " << row.blink);
+        e.state = row.state;
+        e.aiA = row.aiA;
+        e.blinkTimer = row.blink;
+        EXPECT_NEAR(red(pixelAtCentre(e)), row.value, 2);
+    }
+}
+
+// Before she appears in a cycle of the dance her picture is the blank one.
+TEST_F(Mari2, DanceHidesHerUntilSheAppears) {
+    stand(300, 1, STATE_SWORD_DANCE, 20, OPEN);
+    boss().hp = 150;
+    boss().image = imgMari01[0];
+    this->step();
+    EXPECT_EQ(boss().stateTimer, 21);
+    EXPECT_EQ(boss().image, imgBlank);
+    EXPECT_EQ(boss().aiA, 0);
+}
+
+// Appearing in a cycle of the dance she fades in: aiA = (t - 50) x 15 up to
+// t 74, then 255.
+TEST_F(Mari2, DanceFadeIn) {
+    for (auto [t, alpha] : {std::pair{51, 15}, {60, 150}, {74, 360}, {75, 255}, {89, 255}}) {
+        stand(300, 1, STATE_SWORD_DANCE, t - 1, OPEN);
+        boss().hp = 150;
+        think();
+        EXPECT_EQ(boss().aiA, alpha) << "t " << t;
+    }
+}
+
+TEST_F(Mari3, DanceDrawnAtAlphaByItsTimer) {
+    stand(300, 1, STATE_SWORD_DANCE);
+    mari3& e = boss();
+    e.image = solidImage(30, 30, 255, 255, 255);
+    e.aiA = 255;
+    for (auto [t, value] : {std::pair{1, 52}, {40, 130}, {90, 230}}) {
+        SCOPED_TRACE(t);
+        e.stateTimer = t;
+        e.blinkTimer = 2;
+        EXPECT_NEAR(red(pixelAtCentre(e)), value, 2);
     }
 }
 

@@ -43,14 +43,19 @@ TEST_F(Matosu, TheWalkDrawsTheNextAttackByThePlayersHeight) {
     };
     const int above = TALL_FLOOR - 400;
     const int below = TALL_FLOOR - 30;
+    const int level = e.centerY() - player.height / 2;  // centres level: counted as below
+    e.state = 0;  // falling: frame 2 as while walking
+    e.think(player);
+    EXPECT_EQ(e.image, imgMatosu[2]);
     for (Row row : {Row{above, 24, 2}, Row{above, 25, 3}, Row{above, 64, 3}, Row{above, 65, 4}, Row{below, 34, 2},
-                    Row{below, 35, 3}, Row{below, 74, 3}, Row{below, 75, 4}}) {
+                    Row{below, 35, 3}, Row{below, 74, 3}, Row{below, 75, 4}, Row{level, 34, 2}, Row{level, 35, 3}}) {
         e.state = 1;
         e.stateTimer = 0;
         e.x = 300;
         player.y = row.playerY;
         for (int i = 0; i < 30; ++i) e.think(player);
         EXPECT_EQ(e.state, 1);
+        EXPECT_EQ(e.image, imgMatosu[2]) << "the walking frame";
         EXPECT_EQ(e.x, 300 - 30 * 4) << "4 px a frame";
         seedGiving(100, row.r);
         e.think(player);  // the 31st frame
@@ -78,6 +83,14 @@ TEST_F(Matosu, RocksLeaveInPairsFromEverLowerPoints) {
     EXPECT_EQ(fired.back().y - e.y, 350);
     EXPECT_EQ(fired.front().t, 30);
     EXPECT_EQ(fired.back().t, 93);
+    // Attacking, frames 0 and 1 by turns, five frames each by t before it
+    // counts.
+    for (auto [t, frame] : {std::pair{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 0}}) {
+        e.state = 2;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgMatosu[frame]) << "t " << t;
+    }
 }
 
 TEST_F(Matosu, TheFanFollowsTheAimRememberedAtSixty) {

@@ -80,6 +80,8 @@ TEST_F(Pelundor, RunTurnsAtTheWallsAndDrawsOnlyThere) {
 // and Q1 ten frames each.
 TEST_F(Pelundor, RunTimerAndPictures) {
     place();
+    step();
+    EXPECT_EQ(boss().image, unplaced::MARK_PELUNDOR + 0) << "falling in";
     standAt(300, 1, 1, 179);
     boss().animCounter = 9;
     step();
@@ -104,6 +106,8 @@ TEST_F(Pelundor, FlightClimbsAndTurns) {
     EXPECT_EQ(boss().x, 310);
     EXPECT_EQ(boss().y, FLOOR_TOP - 1);
     EXPECT_EQ(boss().image, unplaced::MARK_PELUNDOR + 0);  // t 20
+    step();
+    EXPECT_EQ(boss().image, unplaced::MARK_PELUNDOR + 1);  // t 21: Q(t mod 2)
 
     struct Row {
         const char* name;

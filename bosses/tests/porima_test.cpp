@@ -26,6 +26,8 @@ protected:
 TEST_F(Porima, LandsThenFiresABeamEvery190FramesAtTheDrawnHeight) {
     using unplaced::MARK_PORIMA;
     place(200, 150);
+    step();
+    EXPECT_EQ(boss().image, MARK_PORIMA + 0) << "falling in";
     ASSERT_TRUE(stepUntil([&] { return boss().state == 1; }, 200));
     const int y = boss().y;
     EXPECT_EQ(y, ARENA_FLOOR_Y - 200);

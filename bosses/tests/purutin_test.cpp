@@ -75,6 +75,28 @@ TEST_F(Purutin, EachStandingFormRunsItsFixedCycle) {
     }
 }
 
+// Idle (1) and resting (3), frames 0 and 1 by turns every five frames by t
+// before it counts; the attacks wind up and cast in frames 2 and 3.
+TEST_F(Purutin, IdleFramesAlternateEveryFive) {
+    ClassStage<purutin> stage;
+    purutin& e = standing(stage, 600);
+    for (auto [state, t, frame] : {std::tuple{1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}, {3, 5, 1}, {3, 10, 0}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgPurutin[frame]) << "state " << state << " t " << t;
+    }
+    // The breath (2), the bombs (4) and the earth rain (6) wind up in frame 2
+    // below t 20, then cast in frame 3.
+    for (auto [state, t, frame] :
+         {std::tuple{2, 0, 2}, {2, 19, 2}, {2, 20, 3}, {4, 19, 2}, {4, 20, 3}, {6, 19, 2}, {6, 20, 3}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgPurutin[frame]) << "state " << state << " t " << t;
+    }
+}
+
 TEST_F(Purutin, TheBreathIsEightyFramesOfWavesAtAHundredTimesThePower) {
     struct Row {
         std::function<std::vector<Fired>(int&, int&)> run;  // fills the body's corner
@@ -385,7 +407,7 @@ TEST_F(Purutin, ThePhaseCounterAddsOneOrTwoBelowHalfAndWrapsAtSixHundred) {
         int after;
     };
     for (Row row : {Row{5000, 0, 1}, Row{2500, 10, 11}, Row{2499, 10, 12}, Row{5000, 599, 600}, Row{5000, 600, 0},
-                    Row{2499, 599, 601}, Row{2499, 601, 0}}) {
+                    Row{2499, 599, 601}, Row{2499, 601, 0}, Row{1, 10, 12}, Row{0, 10, 10}}) {  // still at 0 hp
         e.hp = row.hp;
         e.aiB = row.before;
         e.state = 3;
@@ -560,7 +582,16 @@ TEST_F(Purutin, Purutin4DrawsTwoHaloCopiesFourBelowHalf) {
     imgPurutin4[1] = solidImage(300, 10, 255, 0, 0);
     imgPurutin4[0] = solidImage(2, 2, 0, 0, 0);
     e.aiB = 0;  // the halo at angles 0 and a quarter turn
-    for (int hp : {5000, 2499}) {
+    // The body at twice its size about the centre (here 2 px across).
+    e.hp = 5000;
+    fillScreen(0, 0, 0);
+    imgPurutin4[1] = gfxMakeImage(1, 1);
+    imgPurutin4[0] = solidImage(150, 150, 255, 255, 255);
+    e.draw();
+    EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), 300 * 300, 0.03 * 300 * 300);
+    imgPurutin4[1] = solidImage(300, 10, 255, 0, 0);
+    imgPurutin4[0] = solidImage(2, 2, 0, 0, 0);
+    for (int hp : {5000, 2500, 2499}) {
         e.hp = hp;
         fillScreen(0, 0, 0);
         e.draw();

@@ -49,6 +49,26 @@ TEST_F(Reaper, DriftBouncesOffWallsAndTheTop) {
     EXPECT_NE(e.x, x);
 }
 
+// Drifting it shows frames 0, 1 and 2 for ten frames each.
+TEST_F(Reaper, PicturesByStateAndTimer) {
+    placeOpen();
+    death& e = boss();
+    for (auto [t, frame] : {std::pair{1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 0}, {45, 1}}) {
+        e.state = 0;
+        e.stateTimer = t - 1;
+        step();
+        EXPECT_EQ(e.image, imgDeath[frame]) << "t " << t;
+    }
+    // Frame 1 while it bursts or spirals, frame 3 while it hunts and backs off.
+    for (auto [state, frame] : {std::pair{3, 1}, {4, 1}, {5, 3}, {6, 3}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgDeath[0];
+        e.think(player);
+        EXPECT_EQ(e.image, imgDeath[frame]) << "state " << state;
+    }
+}
+
 TEST_F(Reaper, PauseThenChoice) {
     // Draws in order: the vertical flag, the facing, then the move.
     struct Row { int aiB, facing, r, state; };
@@ -108,6 +128,30 @@ TEST_F(Reaper, ShotsGrowBelowHalfLife) {
         } else {
             EXPECT_DOUBLE_EQ(allMade[5].angle, 15 * 37.699111446 / 50);
         }
+    }
+}
+
+// After a burst or a spiral the draw of 0-50 turns the drift away from the
+// player for 0-20 and toward him for 21-50; a player level with the boss's
+// left edge counts as on its right.
+TEST_F(Reaper, DriftsAwayTwentyOneTimesInFiftyOne) {
+    struct Row { int state, playerDx, r, facing; };
+    const Row rows[] = {{3, -1, 20, 1}, {3, -1, 21, 0}, {3, 0, 20, 0}, {3, 0, 21, 1},
+                        {4, -1, 0, 1},  {4, -1, 50, 0}, {4, 1, 20, 0}, {4, 1, 21, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " dx " << row.playerDx << " r " << row.r);
+        placeOpen();
+        death& e = boss();
+        e.state = row.state;
+        e.stateTimer = 50;  // the last frame of the move
+        e.facing = 1 - row.facing;
+        player.x = e.x + row.playerDx;
+        const size_t before = headless::randLog().size();
+        headless::scriptRand({row.r});
+        step();
+        EXPECT_EQ(e.state, 0);
+        EXPECT_EQ(e.facing, row.facing);
+        EXPECT_EQ(draws(50, before), 1);
     }
 }
 

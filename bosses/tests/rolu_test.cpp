@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bosses/rolu.h"
 #include "bosses/tests/boss_rig.h"
@@ -87,7 +88,17 @@ TEST_F(Rolu, StanceBands) {
 TEST_F(Rolu, WalkBackToTheStance) {
     place();
     standAt(300, 0, 3, 1);
-    steps(27);
+    // Frames R(t / 10) by the new t: 2 to 9, 10 to 19, 20 to 28.
+    std::vector<int> pictures;
+    for (int i = 0; i < 27; ++i) {
+        step();
+        pictures.push_back(boss().image - unplaced::MARK_ROLU);
+    }
+    EXPECT_EQ(pictures[0], 0);   // t 2
+    EXPECT_EQ(pictures[7], 0);   // t 9
+    EXPECT_EQ(pictures[8], 1);   // t 10
+    EXPECT_EQ(pictures[18], 2);  // t 20
+    EXPECT_EQ(pictures[26], 2);  // t 28
     EXPECT_EQ(boss().state, 3);
     step();
     EXPECT_EQ(boss().state, 1);
@@ -105,12 +116,14 @@ TEST_F(Rolu, JumpHangsAtTheTopAndFires) {
     EXPECT_EQ(boss().state, 4);
     step();
     EXPECT_EQ(boss().state, 0);
+    EXPECT_EQ(boss().image, unplaced::MARK_ROLU + 0);
     EXPECT_EQ(boss().facing, 1);
     ASSERT_TRUE(stepUntil([&] { return boss().vy == 0; }, 40));
     const int x0 = boss().x, y0 = boss().y;
     EXPECT_LT(y0, FLOOR_TOP - 150);
     for (int i = 1; i <= 19; ++i) {
         step();
+        ASSERT_EQ(boss().image, unplaced::MARK_ROLU + 0) << "in the air";
         ASSERT_EQ(boss().y, y0);
         ASSERT_EQ(boss().x, x0 + 2 * i);
         ASSERT_TRUE(made.empty());

@@ -1,10 +1,13 @@
 // The teacher's fourth and fifth fights in the boss rig.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bosses/kit.h"
 #include "bosses/sensei45.h"
 #include "bosses/tests/boss_rig.h"
 #include "engine/settings.h"
+#include "stage/tests/draw_fixture.h"
 
 namespace {
 
@@ -171,6 +174,60 @@ TEST_F(Sensei5, BarrierLetsOnlyUniversalHitsThrough) {
     steps(10);  // the guarded hit still gave its blink frames
     hit(100, ATTR_UNIVERSAL);
     EXPECT_EQ(boss().hp, 1150);
+}
+
+// The wall rush leaves the trail of the move's timer: a sample every third
+// frame, at most five.
+TEST_F(Sensei5, WallRushTrail) {
+    place(300, 350);
+    for (auto [t, count] : {std::pair{1, 0}, {3, 1}, {14, 4}, {15, 5}, {40, 5}}) {
+        boss().state = 1;
+        boss().stateTimer = t - 1;
+        boss().clear();
+        boss().think(player);
+        EXPECT_EQ(boss().count, count) << "t " << t;
+    }
+}
+
+
+// from a = animCounter / 200 of a turn, each in its own colour, at alpha 150.
+// Frame 3 is here a bar from the middle to the right edge, so each copy
+// shows alone 70 px out along its own angle. The aura stands while the body
+// blinks and goes with the barrier.
+TEST_F(Sensei5, AuraOfSixColoursTurningWithTheCounter) {
+    const int saved = imgSensei[3];
+    const int bar = gfxMakeImage(200, 8);
+    gfxSetDrawTarget(bar);
+    gfxDrawBox(100, 0, 200, 8, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    imgSensei[3] = bar;
+    place(300, 350);
+    sensei5& e = boss();
+    e.image = gfxMakeImage(1, 1);  // a body that draws nothing
+    e.animCounter = 20;            // a = 0.6283185307: s = 58 + 155, k = 80 + 155
+    const int s = 213, k = 235;
+    const int tints[6][3] = {{255, s, 55}, {k, 255, 55}, {55, 255, s}, {55, k, 255}, {s, 55, 255}, {255, 55, k}};
+    struct Row { int rate, blink; bool aura; };
+    for (const Row& row : {Row{RATE_IMMUNE, 0, true}, Row{RATE_IMMUNE, 2, true}, Row{RATE_NORMAL, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "rate " << row.rate << " blink " << row.blink);
+        e.attributeRate[ATTR_SLASH] = row.rate;
+        e.blinkTimer = row.blink;
+        cameraX = e.centerX() - 320;
+        cameraY = e.centerY() - 240;
+        fillScreen(0, 0, 0);
+        e.draw();
+        for (int n = 0; n < 6; ++n) {
+            SCOPED_TRACE(n);
+            const double a = 0.6283185307 + n * 1.0471975511666667;
+            const uint32_t p = headless::backPixel(320 + static_cast<int>(std::lround(70 * std::cos(a))),
+                                                   240 + static_cast<int>(std::lround(70 * std::sin(a))));
+            for (int c = 0; c < 3; ++c) {
+                const int got = c == 0 ? red(p) : c == 1 ? green(p) : blue(p);
+                EXPECT_NEAR(got, row.aura ? tints[n][c] * 150 / 255 : 0, 4) << "channel " << c;
+            }
+        }
+    }
+    imgSensei[3] = saved;
 }
 
 TEST_F(Sensei5, DesperationOnceAfterTheMoveWithTheMusicSilencedAndBack) {

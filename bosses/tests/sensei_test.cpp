@@ -119,6 +119,19 @@ class Sensei : public TeacherRig<sensei> {};
 class Sensei2 : public TeacherRig<sensei2> {};
 class Sensei3 : public TeacherRig<sensei3> {};
 
+// Dying he shows frames 0, 1 and 2 for ten frames each, by the timer before
+// it counts.
+TEST_F(Sensei, DyingFramesTenEach) {
+    place();
+    for (auto [t, frame] : {std::pair{0, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {27, 2}}) {
+        boss().hp = 0;
+        boss().state = STATE_DYING;
+        boss().stateTimer = t;
+        boss().think(player);
+        EXPECT_EQ(boss().image, imgSensei[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Sensei, Volleys) {
     const double PI = 3.1415926535;
     auto cross = [](const ENEMY& e) {
@@ -272,6 +285,19 @@ TEST_F(Sensei3, ChooserNeverRepeatsTheLastMove) {
     EXPECT_EQ(draws(1000, before), 3);
 }
 
+// The chooser opens the last phase at 250 hit points or less.
+TEST_F(Sensei3, ChooserOpensTheLastPhaseAtMost250) {
+    for (auto [hp, state] : {std::pair{251, 1}, {250, 5}, {1, 5}}) {
+        SCOPED_TRACE(hp);
+        place();
+        boss().hp = hp;
+        headless::scriptRand({0});  // state 1
+        step();
+        EXPECT_EQ(boss().state, state);
+        EXPECT_EQ(boss().hp, hp);
+    }
+}
+
 TEST_F(Sensei3, FinalPhaseWaitsForTheMoveAndTakesHpAsItIs) {
     place();
     headless::scriptRand({0});  // state 1
@@ -313,6 +339,19 @@ TEST_F(Sensei3, AKillDuringTheMoveSkipsThePhase) {
     EXPECT_TRUE(stepUntil([&] { return boss().alive == 0; }, 40));
     EXPECT_TRUE(cutIns.empty());
     EXPECT_EQ(kills(), 1);
+}
+
+// In the spirit phase the picture runs through frames 0, 1 and 2 every four
+// frames of the new t.
+TEST_F(Sensei3, SpiritPhaseFrames) {
+    place();
+    for (auto [t, frame] : {std::pair{4, 1}, {7, 1}, {8, 2}, {11, 2}, {12, 0}, {1300, 1}}) {
+        boss().state = 5;
+        boss().aiA = boss().aiB = 1;
+        boss().stateTimer = t - 1;
+        boss().think(player);
+        EXPECT_EQ(boss().image, imgSensei[frame]) << "t " << t;
+    }
 }
 
 TEST_F(Sensei3, SpiritPhaseWindowsAcrossTheWrap) {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/volley_log.h"
 #include "bosses/tribal.h"
 #include "units/angles.h"
@@ -144,6 +145,30 @@ TEST_F(Tribal, TheGiantsScriptForBothFacings) {
     }
 }
 
+// From t 550 to 627 of its script the giant shows frames (t / 2) % 2; the
+// script sets no picture before or after.
+TEST_F(Tribal, TheGiantsChargeFrames) {
+    ClassStage<upeperobo> stage(2, HALL);
+    upeperobo& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 300, HALL_FLOOR - 300, 1);
+    const int untouched = -12345;
+    for (auto [t, frame] : {std::pair{549, -1}, {550, 1}, {552, 0}, {554, 1}, {579, 1}, {600, 0}, {627, 1}, {628, -1}}) {
+        e.state = 2;
+        e.stateTimer = t;
+        e.image = untouched;
+        e.think(player);
+        EXPECT_EQ(e.image, frame < 0 ? untouched : imgUpeperobo[frame]) << "t " << t;
+    }
+    // In the air frame 0; on the ground frames (t / 5) % 2 by t before it counts.
+    for (auto [state, t, frame] : {std::tuple{0, 0, 0}, {1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}}) {
+        e.state = state;
+        e.stateTimer = t;
+        e.image = untouched;
+        e.think(player);
+        EXPECT_EQ(e.image, imgUpeperobo[frame]) << "state " << state << " t " << t;
+    }
+}
+
 TEST_F(Tribal, TheGiantTurnsAtSixThirtyAlsoWhenAWallStoppedItsCharge) {
     ClassStage<upeperobo> stage(2, HALL);
     upeperobo& e = stage.poolA[0];
@@ -205,6 +230,57 @@ TEST_F(Tribal, TheGiantIsFoughtToTheEndAndHurtsByTouchWhileDying) {
 }
 
 // ---- master ----
+
+// Winding up a charge (t 1 to 59) the master shows frames 0 and 2 by turns,
+// five frames each; then the pulse of its charge; frame 0 drifting, frame 1
+// shooting.
+TEST_F(Tribal, TheMastersFramesAndItsChargePulse) {
+    ClassStage<master> stage(2, HALL);
+    master& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 300, 100, 1);
+    for (auto [t, frame] : {std::pair{1, 0}, {4, 0}, {5, 2}, {9, 2}, {10, 0}, {55, 2}, {59, 2}, {60, 2}}) {
+        e.state = 3;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgMaster[frame]) << "t " << t;
+    }
+    // Charging from t 60, three copies of frame 3 at alpha 40 pulse about the
+    // centre under the body.
+    const int savedHalo = imgMaster[3];
+    imgMaster[3] = solidImage(200, 200, 255, 255, 255);
+    e.state = 3;
+    e.stateTimer = 60;
+    e.image = gfxMakeImage(1, 1);
+    e.blinkTimer = 0;
+    const double one = 40 / 255.0;
+    EXPECT_NEAR(red(pixelAtCentre(e)), 255 * (1 - (1 - one) * (1 - one) * (1 - one)), 4);
+    imgMaster[3] = savedHalo;
+    // Starting a drift (0) and drifting (1) frame 0, shooting (2) frame 1.
+    for (auto [state, frame] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgMaster[3];
+        e.think(player);
+        EXPECT_EQ(e.image, imgMaster[frame]) << "state " << state;
+    }
+}
+
+// Returning (state 4), and charging below t 60 (state 3), the master fades in
+// at alpha t x 250 / 60, whatever the blink.
+TEST_F(Tribal, TheMasterFadesInAsItReturnsOrCharges) {
+    ClassStage<master> stage(2, HALL);
+    master& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 300, 100, 1);
+    e.image = solidImage(e.width, e.height, 255, 255, 255);
+    struct Row { int state, t, alpha; };
+    for (Row row : {Row{4, 0, 0}, {4, 30, 125}, {4, 59, 245}, {3, 59, 245}}) {
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " t " << row.t);
+        e.state = row.state;
+        e.stateTimer = row.t;
+        e.blinkTimer = 2;
+        EXPECT_NEAR(red(pixelAtCentre(e)), row.alpha, 1);
+    }
+}
 
 namespace {
 
@@ -379,6 +455,36 @@ TEST_F(Tribal, TheChiefIsFoughtToTheEnd) {
 }
 
 // ---- noroi ----
+
+// The curse swells from 0.75 to 1.25 of its size and back with its clock:
+// animCounter / 200 + 0.75 below 100, 1.25 - (animCounter - 100) / 200 from
+// there; drawn whatever the blink.
+TEST_F(Tribal, TheCurseFallsInWithItsBody) {
+    ClassStage<noroi> stage(2, HALL);
+    noroi& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 200, 100, 0);
+    e.image = imgNoroi[1];
+    e.think(player);
+    EXPECT_EQ(e.image, imgNoroi[0]);
+}
+
+TEST_F(Tribal, TheCurseSwellsAndShrinksWithItsClock) {
+    ClassStage<noroi> stage(2, HALL);
+    noroi& e = stage.poolA[0];
+    stage.spawnEnemy(stage.poolA, 200, 200, 0);
+    const int savedAura = imgNoroi[1];
+    imgNoroi[1] = gfxMakeImage(1, 1);  // no aura
+    e.image = solidImage(e.width, e.height, 255, 255, 255);
+    for (auto [clock, scale] : {std::pair{0, 0.75}, {50, 1.0}, {100, 1.25}, {150, 1.0}, {180, 0.85}}) {
+        SCOPED_TRACE(clock);
+        e.animCounter = clock;
+        e.blinkTimer = 2;
+        pixelAtCentre(e);
+        const double area = e.width * e.height * scale * scale;
+        EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), area, 0.03 * area + 100);
+    }
+    imgNoroi[1] = savedAura;
+}
 
 TEST_F(Tribal, TheCurseDropsItsCurtainOnLandingAndEveryHundredFrames) {
     ClassStage<noroi> stage(2, HALL);

@@ -57,7 +57,10 @@ TEST_F(Vask, ChooserBandsAndWindUpOutcomes) {
         SCOPED_TRACE("wind-up r " + std::to_string(row.r));
         standAt(300, 1, 3, 19);
         headless::scriptRand({row.r});
+        const size_t before = headless::randLog().size();
         boss().think(player);
+        ASSERT_EQ(headless::randLog().size(), before + 1);
+        EXPECT_EQ(headless::randLog()[before].n, 2) << "a draw of 0 to 2";
         EXPECT_EQ(picture(), 1);
         EXPECT_EQ(boss().state, row.state);
         EXPECT_EQ(boss().vy, row.vy);
@@ -90,9 +93,11 @@ TEST_F(Vask, JumpAndFlyingDashPicturesStayInTheirTable) {
     std::vector<int> seen(8, 0);
     while (boss().state == 4 && frames < 200) {
         const int x = boss().x;
+        const int t = boss().stateTimer;
         step();
         ++frames;
         EXPECT_EQ(boss().x, x + 10);
+        EXPECT_EQ(picture(), 3 + (t % 20) / 5) << "t " << t;  // by t as in the jump
         ASSERT_GE(picture(), 3);
         ASSERT_LE(picture(), 6);
         seen[static_cast<size_t>(picture())] += 1;
