@@ -7,15 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "player/tests/deer_hero_fixture.h"
 #include "engine/resources.h"
+#include "player/tests/shot_placement.h"
 
 namespace {
 
-constexpr double NO_ANGLE = 1e9;  // the row does not check the angle
+using shot_placement::NO_ANGLE;
 
 struct Placement {
     const char* name;
@@ -33,6 +35,8 @@ struct Placement {
     double angle;
     int damage;                // -1: not checked
 };
+
+void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
 
 // Where each weapon puts its shots for the hero at (startX, 170).
 const Placement PLACEMENTS[] = {
@@ -184,17 +188,7 @@ protected:
 TEST_P(WeaponPlacement, ShotStandsWhereTheWeaponPutsIt) {
     const Placement& p = GetParam();
     run(p);
-    const std::vector<const Shot*> shots = shotsOfKind(p.kind);
-    ASSERT_GT(shots.size(), static_cast<size_t>(p.index)) << "kind " << p.kind;
-    const Shot& s = *shots[static_cast<size_t>(p.index)];
-    EXPECT_NEAR(s.x, p.x, 1e-6);
-    EXPECT_NEAR(s.y, p.y, 1e-6);
-    if (p.angle != NO_ANGLE) {
-        EXPECT_NEAR(s.angle, p.angle, 1e-9);
-    }
-    if (p.damage >= 0) {
-        EXPECT_EQ(s.damage, p.damage);
-    }
+    shot_placement::expectShotAt(shotsOfKind(p.kind), p.kind, p.index, p.x, p.y, p.angle, p.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, WeaponPlacement, ::testing::ValuesIn(PLACEMENTS),

@@ -6,15 +6,17 @@
 // 30 x 30 body.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "player/tests/deer_mari_fixture.h"
 #include "engine/resources.h"
+#include "player/tests/shot_placement.h"
 
 namespace {
 
-constexpr double NO_ANGLE = 1e9;  // the row does not check the angle
+using shot_placement::NO_ANGLE;
 
 struct Placement {
     const char* name;
@@ -29,6 +31,8 @@ struct Placement {
     int damage;
     int extra;  // -1: not checked
 };
+
+void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
 
 const Placement PLACEMENTS[] = {
     // "地獄の罠": blades from the front edge at her height
@@ -89,17 +93,9 @@ TEST_P(OtherCharacterPlacement, ShotStandsWhereTheWeaponPutsIt) {
         keys(p.weapon < 0 ? std::vector<int>{KEY_ATTACK} : std::vector<int>{KEY_MANA_WEAPON_USE});
         for (int n = 0; n < p.steps; ++n) d.senseiStep();
     }
-    const std::vector<const Shot*> shots = shotsOf(p.kind);
-    ASSERT_GT(shots.size(), static_cast<size_t>(p.index)) << "kind " << p.kind;
-    const Shot& s = *shots[static_cast<size_t>(p.index)];
-    EXPECT_NEAR(s.x, p.x, 1e-6);
-    EXPECT_NEAR(s.y, p.y, 1e-6);
-    if (p.angle != NO_ANGLE) {
-        EXPECT_NEAR(s.angle, p.angle, 1e-9);
-    }
-    EXPECT_EQ(s.damage, p.damage);
-    if (p.extra >= 0) {
-        EXPECT_EQ(s.extra, p.extra);
+    const Shot* s = shot_placement::expectShotAt(shotsOf(p.kind), p.kind, p.index, p.x, p.y, p.angle, p.damage);
+    if (s && p.extra >= 0) {
+        EXPECT_EQ(s->extra, p.extra);
     }
 }
 
