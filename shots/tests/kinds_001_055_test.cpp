@@ -49,6 +49,15 @@ void checkSetUp(const SetUpCase& c) {
     }
 }
 
+// A white picture of 5 x 5 pixels, made on the platform.
+int whiteSquare() {
+    const int square = gfxMakeImage(5, 5);
+    gfxSetDrawTarget(square);
+    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    return square;
+}
+
 }  // namespace
 
 TEST_F(Kinds1to55, SetUpValuesOfKinds1To27And96And97) {
@@ -895,10 +904,7 @@ TEST_F(Kinds1to55, DeathRingsAreThreeCirclesAroundThePoint) {
 
 TEST_F(Kinds1to55, SwingTrailsEndWithTheWeaponAtTheBox) {
     // Kind 54's image 0 is drawn at the box centre; kind 49's hammer too.
-    const int marker = gfxMakeImage(5, 5);
-    gfxSetDrawTarget(marker);
-    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int marker = whiteSquare();
     for (int kind : {49, 54}) {
         Shot s = spawned(kind, 250, 150, 1);
         s.width = 100;
@@ -912,10 +918,7 @@ TEST_F(Kinds1to55, SwingTrailsEndWithTheWeaponAtTheBox) {
 }
 
 TEST_F(Kinds1to55, RotatedDrawingsSitAtTheCentreOrTheCorner) {
-    const int solid = gfxMakeImage(5, 5);
-    gfxSetDrawTarget(solid);
-    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int solid = whiteSquare();
     struct Case {
         int kind;
         int cx, cy;  // where the image is centred
@@ -942,10 +945,7 @@ TEST_F(Kinds1to55, ThrownWeaponsAreDrawnAtTheirBoxCentre) {
     // The knife leaves four fading images behind it along its way: the one 12
     // px back shows alone at alpha 40 one pixel further out; nothing lies
     // ahead of it.
-    const int solid = gfxMakeImage(5, 5);
-    gfxSetDrawTarget(solid);
-    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int solid = whiteSquare();
     struct Case {
         int kind;
         double angle;
@@ -979,10 +979,7 @@ TEST_F(Kinds1to55, StaffSwingTrailsBehindItsTurn) {
     // On its first frame the staff points straight up (angle 1, -1) or down
     // (2, -2); its afterimages lie on the arc it came along, 15 px to one side
     // and 3 px towards the middle, and nothing lies on the other side.
-    const int solid = gfxMakeImage(5, 5);
-    gfxSetDrawTarget(solid);
-    gfxDrawBox(0, 0, 5, 5, gfxGetColor(255, 255, 255), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int solid = whiteSquare();
     struct Case {
         double angle;
         int trailX, trailY;  // an afterimage
