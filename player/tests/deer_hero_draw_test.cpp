@@ -52,6 +52,15 @@ protected:
         gfxClear();
         hero.draw();
     }
+    // Hovering with the wing skill, Jump held; the wing a cyan picture.
+    void hoverWithWings() {
+        imgWing = filledImage(100, 70, 0, 255, 255);
+        learn({SKILL_WING});
+        hero.state = STATE_AIRBORNE;
+        hero.landed = 0;
+        hero.vy = 0;
+        input.held[KEY_JUMP] = 1;
+    }
 };
 
 TEST_F(PlayerDrawing, BlinkingBodyShowsTwoFramesInFour) {
@@ -206,12 +215,7 @@ TEST_F(PlayerDrawing, SpeedAfterimageFacesLeftWithTheBody) {
 }
 
 TEST_F(PlayerDrawing, WingsSpreadBehindTheBody) {
-    imgWing = filledImage(100, 70, 0, 255, 255);
-    learn({SKILL_WING});
-    hero.state = STATE_AIRBORNE;
-    hero.landed = 0;
-    hero.vy = 0;
-    input.held[KEY_JUMP] = 1;
+    hoverWithWings();
     const int cx = hero.x + 15, cy = hero.y + 15;
     for (int facing : {1, 0}) {
         hero.facing = facing;
@@ -226,12 +230,7 @@ TEST_F(PlayerDrawing, WingsSpreadBehindTheBody) {
 }
 
 TEST_F(PlayerDrawing, WingsOnlyWhileHovering) {
-    imgWing = filledImage(100, 70, 0, 255, 255);
-    learn({SKILL_WING});
-    hero.state = STATE_AIRBORNE;
-    hero.landed = 0;
-    hero.vy = 0;
-    input.held[KEY_JUMP] = 1;
+    hoverWithWings();
     redraw();
     EXPECT_TRUE(greenNearCentre());
     input.held[KEY_ACTION] = 1;
