@@ -192,8 +192,10 @@ TEST_F(Horigod3, PicturesByStateAndTimer) {
     think();
     EXPECT_EQ(boss().image, imgHorigod3[0]);
     // Charging (3), the timer runs double below 20: frame 0 up to new t 4,
-    // then frame 1.
-    for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}, {59, 1}, {80, 1}}) {
+    // then frame 1 through the rise, the hover, the rush, the stop, the way
+    // back and the last wait.
+    for (auto [before, frame] :
+         {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}, {59, 1}, {80, 1}, {110, 1}, {130, 1}, {150, 1}}) {
         enter(3, before);
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t before " << before;
@@ -207,8 +209,9 @@ TEST_F(Horigod3, PicturesByStateAndTimer) {
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "state " << state << " t " << before;
     }
-    // Casting the pillars (2) and the fire waves (4), frame 2.
-    for (int state : {2, 4}) {
+    // Casting the pillars (2), the fire waves (4) and the cross (5), and
+    // both phase changes (11, 12): frame 2.
+    for (int state : {2, 4, 5, 11, 12}) {
         enter(state, 3);
         boss().image = imgHorigod3[0];
         think();

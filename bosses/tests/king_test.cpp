@@ -262,8 +262,8 @@ TEST_F(King2, ChoiceByR) {
         e.think(player);
         EXPECT_EQ(e.image, imgNingenking2[frame]) << "t " << t;
     }
-    // The orb attacks (2 to 5) stand in frame 0.
-    for (int state = 2; state <= 5; ++state) {
+    // The opening (0) and the orb attacks (2 to 5) stand in frame 0.
+    for (int state : {0, 2, 3, 4, 5}) {
         e.state = state;
         e.stateTimer = 3;
         e.image = imgNingenking2[1];

@@ -315,6 +315,14 @@ TEST_F(Siramu2, OrbitFrames) {
         e.think(player);
         EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
     }
+    // The grand orbit (6) turns faster: frame 3 + (t/4) % 6 while it
+    // gathers, circles and circles back.
+    for (auto [t, frame] : {std::pair{2, 3}, {4, 4}, {23, 8}, {24, 3}, {60, 6}, {64, 7}, {503, 8}, {504, 3}}) {
+        e.state = 6;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "grand orbit t " << t;
+    }
 }
 
 // The wind flies at 3 px a frame, 5 below half its life.
@@ -622,6 +630,18 @@ TEST_F(Zanasaru2, FinalPhaseBelow2000FromAnyStateOnce) {
     EXPECT_EQ(cutIns.size(), 1u);
     EXPECT_EQ(sounds(sndEZanasaru1) - before, 2);
     EXPECT_EQ(e.state, 6);
+}
+
+// The final phase winds up in frames 1, 2 and 3, ten frames each by the new
+// t, and throws in frame 4.
+TEST_F(Zanasaru2, FinalPhaseFrames) {
+    zanasaru2& e = boss();
+    for (auto [t, frame] : {std::pair{2, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {29, 3}, {30, 4}, {149, 4}}) {
+        e.state = 6;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgZanasaru[frame]) << "t " << t;
+    }
 }
 
 TEST_F(Zanasaru2, FinalPhaseOrbsByTimer) {

@@ -247,6 +247,18 @@ TEST_F(Mari2, EarthRainHoverFrames) {
     }
 }
 
+// The double swing (7) by the timer before the count: wind-up 3, the swing,
+// then 7 and 8 to recover; the sword circle (11) casts in frame 14.
+TEST_F(Mari2, DoubleSwingAndCircleFrames) {
+    for (auto [state, timer, frame] : {std::tuple{7, 0, 3}, {7, 29, 3}, {7, 60, 7}, {7, 74, 7}, {7, 75, 8},
+                                       {7, 89, 8}, {11, 0, 14}, {11, 20, 14}}) {
+        stand(400, 1, state, timer);
+        playerAt(700);
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "state " << state << " timer " << timer;
+    }
+}
+
 TEST_F(Mari2, EarthRain) {
     for (int facing : {0, 1}) {
         SCOPED_TRACE("facing " + std::to_string(facing));
