@@ -334,6 +334,26 @@ TEST_F(King2, AuraSwellsWithThePulse) {
     }
 }
 
+// Facing left the aura's copies are turned over like the body: a picture
+// lit on its left half shows its light right of the centre.
+TEST_F(King2, AuraTurnedOverFacingLeft) {
+    ningenking2& e = boss();
+    const int half = gfxMakeImage(100, 100);
+    gfxSetDrawTarget(half);
+    gfxDrawBox(0, 0, 100, 100, gfxGetColor(0, 0, 0), 1);
+    gfxDrawBox(0, 0, 50, 100, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    e.image = half;
+    e.hp = 3000;
+    e.blinkTimer = 0;
+    e.aiA = 0;
+    for (int facing : {1, 0}) {
+        e.facing = facing;
+        EXPECT_EQ(red(pixelAtCentre(e, -25)) > 0, facing == 1) << "facing " << facing;
+        EXPECT_EQ(red(pixelAtCentre(e, 25)) > 0, facing == 0) << "facing " << facing;
+    }
+}
+
 // Each orb attack's launches on the first pass and on the repeat pass:
 // the frame, the origins relative to the form's corner and the angle.
 TEST_F(King2, OrbLaunchesOnFirstAndRepeatPasses) {

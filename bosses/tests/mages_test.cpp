@@ -213,6 +213,13 @@ TEST_F(Siramu, VolleyFrames) {
         e.think(player);
         EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
     }
+    // Floating (0), by the t before the count: 0, 1, 2, 1 four frames each.
+    for (auto [t, frame] : {std::pair{0, 0}, {3, 0}, {4, 1}, {8, 2}, {12, 1}, {15, 1}, {16, 0}, {28, 1}}) {
+        e.state = 0;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "floating t " << t;
+    }
 }
 
 // The dash's direction: the aim for a draw of 0, the aim turned by
@@ -273,6 +280,18 @@ TEST_F(Siramu2, VolleyIsARingOfSixWhateverTheHealth) {
         const auto fired = thinkFrames(e, player, 1);
         const double a = aimOf(e, player);
         expectNear(offsets(fired, a), {0, PI_M / 3, 2 * PI_M / 3, PI_M, 4 * PI_M / 3, 5 * PI_M / 3});
+    }
+}
+
+// The blade rain (4) casts in 3 + (t/5) % 6 by the new t, then floats in
+// frames 0 and 1 by turns every three.
+TEST_F(Siramu2, BladeRainFrames) {
+    siramu2& e = boss();
+    for (auto [t, frame] : {std::pair{1, 3}, {4, 3}, {5, 4}, {29, 8}, {31, 3}, {79, 6}, {80, 0}, {81, 1}}) {
+        e.state = 4;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
     }
 }
 
