@@ -202,9 +202,12 @@ TEST_F(Horigod3, PicturesByStateAndTimer) {
     }
     // By the t of the frame start: the sweeping fan (8) frames 2, 3, 4, 3 five
     // frames each; the whirl (9) frame 4 below 20, 6 below 240, then 4; the
-    // ultimate (7) frame 6.
-    for (auto [state, before, frame] : {std::tuple{8, 0, 2}, {8, 5, 3}, {8, 10, 4}, {8, 15, 3}, {8, 20, 2},
-                                        {9, 19, 4}, {9, 20, 6}, {9, 239, 6}, {9, 240, 4}, {7, 40, 6}}) {
+    // ultimate (7) frame 6 while it rises and while it fires. By the new t:
+    // the aimed spread (6) frames 0, 2, 3, 4, 3, 2 up to 7, 14, 30, 50, 55, 60.
+    for (auto [state, before, frame] :
+         {std::tuple{8, 0, 2}, {8, 5, 3}, {8, 10, 4}, {8, 15, 3}, {8, 20, 2}, {9, 19, 4}, {9, 20, 6}, {9, 239, 6},
+          {9, 240, 4}, {7, 150, 6}, {7, 40, 6}, {6, 0, 0}, {6, 5, 0}, {6, 6, 2}, {6, 12, 2}, {6, 13, 3}, {6, 28, 3},
+          {6, 29, 4}, {6, 48, 4}, {6, 49, 3}, {6, 53, 3}, {6, 54, 2}, {6, 58, 2}}) {
         enter(state, before);
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "state " << state << " t " << before;

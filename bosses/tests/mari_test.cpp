@@ -247,10 +247,12 @@ TEST_F(Mari2, EarthRainHoverFrames) {
     }
 }
 
-// The double swing (7) by the timer before the count: wind-up 3, the swing,
-// then 7 and 8 to recover; the sword circle (11) casts in frame 14.
-TEST_F(Mari2, DoubleSwingAndCircleFrames) {
-    for (auto [state, timer, frame] : {std::tuple{7, 0, 3}, {7, 29, 3}, {7, 60, 7}, {7, 74, 7}, {7, 75, 8},
+// By the timer before the count: the single swing (5) winds up in 3, then
+// swings in 4 and 5 by turns; the double swing (7) winds up, swings, then
+// recovers in 7 and 8; the sword circle (11) casts in frame 14.
+TEST_F(Mari2, SwingAndCircleFrames) {
+    for (auto [state, timer, frame] : {std::tuple{5, 0, 3}, {5, 29, 3}, {5, 31, 4}, {5, 35, 5}, {7, 0, 3},
+                                       {7, 29, 3}, {7, 60, 7}, {7, 74, 7}, {7, 75, 8},
                                        {7, 89, 8}, {11, 0, 14}, {11, 20, 14}}) {
         stand(400, 1, state, timer);
         playerAt(700);
