@@ -192,23 +192,29 @@ TEST_F(Horigod3, PicturesByStateAndTimer) {
     think();
     EXPECT_EQ(boss().image, imgHorigod3[0]);
     // Charging (3), the timer runs double below 20: frame 0 up to new t 4,
-    // then frame 1.
-    for (auto [before, frame] : {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}, {59, 1}, {80, 1}}) {
+    // then frame 1 through the rise, the hover, the rush, the stop, the way
+    // back and the last wait.
+    for (auto [before, frame] :
+         {std::pair{0, 0}, {2, 0}, {3, 1}, {40, 1}, {59, 1}, {80, 1}, {110, 1}, {130, 1}, {150, 1}}) {
         enter(3, before);
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "t before " << before;
     }
     // By the t of the frame start: the sweeping fan (8) frames 2, 3, 4, 3 five
     // frames each; the whirl (9) frame 4 below 20, 6 below 240, then 4; the
-    // ultimate (7) frame 6.
-    for (auto [state, before, frame] : {std::tuple{8, 0, 2}, {8, 5, 3}, {8, 10, 4}, {8, 15, 3}, {8, 20, 2},
-                                        {9, 19, 4}, {9, 20, 6}, {9, 239, 6}, {9, 240, 4}, {7, 40, 6}}) {
+    // ultimate (7) frame 6 while it rises and while it fires. By the new t:
+    // the aimed spread (6) frames 0, 2, 3, 4, 3, 2 up to 7, 14, 30, 50, 55, 60.
+    for (auto [state, before, frame] :
+         {std::tuple{8, 0, 2}, {8, 5, 3}, {8, 10, 4}, {8, 15, 3}, {8, 20, 2}, {9, 19, 4}, {9, 20, 6}, {9, 239, 6},
+          {9, 240, 4}, {7, 150, 6}, {7, 40, 6}, {6, 0, 0}, {6, 5, 0}, {6, 6, 2}, {6, 12, 2}, {6, 13, 3}, {6, 28, 3},
+          {6, 29, 4}, {6, 48, 4}, {6, 49, 3}, {6, 53, 3}, {6, 54, 2}, {6, 58, 2}}) {
         enter(state, before);
         think();
         EXPECT_EQ(boss().image, imgHorigod3[frame]) << "state " << state << " t " << before;
     }
-    // Casting the pillars (2) and the fire waves (4), frame 2.
-    for (int state : {2, 4}) {
+    // Casting the pillars (2), the fire waves (4) and the cross (5), and
+    // both phase changes (11, 12): frame 2.
+    for (int state : {2, 4, 5, 11, 12}) {
         enter(state, 3);
         boss().image = imgHorigod3[0];
         think();

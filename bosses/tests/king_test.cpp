@@ -262,8 +262,8 @@ TEST_F(King2, ChoiceByR) {
         e.think(player);
         EXPECT_EQ(e.image, imgNingenking2[frame]) << "t " << t;
     }
-    // The orb attacks (2 to 5) stand in frame 0.
-    for (int state = 2; state <= 5; ++state) {
+    // The opening (0) and the orb attacks (2 to 5) stand in frame 0.
+    for (int state : {0, 2, 3, 4, 5}) {
         e.state = state;
         e.stateTimer = 3;
         e.image = imgNingenking2[1];
@@ -331,6 +331,26 @@ TEST_F(King2, AuraSwellsWithThePulse) {
         e.aiA = pulse;
         pixelAtCentre(e);
         EXPECT_NEAR(litPixelsIn(0, 240, 640, 241), width, 3) << "aiA " << pulse;
+    }
+}
+
+// Facing left the aura's copies are turned over like the body: a picture
+// lit on its left half shows its light right of the centre.
+TEST_F(King2, AuraTurnedOverFacingLeft) {
+    ningenking2& e = boss();
+    const int half = gfxMakeImage(100, 100);
+    gfxSetDrawTarget(half);
+    gfxDrawBox(0, 0, 100, 100, gfxGetColor(0, 0, 0), 1);
+    gfxDrawBox(0, 0, 50, 100, gfxGetColor(255, 255, 255), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    e.image = half;
+    e.hp = 3000;
+    e.blinkTimer = 0;
+    e.aiA = 0;
+    for (int facing : {1, 0}) {
+        e.facing = facing;
+        EXPECT_EQ(red(pixelAtCentre(e, -25)) > 0, facing == 1) << "facing " << facing;
+        EXPECT_EQ(red(pixelAtCentre(e, 25)) > 0, facing == 0) << "facing " << facing;
     }
 }
 

@@ -213,6 +213,13 @@ TEST_F(Siramu, VolleyFrames) {
         e.think(player);
         EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
     }
+    // Floating (0), by the t before the count: 0, 1, 2, 1 four frames each.
+    for (auto [t, frame] : {std::pair{0, 0}, {3, 0}, {4, 1}, {8, 2}, {12, 1}, {15, 1}, {16, 0}, {28, 1}}) {
+        e.state = 0;
+        e.stateTimer = t;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "floating t " << t;
+    }
 }
 
 // The dash's direction: the aim for a draw of 0, the aim turned by
@@ -276,6 +283,18 @@ TEST_F(Siramu2, VolleyIsARingOfSixWhateverTheHealth) {
     }
 }
 
+// The blade rain (4) casts in 3 + (t/5) % 6 by the new t, then floats in
+// frames 0 and 1 by turns every three.
+TEST_F(Siramu2, BladeRainFrames) {
+    siramu2& e = boss();
+    for (auto [t, frame] : {std::pair{1, 3}, {4, 3}, {5, 4}, {29, 8}, {31, 3}, {79, 6}, {80, 0}, {81, 1}}) {
+        e.state = 4;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
+    }
+}
+
 TEST_F(Siramu2, BladeRainFromTheCeilingThenWindFromTheMage) {
     siramu2& e = boss();
     e.state = 4;
@@ -314,6 +333,14 @@ TEST_F(Siramu2, OrbitFrames) {
         e.stateTimer = t - 1;
         e.think(player);
         EXPECT_EQ(e.image, imgSiramu[frame]) << "t " << t;
+    }
+    // The grand orbit (6) turns faster: frame 3 + (t/4) % 6 while it
+    // gathers, circles and circles back.
+    for (auto [t, frame] : {std::pair{2, 3}, {4, 4}, {23, 8}, {24, 3}, {60, 6}, {64, 7}, {503, 8}, {504, 3}}) {
+        e.state = 6;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgSiramu[frame]) << "grand orbit t " << t;
     }
 }
 
@@ -622,6 +649,18 @@ TEST_F(Zanasaru2, FinalPhaseBelow2000FromAnyStateOnce) {
     EXPECT_EQ(cutIns.size(), 1u);
     EXPECT_EQ(sounds(sndEZanasaru1) - before, 2);
     EXPECT_EQ(e.state, 6);
+}
+
+// The final phase winds up in frames 1, 2 and 3, ten frames each by the new
+// t, and throws in frame 4.
+TEST_F(Zanasaru2, FinalPhaseFrames) {
+    zanasaru2& e = boss();
+    for (auto [t, frame] : {std::pair{2, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {29, 3}, {30, 4}, {149, 4}}) {
+        e.state = 6;
+        e.stateTimer = t - 1;
+        e.think(player);
+        EXPECT_EQ(e.image, imgZanasaru[frame]) << "t " << t;
+    }
 }
 
 TEST_F(Zanasaru2, FinalPhaseOrbsByTimer) {

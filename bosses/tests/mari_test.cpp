@@ -247,6 +247,20 @@ TEST_F(Mari2, EarthRainHoverFrames) {
     }
 }
 
+// By the timer before the count: the single swing (5) winds up in 3, then
+// swings in 4 and 5 by turns; the double swing (7) winds up, swings, then
+// recovers in 7 and 8; the sword circle (11) casts in frame 14.
+TEST_F(Mari2, SwingAndCircleFrames) {
+    for (auto [state, timer, frame] : {std::tuple{5, 0, 3}, {5, 29, 3}, {5, 31, 4}, {5, 35, 5}, {7, 0, 3},
+                                       {7, 29, 3}, {7, 60, 7}, {7, 74, 7}, {7, 75, 8},
+                                       {7, 89, 8}, {11, 0, 14}, {11, 20, 14}}) {
+        stand(400, 1, state, timer);
+        playerAt(700);
+        think();
+        EXPECT_EQ(boss().image, imgMari01[frame]) << "state " << state << " timer " << timer;
+    }
+}
+
 TEST_F(Mari2, EarthRain) {
     for (int facing : {0, 1}) {
         SCOPED_TRACE("facing " + std::to_string(facing));

@@ -80,7 +80,8 @@ TEST_F(Purutin, EachStandingFormRunsItsFixedCycle) {
 TEST_F(Purutin, IdleFramesAlternateEveryFive) {
     ClassStage<purutin> stage;
     purutin& e = standing(stage, 600);
-    for (auto [state, t, frame] : {std::tuple{1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}, {3, 5, 1}, {3, 10, 0}}) {
+    for (auto [state, t, frame] :
+         {std::tuple{0, 7, 0}, {1, 4, 0}, {1, 5, 1}, {1, 9, 1}, {1, 10, 0}, {3, 5, 1}, {3, 10, 0}}) {
         e.state = state;
         e.stateTimer = t;
         e.think(player);
@@ -94,6 +95,15 @@ TEST_F(Purutin, IdleFramesAlternateEveryFive) {
         e.stateTimer = t;
         e.think(player);
         EXPECT_EQ(e.image, imgPurutin[frame]) << "state " << state << " t " << t;
+    }
+    // purutin3's bomb wall (7) winds up in its frame 1, then casts in 2.
+    ClassStage<purutin3> stage3;
+    purutin3& e3 = standing(stage3, 450);
+    for (auto [t, frame] : {std::pair{19, 1}, {20, 2}, {250, 2}}) {
+        e3.state = 7;
+        e3.stateTimer = t;
+        e3.think(player);
+        EXPECT_EQ(e3.image, imgPurutin3[frame]) << "wall t " << t;
     }
 }
 

@@ -254,6 +254,44 @@ TEST_F(Reaper, DrawnDarkerOnlyBelowHalf) {
     imgEfect64[1] = savedAura[1];
 }
 
+// The aura: per ring a pair turned by a fresh draw of 0-10 eighths of a
+// sixteenth of a turn past the counter's turn less a sixteenth, then one
+// copy at the counter's turn alone; the aura's frame changes every second
+// count. Drawn here by hand and compared whole.
+TEST_F(Reaper, AuraTiltedByTheDrawsAndTheCounter) {
+    const int savedAura[2] = {imgEfect64[0], imgEfect64[1]};
+    imgEfect64[0] = solidImage(96, 96, 255, 255, 255);
+    imgEfect64[1] = solidImage(96, 96, 255, 0, 0);  // its frames told apart
+    placeOpen(220, 140);
+    death& e = boss();
+    e.blinkTimer = 2;  // the body hidden: the aura alone
+    for (int counter : {0, 30}) {
+        SCOPED_TRACE(counter);
+        e.animCounter = counter;
+        const std::vector<int> draws = {0, 10, 3, 7, 5, 1, 9, 2};
+        headless::scriptRand(draws);
+        cameraX = 0;
+        cameraY = 0;
+        fillScreen(0, 0, 0);
+        e.draw();
+        const std::vector<uint32_t> got = headless::backPixels();
+        fillScreen(0, 0, 0);
+        const int cx = e.centerX(), cy = e.centerY();
+        const double base = counter * PI_R / 60;
+        const int aura = imgEfect64[(counter / 2) % 2];
+        for (int i = 0; i < 4; ++i) {
+            drawCameraRota(cx, cy, 2.4 - i * 0.1, draws[2 * i] * PI_R / 80 + (base - PI_R / 16), aura,
+                           30 + 30 * i);
+            drawCameraRota(cx, cy, 1.6 + i * 0.1, draws[2 * i + 1] * PI_R / 80 + (base - PI_R / 16), aura,
+                           30 + 30 * i);
+        }
+        drawCameraRota(cx, cy, 2.0, base, aura, 150);
+        EXPECT_TRUE(got == headless::backPixels());
+    }
+    imgEfect64[0] = savedAura[0];
+    imgEfect64[1] = savedAura[1];
+}
+
 TEST_F(Reaper, ContactBoxAndRates) {
     placeOpen();
     death& e = boss();
