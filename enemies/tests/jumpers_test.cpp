@@ -310,6 +310,25 @@ TEST_F(Jumpers, EachStateShowsItsOwnPicture) {
          {.image = sheetFrame(imgAlt, 2)}},
         {"alt hop walk at t = 9", playScenario<alt>, {.frames = 1, .prepare = inState(3, 8)},
          {.image = sheetFrame(imgAlt, 1)}},
+        // gan standing: frame (a / 10) % 2, a not advanced by the class.
+        {"gan standing at a = 10", playScenario<gan>,
+         {.frames = 1,
+          .prepare = [](ENEMY& e, deer&) {
+              e.state = STATE_GROUNDED;
+              e.animCounter = 10;
+          }},
+         {.image = sheetFrame(imgGan, 1)}},
+        {"gan in the air", playScenario<gan>,
+         {.y = 100, .frames = 1, .prepare = [](ENEMY& e, deer&) { e.image = imgBlank; }},
+         {.image = sheetFrame(imgGan, 0)}},
+        // tantan rising: a + 1, then frame (a / 5) % 2.
+        {"tantan rising at a = 5", playScenario<tantan>,
+         {.y = 100, .frames = 1,
+          .prepare = [](ENEMY& e, deer&) {
+              e.vy = 15;
+              e.animCounter = 4;
+          }},
+         {.image = sheetFrame(imgTantan, 1)}},
         {"tantan hang", playScenario<tantan>, {.frames = 1, .prepare = inState(2, 5)},
          {.image = sheetFrame(imgTantan, 0)}},
         {"tantan dash", playScenario<tantan>, {.frames = 1, .prepare = inState(3, 5)},
