@@ -305,6 +305,8 @@ TEST_F(Jumpers, EachStateShowsItsOwnPicture) {
          {.image = sheetFrame(imgLinekun1, 1)}},
         {"alt slow walk at t = 25", playScenario<alt>, {.frames = 1, .prepare = inState(2, 24)},
          {.image = sheetFrame(imgAlt, 2)}},
+        {"alt in the air", playScenario<alt>, {.y = 100, .frames = 1, .prepare = inState(0, 24)},
+         {.image = sheetFrame(imgAlt, 0)}},
         // Walk and hop: frames 0, 1, 2, 1 by (t / 3) % 4 after t + 1.
         {"alt hop walk at t = 6", playScenario<alt>, {.frames = 1, .prepare = inState(3, 5)},
          {.image = sheetFrame(imgAlt, 2)}},
