@@ -1,6 +1,6 @@
 // Enemy classes played in the test stage rig as scenario tables: one row per
 // case names the class, the map, the spawn, the player and his keys and the
-// number of frames, and what must hold afterwards. Fields left at ANY are not
+// number of frames, and what must hold afterwards (the picture shown among it). Fields left at ANY are not
 // checked.
 #pragma once
 
@@ -38,6 +38,7 @@ struct Scenario {
 
 struct Outcome {
     int x = ANY, y = ANY, state = ANY, facing = ANY, alive = ANY, hp = ANY, aiA = ANY;
+    int image = ANY;  // the picture handle shown at the end
     int playerHp = ANY;
     int playerX = ANY;
     int playerY = ANY;
@@ -66,6 +67,7 @@ inline Outcome outcomeOf(const ENEMY& e, const deer& player) {
     o.alive = e.alive;
     o.hp = e.hp;
     o.aiA = e.aiA;
+    o.image = e.image;
     o.playerHp = player.hp;
     o.playerX = player.x;
     o.playerY = player.y;
@@ -131,6 +133,7 @@ inline void expectOutcome(const char* label, const Outcome& got, const Outcome& 
     check("alive", got.alive, want.alive);
     check("hp", got.hp, want.hp);
     check("aiA", got.aiA, want.aiA);
+    check("image", got.image, want.image);
     check("player hp", got.playerHp, want.playerHp);
     check("player x", got.playerX, want.playerX);
     check("player y", got.playerY, want.playerY);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/fliers.h"
+#include "enemies/frames.h"
 #include "enemies/tests/enemy_scenarios.h"
 
 static_assert(sizeof(paper) == sizeof(ENEMY) && sizeof(paperura) == sizeof(ENEMY) && sizeof(paper2) == sizeof(ENEMY) &&
@@ -198,4 +199,47 @@ TEST_F(Fliers, StalkerIsNeverDamagedAndDrawsEighteenRandomNumbersPerFrame) {
     sysSeedRand(77);
     drawn.draw();
     EXPECT_EQ(sysRand(2), expected);  // the 19th draw: 18 went to the shakes
+}
+
+// The pictures: the flutter, the drift and the dying forms (frame k of a run
+// plays dying t = k - 1).
+TEST_F(Fliers, EachFormShowsItsOwnPicture) {
+    auto killed = [](ENEMY& e, deer&) { e.hp = 0; };
+    auto atTimer = [](int t) { return [t](ENEMY& e, deer&) { e.stateTimer = t; }; };
+    const std::vector<ScenarioRow> rows = {
+        // paper: frame (t / 5) % 2 with t counted first.
+        {"paper at t = 4", playScenario<paper>, {.y = 100, .frames = 1, .prepare = atTimer(3)},
+         {.image = sheetFrame(imgPaper, 0)}},
+        {"paper at t = 5", playScenario<paper>, {.y = 100, .frames = 1, .prepare = atTimer(4)},
+         {.image = sheetFrame(imgPaper, 1)}},
+        {"paper at t = 10", playScenario<paper>, {.y = 100, .frames = 1, .prepare = atTimer(9)},
+         {.image = sheetFrame(imgPaper, 0)}},
+        // paper2: frame (t / 5) % 2 from t before the count.
+        {"paper2 at t = 4", playScenario<paper2>, {.y = 100, .frames = 1, .prepare = atTimer(4)},
+         {.image = sheetFrame(imgPaper2, 0)}},
+        {"paper2 at t = 5", playScenario<paper2>, {.y = 100, .frames = 1, .prepare = atTimer(5)},
+         {.image = sheetFrame(imgPaper2, 1)}},
+        // Flutter dying: frame 1 on even t, blank on odd t, to t = 29.
+        {"paper dying t = 0", playScenario<paper>, {.y = 100, .frames = 1, .prepare = killed},
+         {.image = sheetFrame(imgPaper, 1)}},
+        {"paper dying t = 28", playScenario<paper>, {.y = 100, .frames = 29, .prepare = killed},
+         {.image = sheetFrame(imgPaper, 1)}},
+        {"paper dying t = 29", playScenario<paper>, {.y = 100, .frames = 30, .prepare = killed},
+         {.alive = 1, .image = imgBlank}},
+        {"paperura dying t = 28", playScenario<paperura>, {.y = 100, .frames = 29, .prepare = killed},
+         {.image = sheetFrame(imgPaper2, 1)}},
+        {"paper2 dying t = 28", playScenario<paper2>, {.y = 100, .frames = 29, .prepare = killed},
+         {.image = sheetFrame(imgPaper2, 1)}},
+        // pei: frame t % 2 to t = 14, then frame 0 on even t, blank on odd t.
+        {"pei dying t = 13", playScenario<pei>, {.y = 100, .frames = 14, .prepare = killed},
+         {.image = sheetFrame(imgPei, 1)}},
+        {"pei dying t = 14", playScenario<pei>, {.y = 100, .frames = 15, .prepare = killed},
+         {.image = sheetFrame(imgPei, 0)}},
+        {"pei dying t = 15", playScenario<pei>, {.y = 100, .frames = 16, .prepare = killed}, {.image = imgBlank}},
+        {"pei dying t = 28", playScenario<pei>, {.y = 100, .frames = 29, .prepare = killed},
+         {.image = sheetFrame(imgPei, 0)}},
+        {"pei dying t = 29", playScenario<pei>, {.y = 100, .frames = 30, .prepare = killed},
+         {.alive = 1, .image = imgBlank}},
+    };
+    playRows(rows, player);
 }

@@ -77,10 +77,10 @@ TEST_F(Gimmicks, SpikeMotions) {
     const std::vector<ScenarioRow> rows = {
         // Spawned in the air it falls, then patrols the floor.
         {"hari2 falls, then patrols", playScenario<hari2>, {.x = 500, .y = 100, .facing = 1, .frames = 60},
-         {.y = RIG_FLOOR_Y - 25, .state = STATE_GROUNDED}},
+         {.y = RIG_FLOOR_Y - 25, .state = STATE_GROUNDED, .image = imgHari}},
         // Through the slab at y 150..199, toward the player's height.
         {"hari5 through tiles", playScenario<hari5>, {.map = SLAB, .x = 500, .y = 100, .frames = 120},
-         {.y = 220}},
+         {.y = 220, .image = imgHari}},
         {"hari5 rises toward a player above", playScenario<hari5>, {.x = 500, .y = 300, .playerY = 100, .frames = 10},
          {.y = 290}},
         // Only a player above it draws it up; level with it, it goes down.
@@ -92,16 +92,18 @@ TEST_F(Gimmicks, SpikeMotions) {
          {.x = 500, .y = 300, .frames = 1, .prepare = [](ENEMY& e, deer& p) { p.y = e.y + e.height / 2 - p.height / 2; }},
          {.y = 301}},
         {"hari6 down to the floor, then up", playScenario<hari6>, {.x = 500, .y = 200, .facing = 1, .frames = 60},
-         {.facing = 0}},
+         {.facing = 0, .image = imgHari2}},
         {"hari9 stopped by a wall", playScenario<hari9>, {.map = CLOSED_BOX, .x = 260, .y = 100, .facing = 1, .frames = 70},
-         {.facing = 0}},
+         {.facing = 0, .image = imgHari2}},
         // Clockwise in the box: right 50 frames, a blocked frame, down 50, ...
         {"hari8 at the first corner", playScenario<hari8>, {.map = CLOSED_BOX, .x = 250, .y = 50, .frames = 51},
          {.x = 400, .y = 50, .aiA = 1}},
         {"hari8 at the second corner", playScenario<hari8>, {.map = CLOSED_BOX, .x = 250, .y = 50, .frames = 102},
          {.x = 400, .y = 200, .aiA = 2}},
         {"hari8 round once", playScenario<hari8>, {.map = CLOSED_BOX, .x = 250, .y = 50, .frames = 204},
-         {.x = 250, .y = 50, .aiA = 0}},
+         {.x = 250, .y = 50, .aiA = 0, .image = imgHari3}},
+        {"hari rests", playScenario<hari>, {.x = 500, .frames = 2}, {.image = imgHari}},
+        {"hari7 hangs", playScenario<hari7>, {.x = 500, .y = 100, .frames = 2}, {.y = 100, .image = imgHari2}},
         // A stage may start it on another leg.
         {"hari8 started upward", playScenario<hari8>,
          {.map = CLOSED_BOX, .x = 400, .y = 200, .setsAi = true, .aiA = 3, .frames = 51}, {.x = 400, .y = 50, .aiA = 0}},

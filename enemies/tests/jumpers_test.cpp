@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "enemies/frames.h"
 #include "enemies/jumpers.h"
 #include "enemies/tests/enemy_scenarios.h"
 
@@ -255,12 +256,91 @@ TEST_F(Jumpers, TantanDashIsStoppedByAWallButNotItsTimer) {
 TEST_F(Jumpers, DyingForms) {
     auto killed = [](ENEMY& e, deer&) { e.hp = 0; };
     const std::vector<ScenarioRow> rows = {
-        {"linekun1 flickers and is gone at 28", playScenario<linekun1>, {.frames = 28, .prepare = killed}, {.alive = 1}},
+        // The flicker's last frame (t = 27, odd) shows frame 1.
+        {"linekun1 flickers and is gone at 28", playScenario<linekun1>, {.frames = 28, .prepare = killed},
+         {.alive = 1, .image = sheetFrame(imgLinekun1, 1)}},
+        {"linekun1 flicker at t = 26", playScenario<linekun1>, {.frames = 27, .prepare = killed},
+         {.image = sheetFrame(imgLinekun1, 0)}},
         {"linekun1, one frame more", playScenario<linekun1>, {.frames = 29, .prepare = killed},
          {.alive = 0, .sounds = {{sndNochi00, 1}}}},
-        {"gan blinks for 30", playScenario<gan>, {.frames = 30, .prepare = killed}, {.alive = 1}},
+        {"gan blinks its frame 0 on even t (28)", playScenario<gan>, {.frames = 29, .prepare = killed},
+         {.alive = 1, .image = sheetFrame(imgGan, 0)}},
+        {"gan blinks for 30, blank on odd t (29)", playScenario<gan>, {.frames = 30, .prepare = killed},
+         {.alive = 1, .image = imgBlank}},
         {"gan, one frame more", playScenario<gan>, {.frames = 31, .prepare = killed}, {.alive = 0}},
         {"tantan strobes for 30", playScenario<tantan>, {.frames = 31, .prepare = killed}, {.alive = 0}},
+        // Frames (t / 3) % 2 through t = 14, then frame 0 on even t and blank on odd t.
+        {"tantan strobe at t = 9", playScenario<tantan>, {.frames = 10, .prepare = killed},
+         {.image = sheetFrame(imgTantan, 1)}},
+        {"tantan strobe at t = 14", playScenario<tantan>, {.frames = 15, .prepare = killed},
+         {.image = sheetFrame(imgTantan, 0)}},
+        {"tantan strobe at t = 15", playScenario<tantan>, {.frames = 16, .prepare = killed}, {.image = imgBlank}},
+        {"tantan strobe at t = 29", playScenario<tantan>, {.frames = 30, .prepare = killed},
+         {.alive = 1, .image = imgBlank}},
+    };
+    playRows(rows, player);
+}
+
+// The picture each state shows, read after one frame from a preset state and
+// timer (t is advanced before the walk's picture is chosen, after the crouch's).
+TEST_F(Jumpers, EachStateShowsItsOwnPicture) {
+    auto inState = [](int state, int t) {
+        return [state, t](ENEMY& e, deer&) {
+            e.state = state;
+            e.stateTimer = t;
+        };
+    };
+    const std::vector<ScenarioRow> rows = {
+        {"linekun1 slow walk at t = 9", playScenario<linekun1>, {.frames = 1, .prepare = inState(2, 8)},
+         {.image = sheetFrame(imgLinekun1, 0)}},
+        {"linekun1 slow walk at t = 10", playScenario<linekun1>, {.frames = 1, .prepare = inState(2, 9)},
+         {.image = sheetFrame(imgLinekun1, 1)}},
+        {"linekun1 slow walk at t = 25", playScenario<linekun1>, {.frames = 1, .prepare = inState(2, 24)},
+         {.image = sheetFrame(imgLinekun1, 2)}},
+        {"linekun1 slow walk at t = 40", playScenario<linekun1>, {.frames = 1, .prepare = inState(2, 39)},
+         {.image = sheetFrame(imgLinekun1, 1)}},
+        {"linekun1 in the air at t = 25", playScenario<linekun1>, {.y = 100, .frames = 1, .prepare = inState(0, 24)},
+         {.image = sheetFrame(imgLinekun1, 2)}},
+        {"linekun1 crouch", playScenario<linekun1>, {.frames = 1, .prepare = inState(3, 5)},
+         {.image = sheetFrame(imgLinekun1, 1)}},
+        {"alt slow walk at t = 25", playScenario<alt>, {.frames = 1, .prepare = inState(2, 24)},
+         {.image = sheetFrame(imgAlt, 2)}},
+        {"alt in the air", playScenario<alt>, {.y = 100, .frames = 1, .prepare = inState(0, 24)},
+         {.image = sheetFrame(imgAlt, 0)}},
+        // Walk and hop: frames 0, 1, 2, 1 by (t / 3) % 4 after t + 1.
+        {"alt hop walk at t = 6", playScenario<alt>, {.frames = 1, .prepare = inState(3, 5)},
+         {.image = sheetFrame(imgAlt, 2)}},
+        {"alt hop walk at t = 9", playScenario<alt>, {.frames = 1, .prepare = inState(3, 8)},
+         {.image = sheetFrame(imgAlt, 1)}},
+        // gan standing: frame (a / 10) % 2, a not advanced by the class.
+        {"gan standing at a = 10", playScenario<gan>,
+         {.frames = 1,
+          .prepare = [](ENEMY& e, deer&) {
+              e.state = STATE_GROUNDED;
+              e.animCounter = 10;
+          }},
+         {.image = sheetFrame(imgGan, 1)}},
+        {"gan in the air", playScenario<gan>,
+         {.y = 100, .frames = 1, .prepare = [](ENEMY& e, deer&) { e.image = imgBlank; }},
+         {.image = sheetFrame(imgGan, 0)}},
+        // tantan rising: a + 1, then frame (a / 5) % 2.
+        {"tantan rising at a = 5", playScenario<tantan>,
+         {.y = 100, .frames = 1,
+          .prepare = [](ENEMY& e, deer&) {
+              e.vy = 15;
+              e.animCounter = 4;
+          }},
+         {.image = sheetFrame(imgTantan, 1)}},
+        {"tantan hang", playScenario<tantan>, {.frames = 1, .prepare = inState(2, 5)},
+         {.image = sheetFrame(imgTantan, 0)}},
+        {"tantan dash", playScenario<tantan>, {.frames = 1, .prepare = inState(3, 5)},
+         {.image = sheetFrame(imgTantan, 2)}},
+        {"tantan crouch at t = 3", playScenario<tantan>, {.frames = 1, .prepare = inState(4, 3)},
+         {.image = sheetFrame(imgTantan, 0)}},
+        {"tantan crouch at t = 4", playScenario<tantan>, {.frames = 1, .prepare = inState(4, 4)},
+         {.image = sheetFrame(imgTantan, 1)}},
+        {"tantan crouch at t = 8", playScenario<tantan>, {.frames = 1, .prepare = inState(4, 8)},
+         {.image = sheetFrame(imgTantan, 0)}},
     };
     playRows(rows, player);
 }

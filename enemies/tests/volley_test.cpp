@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/tests/enemy_scenarios.h"
+#include "enemies/frames.h"
 #include "enemies/volley.h"
 
 static_assert(sizeof(sanme) == sizeof(ENEMY) && sizeof(sanmeura) == sizeof(ENEMY) && sizeof(seikisi) == sizeof(ENEMY));
@@ -179,6 +180,55 @@ TEST_F(Volleys, StandDyingHasNoBodyBoxToClearAndEndsAtTwentyEight) {
         {"29 frames", playScenario<sanme>, {.frames = 29, .prepare = killed}, {.alive = 0, .sounds = {{sndNochi00, 1}}}},
         // No body box: standing on the player does not hurt.
         {"touching", playScenario<seikisi>, {.x = 90, .frames = 10}, {.playerHp = deer::NEW_GAME_HP}},
+    };
+    playRows(rows, player);
+}
+
+// The picture of each part of the cycle, read after one frame from a preset
+// state and timer (3 walk or guard, 4 turn, 2 wind-up; t counts first).
+TEST_F(Volleys, EachPartOfTheCycleShowsItsOwnPicture) {
+    auto inState = [](int state, int t) {
+        return [state, t](ENEMY& e, deer&) {
+            e.state = state;
+            e.stateTimer = t;
+            e.image = imgBlank;  // so a part that keeps the last picture shows
+        };
+    };
+    const std::vector<ScenarioRow> rows = {
+        {"sanme walk at t = 9", playScenario<sanme>, {.frames = 1, .prepare = inState(3, 8)},
+         {.image = sheetFrame(imgSanme, 0)}},
+        {"sanme walk at t = 10", playScenario<sanme>, {.frames = 1, .prepare = inState(3, 9)},
+         {.image = sheetFrame(imgSanme, 1)}},
+        {"sanme walk at t = 20", playScenario<sanme>, {.frames = 1, .prepare = inState(3, 19)},
+         {.image = sheetFrame(imgSanme, 0)}},
+        {"sanmeura walk at t = 10", playScenario<sanmeura>, {.frames = 1, .prepare = inState(3, 9)},
+         {.image = sheetFrame(imgSanmeura, 1)}},
+        {"sanme turn", playScenario<sanme>, {.frames = 1, .prepare = inState(4, 0)},
+         {.image = sheetFrame(imgSanme, 0)}},
+        {"sanme wind-up at t = 4", playScenario<sanme>, {.frames = 1, .prepare = inState(2, 3)},
+         {.image = sheetFrame(imgSanme, 0)}},
+        {"sanme wind-up at t = 5", playScenario<sanme>, {.frames = 1, .prepare = inState(2, 4)},
+         {.image = sheetFrame(imgSanme, 1)}},
+        {"seikisi guard at t = 29", playScenario<seikisi>, {.frames = 1, .prepare = inState(3, 29)},
+         {.image = sheetFrame(imgSeikisi, 2)}},
+        // From t = 30: frame 4 while t % 8 < 6, else frame 3 (30 % 8 is 6).
+        {"seikisi guard at t = 30", playScenario<seikisi>, {.frames = 1, .prepare = inState(3, 30)},
+         {.image = sheetFrame(imgSeikisi, 3)}},
+        {"seikisi guard at t = 32", playScenario<seikisi>, {.frames = 1, .prepare = inState(3, 32)},
+         {.image = sheetFrame(imgSeikisi, 4)}},
+        {"seikisi guard at t = 37", playScenario<seikisi>, {.frames = 1, .prepare = inState(3, 37)},
+         {.image = sheetFrame(imgSeikisi, 4)}},
+        {"seikisi guard at t = 38", playScenario<seikisi>, {.frames = 1, .prepare = inState(3, 38)},
+         {.image = sheetFrame(imgSeikisi, 3)}},
+        {"seikisi turn", playScenario<seikisi>, {.frames = 1, .prepare = inState(4, 0)},
+         {.image = sheetFrame(imgSeikisi, 0)}},
+        {"sanme dying shows frame 0", playScenario<sanme>,
+         {.frames = 28,
+          .prepare = [](ENEMY& e, deer&) {
+              e.hp = 0;
+              e.image = imgBlank;
+          }},
+         {.alive = 1, .image = sheetFrame(imgSanme, 0)}},
     };
     playRows(rows, player);
 }

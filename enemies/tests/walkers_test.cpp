@@ -1,6 +1,7 @@
 // The walkers, the bombs and the large nochi, played in the test stage rig.
 #include <gtest/gtest.h>
 
+#include "enemies/frames.h"
 #include "enemies/large_nochi.h"
 #include "enemies/walkers.h"
 #include "enemies/tests/enemy_scenarios.h"
@@ -69,6 +70,58 @@ TEST_F(Walkers, DyingWalkersNeitherHurtNorLastPastThirtyFrames) {
          {.alive = 0, .playerHp = deer::NEW_GAME_HP}},
         {"dying bnochi", playScenario<bnochi>, {.x = 100, .frames = 31, .prepare = killed},
          {.alive = 0, .playerHp = deer::NEW_GAME_HP}},
+        // The death strip, frames 2, 3, 4 by t / 5, then frame 4 on even t and
+        // blank on odd t (frame k of the run plays t = k - 1).
+        {"nochi2 death strip at t = 4", playScenario<nochi2>, {.frames = 5, .prepare = killed},
+         {.image = sheetFrame(imgNochi01, 2)}},
+        {"nochi2 death strip at t = 5", playScenario<nochi2>, {.frames = 6, .prepare = killed},
+         {.image = sheetFrame(imgNochi01, 3)}},
+        {"nochi2 death strip at t = 9", playScenario<nochi2>, {.frames = 10, .prepare = killed},
+         {.image = sheetFrame(imgNochi01, 3)}},
+        {"nochi2 death strip at t = 14", playScenario<nochi2>, {.frames = 15, .prepare = killed},
+         {.image = sheetFrame(imgNochi01, 4)}},
+        {"nochi2 blink at t = 15", playScenario<nochi2>, {.frames = 16, .prepare = killed}, {.image = imgBlank}},
+        {"nochi2 blink at t = 28", playScenario<nochi2>, {.frames = 29, .prepare = killed},
+         {.image = sheetFrame(imgNochi01, 4)}},
+        {"nochi2 blink at t = 29", playScenario<nochi2>, {.frames = 30, .prepare = killed},
+         {.alive = 1, .image = imgBlank}},
+        {"rnochi death strip at t = 10", playScenario<rnochi>, {.frames = 11, .prepare = killed},
+         {.image = sheetFrame(imgNochi02, 4)}},
+        // The bomb counts first: t = frame of the run; the fuse flashes frames
+        // 1 and 2 every 3 until 60, then it is blank.
+        {"kibaku fuse at t = 5", playScenario<kibaku>, {.frames = 5, .prepare = killed},
+         {.image = sheetFrame(imgKibaku, 2)}},
+        {"kibaku fuse at t = 6", playScenario<kibaku>, {.frames = 6, .prepare = killed},
+         {.image = sheetFrame(imgKibaku, 1)}},
+        {"kibaku fuse at t = 59", playScenario<kibaku>, {.frames = 59, .prepare = killed},
+         {.image = sheetFrame(imgKibaku, 2)}},
+        {"kibaku blank at t = 60", playScenario<kibaku>, {.frames = 60, .prepare = killed}, {.image = imgBlank}},
+    };
+    playRows(rows, player);
+}
+
+// The walk cycle: two frames of 10 by animCounter, which restarts at 20.
+TEST_F(Walkers, WalkCycleShowsFrameZeroThenOneForTenFramesEach) {
+    auto walking = [](int a) {
+        return [a](ENEMY& e, deer&) {
+            e.state = STATE_GROUNDED;
+            e.animCounter = a;
+        };
+    };
+    const std::vector<ScenarioRow> rows = {
+        {"nochi2 at a = 9", playScenario<nochi2>, {.frames = 1, .prepare = walking(9)},
+         {.image = sheetFrame(imgNochi01, 0)}},
+        {"nochi2 at a = 10", playScenario<nochi2>, {.frames = 1, .prepare = walking(10)},
+         {.image = sheetFrame(imgNochi01, 1)}},
+        {"nochi2 at a = 19", playScenario<nochi2>, {.frames = 1, .prepare = walking(19)},
+         {.image = sheetFrame(imgNochi01, 1)}},
+        {"nochi2 at a = 19, then 0", playScenario<nochi2>, {.frames = 2, .prepare = walking(19)},
+         {.image = sheetFrame(imgNochi01, 0)}},
+        {"bnochi at a = 10", playScenario<bnochi>, {.frames = 1, .prepare = walking(10)},
+         {.image = sheetFrame(imgNochi08, 1)}},
+        {"kibaku at a = 10", playScenario<kibaku>, {.frames = 1, .prepare = walking(10)},
+         {.image = sheetFrame(imgKibaku, 1)}},
+        {"nochi2 in the air", playScenario<nochi2>, {.y = 100, .frames = 1}, {.image = sheetFrame(imgNochi01, 0)}},
     };
     playRows(rows, player);
 }
