@@ -162,7 +162,7 @@ TEST_F(Father, DashAndRunFrames) {
     const int kept = -777;
     for (auto [state, t, frame] :
          {std::tuple{2, 50, 4}, {2, 129, 4}, {2, 130, 3}, {2, 189, 3}, {3, 0, 2}, {3, 19, 2}, {3, 22, -1}, {3, 70, 4}, {3, 90, 4}, {6, 39, 4},
-          {6, 59, 4}, {6, 60, 2}}) {
+          {6, 59, 4}, {6, 60, 2}, {4, 150, 4}, {4, 199, 4}, {4, 200, 3}, {0, 5, 0}}) {
         e.state = state;
         e.stateTimer = t;
         e.image = kept;

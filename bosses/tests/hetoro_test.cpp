@@ -276,8 +276,8 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
     e.think(player);
     EXPECT_EQ(e.image, imgHetoro[3]);
     // Striking (sword strike 3, plunge 7), frame 2; guarding (2), waiting to
-    // jump above half (4) and rising (5), frame 3.
-    for (auto [state, frame] : {std::pair{3, 2}, {7, 2}, {2, 3}, {4, 3}, {5, 3}}) {
+    // jump above half (4), rising (5) and hovering (6), frame 3.
+    for (auto [state, frame] : {std::pair{3, 2}, {7, 2}, {2, 3}, {4, 3}, {5, 3}, {6, 3}}) {
         e.state = state;
         e.stateTimer = 5;
         e.image = imgHetoro[0];
