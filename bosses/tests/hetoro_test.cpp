@@ -375,11 +375,15 @@ TEST_F(Duel, Hetoro2sOwnStates) {
         EXPECT_EQ(e.state, next);
         EXPECT_EQ(e.aiA, 1);
     }
-    // Striking (3), frame 2 of the same sheet as hetoro.
-    e.state = 3;
-    e.stateTimer = 5;
-    e.think(player);
-    EXPECT_EQ(e.image, imgHetoro[2]);
+    // Striking (3), frame 2 of the same sheet as hetoro; rising (5) and
+    // hovering (6), frame 3.
+    for (auto [state, frame] : {std::pair{3, 2}, {5, 3}, {6, 3}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgHetoro[0];
+        e.think(player);
+        EXPECT_EQ(e.image, imgHetoro[frame]) << "state " << state;
+    }
     // The jump.
     e.hp = 274;
     e.state = 4;
