@@ -294,10 +294,13 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
     h.stateTimer = 5;
     h.think(player);
     EXPECT_EQ(h.image, imgHetoro2[1]);
-    h.state = 15;  // leaping aside, frame 3
-    h.stateTimer = 5;
-    h.think(player);
-    EXPECT_EQ(h.image, imgHetoro2[3]);
+    for (int state : {15, 2}) {  // leaping aside and guarding, frame 3
+        h.state = state;
+        h.stateTimer = 5;
+        h.image = imgHetoro2[0];
+        h.think(player);
+        EXPECT_EQ(h.image, imgHetoro2[3]) << "state " << state;
+    }
 }
 
 TEST_F(Duel, HetoroAboveAndBelowHalf) {
@@ -375,9 +378,10 @@ TEST_F(Duel, Hetoro2sOwnStates) {
         EXPECT_EQ(e.state, next);
         EXPECT_EQ(e.aiA, 1);
     }
-    // Striking (3), frame 2 of the same sheet as hetoro; rising (5) and
-    // hovering (6), frame 3.
-    for (auto [state, frame] : {std::pair{3, 2}, {5, 3}, {6, 3}}) {
+    // Striking (3), frame 2 of the same sheet as hetoro; waiting to jump
+    // above half (4), rising (5) and hovering (6), frame 3.
+    e.hp = 550;
+    for (auto [state, frame] : {std::pair{3, 2}, {4, 3}, {5, 3}, {6, 3}}) {
         e.state = state;
         e.stateTimer = 5;
         e.image = imgHetoro[0];
