@@ -184,7 +184,7 @@ TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
     // imgShika01[(t / 3) mod 3]; the boomerang imgShika02[t / 10] by the new
     // t; the spin slash imgShika03[1 + (t / 2) mod 8]; the leap spin
     // imgShika03[1 + t mod 8] by the new t; the jump's one frame
-    // imgShika01 frame 3.
+    // imgShika01 frame 3; the ground slash's last, imgShika01 frame 0.
     struct Move { int state, before, vy; const int* sheet; int frame; };
     const Move moves[] = {{5, 3, 5, imgShika01, 3}, {5, 3, -2, imgShika01, 0}, {5, 20, 0, imgShika02, 0},
                           {5, 27, 0, imgShika02, 1}, {7, 9, 0, imgShika02, 0},  {7, 10, 0, imgShika02, 1},
@@ -194,7 +194,7 @@ TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
                           {11, 2, 0, imgShika03, 2}, {11, 15, 0, imgShika03, 8}, {11, 16, 0, imgShika03, 1},
                           {5, 36, 0, imgShika02, 1}, {5, 37, 0, imgShika02, 2},  {7, 20, 0, imgShika02, 1},
                           {7, 21, 0, imgShika02, 2}, {15, 1, 0, imgShika03, 3}, {15, 8, 0, imgShika03, 2},
-                          {6, 0, 0, imgShika01, 3}};
+                          {6, 0, 0, imgShika01, 3},  {7, 39, 0, imgShika01, 0}};
     for (const Move& m : moves) {
         standAt(300, 1, m.state, m.before);
         boss().vy = m.vy;

@@ -294,7 +294,7 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
     h.stateTimer = 5;
     h.think(player);
     EXPECT_EQ(h.image, imgHetoro2[1]);
-    for (int state : {15, 2}) {  // leaping aside and guarding, frame 3
+    for (int state : {15, 2, 16}) {  // leaping aside, guarding, levelling up: frame 3
         h.state = state;
         h.stateTimer = 5;
         h.image = imgHetoro2[0];
