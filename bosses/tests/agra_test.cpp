@@ -166,7 +166,7 @@ TEST_F(Agra, Circuit) {
         player.x = 600;  // moves away: the circuit keeps the remembered point
         const int cornerX = 330, cornerY = ARENA_FLOOR_Y;
         const int rx = 315, ry = ARENA_FLOOR_Y - 15;
-        std::vector<int> jumps, shots;
+        std::vector<int> jumps, shots, pictures;
         int k = -2;
         int last = 0;
         for (int i = 0; i < 100 && boss().state == 3; ++i) {
@@ -190,6 +190,7 @@ TEST_F(Agra, Circuit) {
             }
             const double b = std::atan2(static_cast<double>(ry - cy()), static_cast<double>(rx - cx()));
             if (!made.empty()) shots.push_back(t);
+            if (t >= 100) pictures.push_back(boss().image);
             for (size_t s = 0; s < made.size(); ++s) {
                 EXPECT_EQ(made[s].kind, HANGING);
                 EXPECT_EQ(made[s].damage, 30);
@@ -211,6 +212,12 @@ TEST_F(Agra, Circuit) {
         std::vector<int> want = {64, 69, 74, 79, 84, 89, 94, 99};
         if (hp == 450) want.push_back(110);
         EXPECT_EQ(shots, want);
+        // Its closing pictures: frame 3 up to t 104 (114 at half), then
+        // frames 2, 1 and 0 for five frames each.
+        const int hold = hp == 450 ? 114 : 104;
+        for (auto [t, frame] : {std::pair{hold, 3}, {hold + 1, 2}, {hold + 5, 2}, {hold + 6, 1}, {hold + 10, 1},
+                                {hold + 11, 0}, {hold + 15, 0}})
+            EXPECT_EQ(pictures.at(static_cast<size_t>(t - 100)), imgMother[frame]) << "t " << t;
         EXPECT_EQ(last, hp == 450 ? 129 : 119);
         EXPECT_EQ(boss().state, 1);
         EXPECT_EQ(boss().stateTimer, 0);
@@ -247,6 +254,13 @@ TEST_F(Agra, Ring) {
         thinkTo(49);
         think();
         EXPECT_EQ(boss().state, 0);
+    }
+    // Its pictures by t: frame 3 up to 34, then frames 2, 1 and 0 for five
+    // frames each.
+    ready(2);
+    for (auto [t, frame] : {std::pair{34, 3}, {35, 2}, {39, 2}, {40, 1}, {44, 1}, {45, 0}, {49, 0}}) {
+        thinkTo(t);
+        EXPECT_EQ(boss().image, imgMother[frame]) << "t " << t;
     }
 }
 

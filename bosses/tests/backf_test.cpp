@@ -65,9 +65,11 @@ TEST_F(Backf, StillDriftLastsEightyOneFrames) {
     backf& e = boss();
     const int x0 = e.x;
     headless::scriptRand({4, 0});
+    e.image = imgBackf[4];
     think(1);  // state 0: aiA = 4 - 4
     ASSERT_EQ(e.state, 1);
     EXPECT_EQ(e.aiA, 0);
+    EXPECT_EQ(e.image, imgBackf[0]) << "a new drift starts on frame 0";
     int frames = 0;
     std::vector<int> pictures;
     while (e.state == 1 && frames < 200) {

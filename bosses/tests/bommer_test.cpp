@@ -171,6 +171,7 @@ TEST_F(Bommer, FlyingDashDropsOneBombAtTheTop) {
         ++frames;
         if (boss().state == 4) {
             EXPECT_EQ(boss().x, xBefore + 10);
+            EXPECT_EQ(boss().image, MARK_BOMMER + 3) << "B3 all through the dash";
         }
         for (const auto& c : made) bombs.push_back(c);
         if (boss().state == 4 && boss().stateTimer >= 4) {

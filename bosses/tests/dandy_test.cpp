@@ -89,6 +89,15 @@ TEST_F(Dandy, WalkTurnsAtLedgesAndWalls) {
         EXPECT_EQ(boss().animCounter, 1) << "the walk's count goes on from 0 after the turn";
         EXPECT_EQ(boss().y, row.ledge ? LEDGE_TOP : FLOOR_TOP);
     }
+    // The walk's picture P(ac / 10) by the count before it advances; the
+    // count wraps at 20.
+    place();
+    for (auto [ac, frame] : {std::pair{0, 0}, {9, 0}, {10, 1}, {19, 1}}) {
+        standAt(300, FLOOR_TOP, 0, 1, ac);
+        step();
+        EXPECT_EQ(picture(), frame) << "ac " << ac;
+    }
+    EXPECT_EQ(boss().animCounter, 0);
 }
 
 // The pause's draw on the frame its count reaches 30: shots by the band, each

@@ -10,6 +10,7 @@
 
 #include "bosses/dshika.h"
 #include "bosses/kit.h"
+#include "bosses/tests/boss_draw.h"
 #include "bosses/tests/boss_rig.h"
 #include "stage/tests/draw_fixture.h"
 
@@ -434,6 +435,23 @@ TEST_F(LeftHand, SpinInScale) {
         e.draw();
         const double area = 10000 * row.scale * row.scale;
         EXPECT_NEAR(litPixelsIn(0, 0, 640, 480), area, 0.06 * area + 50);
+    }
+    // Spinning in it is mirrored either way: by its negative scale facing
+    // right, by the turn flag facing left. A picture red on its left half
+    // shows red on the right of the centre (turned only 6 degrees at aiA 1).
+    const int halves = gfxMakeImage(100, 100);
+    gfxSetDrawTarget(halves);
+    gfxDrawBox(0, 0, 100, 100, gfxGetColor(0, 255, 0), 1);
+    gfxDrawBox(0, 0, 50, 100, gfxGetColor(255, 0, 0), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    for (int facing : {0, 1}) {
+        placeIn(270, 190, facing);
+        boss().image = halves;
+        boss().aiA = 1;
+        const uint32_t right = pixelAtCentre(boss(), 30, 0);
+        const uint32_t left = pixelAtCentre(boss(), -30, 0);
+        EXPECT_TRUE(red(right) == 255 && green(right) == 0) << "facing " << facing;
+        EXPECT_TRUE(red(left) == 0 && green(left) == 255) << "facing " << facing;
     }
 }
 

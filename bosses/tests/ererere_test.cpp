@@ -146,6 +146,21 @@ TEST_F(Ererere, SuperMoveFadesIn) {
         e.blinkTimer = 0;
         EXPECT_NEAR(green(pixelAtCentre(e)), row.value, 2);
     }
+    // Fading in it still looks its way: a picture red on its left half shows
+    // red on the left facing right, on the right facing left.
+    const int halves = gfxMakeImage(30, 30);
+    gfxSetDrawTarget(halves);
+    gfxDrawBox(0, 0, 30, 30, gfxGetColor(0, 255, 0), 1);
+    gfxDrawBox(0, 0, 15, 30, gfxGetColor(255, 0, 0), 1);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    e.image = halves;
+    e.state = 14;
+    e.stateTimer = 150;
+    for (auto [facing, redSide] : {std::pair{1, -8}, {0, 8}}) {
+        e.facing = facing;
+        EXPECT_EQ(red(pixelAtCentre(e, redSide, 0)), 255) << "facing " << facing;
+        EXPECT_EQ(red(pixelAtCentre(e, -redSide, 0)), 0) << "facing " << facing;
+    }
 }
 
 // The super move's pictures by the new t: below 20 imgShika03 frame 0, below
@@ -165,11 +180,21 @@ TEST_F(Ererere, PicturesOfTheSuperMoveAndTheLightWave) {
     }
     // By t before it counts: the jump slash as in the air below new t 16,
     // then imgShika02[(t - 16) / 11]; the ground slash imgShika02[t / 11];
-    // the spike imgShika02 frame 3; the dash imgShika03 frame 0.
+    // the spike imgShika02 frame 3; the dash imgShika03 frame 0; the walk
+    // imgShika01[(t / 3) mod 3]; the boomerang imgShika02[t / 10] by the new
+    // t; the spin slash imgShika03[1 + (t / 2) mod 8]; the leap spin
+    // imgShika03[1 + t mod 8] by the new t; the jump's one frame
+    // imgShika01 frame 3; the ground slash's last, imgShika01 frame 0.
     struct Move { int state, before, vy; const int* sheet; int frame; };
     const Move moves[] = {{5, 3, 5, imgShika01, 3}, {5, 3, -2, imgShika01, 0}, {5, 20, 0, imgShika02, 0},
                           {5, 27, 0, imgShika02, 1}, {7, 9, 0, imgShika02, 0},  {7, 10, 0, imgShika02, 1},
-                          {8, 5, 0, imgShika02, 3},  {3, 5, 0, imgShika03, 0}};
+                          {8, 5, 0, imgShika02, 3},  {3, 5, 0, imgShika03, 0},  {1, 2, 0, imgShika01, 0},
+                          {1, 3, 0, imgShika01, 1},  {1, 8, 0, imgShika01, 2},  {1, 9, 0, imgShika01, 0},
+                          {9, 8, 0, imgShika02, 0},  {9, 9, 0, imgShika02, 1},  {9, 29, 0, imgShika02, 3},
+                          {11, 2, 0, imgShika03, 2}, {11, 15, 0, imgShika03, 8}, {11, 16, 0, imgShika03, 1},
+                          {5, 36, 0, imgShika02, 1}, {5, 37, 0, imgShika02, 2},  {7, 20, 0, imgShika02, 1},
+                          {7, 21, 0, imgShika02, 2}, {15, 1, 0, imgShika03, 3}, {15, 8, 0, imgShika03, 2},
+                          {6, 0, 0, imgShika01, 3},  {7, 39, 0, imgShika01, 0}};
     for (const Move& m : moves) {
         standAt(300, 1, m.state, m.before);
         boss().vy = m.vy;

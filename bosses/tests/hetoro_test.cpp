@@ -276,8 +276,8 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
     e.think(player);
     EXPECT_EQ(e.image, imgHetoro[3]);
     // Striking (sword strike 3, plunge 7), frame 2; guarding (2), waiting to
-    // jump above half (4) and rising (5), frame 3.
-    for (auto [state, frame] : {std::pair{3, 2}, {7, 2}, {2, 3}, {4, 3}, {5, 3}}) {
+    // jump above half (4), rising (5) and hovering (6), frame 3.
+    for (auto [state, frame] : {std::pair{3, 2}, {7, 2}, {2, 3}, {4, 3}, {5, 3}, {6, 3}}) {
         e.state = state;
         e.stateTimer = 5;
         e.image = imgHetoro[0];
@@ -294,10 +294,13 @@ TEST_F(Duel, HetoroWalkAndFallFrames) {
     h.stateTimer = 5;
     h.think(player);
     EXPECT_EQ(h.image, imgHetoro2[1]);
-    h.state = 15;  // leaping aside, frame 3
-    h.stateTimer = 5;
-    h.think(player);
-    EXPECT_EQ(h.image, imgHetoro2[3]);
+    for (int state : {15, 2, 16}) {  // leaping aside, guarding, levelling up: frame 3
+        h.state = state;
+        h.stateTimer = 5;
+        h.image = imgHetoro2[0];
+        h.think(player);
+        EXPECT_EQ(h.image, imgHetoro2[3]) << "state " << state;
+    }
 }
 
 TEST_F(Duel, HetoroAboveAndBelowHalf) {
@@ -375,11 +378,16 @@ TEST_F(Duel, Hetoro2sOwnStates) {
         EXPECT_EQ(e.state, next);
         EXPECT_EQ(e.aiA, 1);
     }
-    // Striking (3), frame 2 of the same sheet as hetoro.
-    e.state = 3;
-    e.stateTimer = 5;
-    e.think(player);
-    EXPECT_EQ(e.image, imgHetoro[2]);
+    // Striking (3), frame 2 of the same sheet as hetoro; waiting to jump
+    // above half (4), rising (5) and hovering (6), frame 3.
+    e.hp = 550;
+    for (auto [state, frame] : {std::pair{3, 2}, {4, 3}, {5, 3}, {6, 3}}) {
+        e.state = state;
+        e.stateTimer = 5;
+        e.image = imgHetoro[0];
+        e.think(player);
+        EXPECT_EQ(e.image, imgHetoro[frame]) << "state " << state;
+    }
     // The jump.
     e.hp = 274;
     e.state = 4;
