@@ -401,16 +401,19 @@ TEST_F(SpiritField, Majin3FirstCastIsAtAngleZeroThenRingsTurnTowardItsJump) {
     majin3 pool[1];
     majin3& m = spawn(pool, 300, 50, 1);
     frames(29);
+    // Each pair of the ring draws sysRand(2) twice, in order: the first
+    // shot's extra value is its draw + 3, the second's its draw + 4.
+    std::vector<int> ringDraws;
+    for (int k = 0; k < 32; ++k) ringDraws.push_back(k % 3 == 0 ? 1 : 0);
+    headless::scriptRand(ringDraws);
     int n = frameFiring(m, 61);  // t = 30
     ASSERT_EQ(n, 32);
+    EXPECT_EQ(headless::scriptedRandLeft(), 0);
     std::vector<const Shot*> ring = shotsOf(m, 61);
     EXPECT_DOUBLE_EQ(ring[0]->angle, 0.0);
     EXPECT_DOUBLE_EQ(ring[1]->angle, 0.19634953878125);
     EXPECT_DOUBLE_EQ(ring[2]->angle, 3.1415926205 / 8);
-    for (const Shot* s : ring) {
-        EXPECT_GE(s->extra, 3);
-        EXPECT_LE(s->extra, 6);
-    }
+    for (size_t k = 0; k < ring.size(); ++k) EXPECT_EQ(ring[k]->extra, ringDraws[k] + (k % 2 == 0 ? 3 : 4)) << k;
     EXPECT_EQ(frameFiring(m, 61), 0);
     for (Shot& s : m.shots) s.reset();
     frames(29 + 61);  // to the hidden state
