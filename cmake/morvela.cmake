@@ -24,7 +24,7 @@ endfunction()
 #   matches by itself. Tests find the stand-in assets at MORVELA_GAME_DIR and
 #   the source tree at MORVELA_SOURCE_DIR.
 set(MORVELA_TEST_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/morvela_test_groups.cmake)
-set(MORVELA_TEST_GROUP_CASES 20 CACHE STRING "Most cases of one test suite that one ctest test runs")
+set(MORVELA_TEST_GROUP_CASES 40 CACHE STRING "Most cases of one test suite that one ctest test runs")
 function(morvela_tests name)
   cmake_parse_arguments(ARG "" "ALONE" "DEPS" ${ARGN})
   if(NOT MORVELA_TESTS)
