@@ -439,11 +439,7 @@ TEST_F(LeftHand, SpinInScale) {
     // Spinning in it is mirrored either way: by its negative scale facing
     // right, by the turn flag facing left. A picture red on its left half
     // shows red on the right of the centre (turned only 6 degrees at aiA 1).
-    const int halves = gfxMakeImage(100, 100);
-    gfxSetDrawTarget(halves);
-    gfxDrawBox(0, 0, 100, 100, gfxGetColor(0, 255, 0), 1);
-    gfxDrawBox(0, 0, 50, 100, gfxGetColor(255, 0, 0), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int halves = halvesPicture(100, gfxGetColor(255, 0, 0), gfxGetColor(0, 255, 0));
     for (int facing : {0, 1}) {
         placeIn(270, 190, facing);
         boss().image = halves;

@@ -148,11 +148,7 @@ TEST_F(Ererere, SuperMoveFadesIn) {
     }
     // Fading in it still looks its way: a picture red on its left half shows
     // red on the left facing right, on the right facing left.
-    const int halves = gfxMakeImage(30, 30);
-    gfxSetDrawTarget(halves);
-    gfxDrawBox(0, 0, 30, 30, gfxGetColor(0, 255, 0), 1);
-    gfxDrawBox(0, 0, 15, 30, gfxGetColor(255, 0, 0), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int halves = halvesPicture(30, gfxGetColor(255, 0, 0), gfxGetColor(0, 255, 0));
     e.image = halves;
     e.state = 14;
     e.stateTimer = 150;

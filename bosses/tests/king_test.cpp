@@ -338,11 +338,7 @@ TEST_F(King2, AuraSwellsWithThePulse) {
 // lit on its left half shows its light right of the centre.
 TEST_F(King2, AuraTurnedOverFacingLeft) {
     ningenking2& e = boss();
-    const int half = gfxMakeImage(100, 100);
-    gfxSetDrawTarget(half);
-    gfxDrawBox(0, 0, 100, 100, gfxGetColor(0, 0, 0), 1);
-    gfxDrawBox(0, 0, 50, 100, gfxGetColor(255, 255, 255), 1);
-    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int half = halvesPicture(100, gfxGetColor(255, 255, 255), gfxGetColor(0, 0, 0));
     e.image = half;
     e.hp = 3000;
     e.blinkTimer = 0;
