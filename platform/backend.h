@@ -36,6 +36,9 @@ public:
     // Whether drawing may be kept as commands and rasterized only when a
     // screen is read (nothing is shown, so nothing else needs the pixels).
     virtual bool drawsLazily() const { return false; }
+    // Whether a scaled or turned picture is left to the renderer's own
+    // whole transformed copy (for comparing with the part drawn in its place).
+    virtual bool drawsWholeTransformedCopies() const { return false; }
     // Whether one process starts the platform and loads the same files
     // again and again (the test platform: a start per test case). Pictures,
     // sounds and music are then read through readAssetShared, and the

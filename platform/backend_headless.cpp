@@ -149,6 +149,7 @@ public:
 
     void present(SDL_Texture*) override {}
     bool drawsLazily() const override { return !st().config.eagerDrawing; }
+    bool drawsWholeTransformedCopies() const override { return st().config.wholeTransformedCopies; }
 
     void afterFlip() override {
         if (st().flipHook) st().flipHook(platform::flipCountInternal());

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/picture_decoder.h"
 #include "platform/report.h"
+#include "platform/transformed_copy.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -234,6 +235,11 @@ struct Core {
     // that deleting it unmaps again.
     std::vector<SDL_Texture*> spareTargets;
 
+    // The software renderer draws the part of a scaled or turned picture
+    // that reaches the target through this (platform/transformed_copy.h).
+    platform::ScratchTexture scratch;
+    bool wholeTransformedCopies = false;  // leaves every such copy to SDL, for comparing
+
     Rng rng;
 };
 
@@ -375,6 +381,8 @@ void prepareTexture(SDL_Texture* tex, int t, const DrawState& state) {
     SDL_SetTextureBlendMode(tex, (t || state.alpha < 255) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
+SDL_Texture* streamingTexture(const SDL_Surface* argb);
+
 // The view of a picture with the given alpha and brightness applied to its
 // pixels, or nullptr when there is nothing to apply or no pixels to apply it to.
 SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src, const DrawState& state) {
@@ -426,7 +434,8 @@ SDL_Texture* modulatedTexture(const Texture& texture, const SDL_Rect& src, const
         }
     }
     SDL_UnlockTexture(texture.tex);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(c.renderer, out);
+    // Streaming too: a scaled or turned draw reads its pixels in place.
+    SDL_Texture* tex = streamingTexture(out);
     SDL_FreeSurface(out);
     if (!tex) return nullptr;
     c.modCache[key] = ModEntry{tex, c.flips, bytes};
@@ -639,7 +648,6 @@ int g_decodes = 0;
 
 SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes);
 SDL_Surface* applyColourKey(SDL_Surface* argb);
-SDL_Texture* streamingTexture(const SDL_Surface* argb);
 
 DecodedPicture& decodedPicture(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
     static std::unordered_map<const std::vector<uint8_t>*, DecodedPicture> pictures;
@@ -759,8 +767,12 @@ void execute(const Command& command) {
         } else {
             prepareTexture(tex, command.t, state);
         }
-        SDL_RenderCopyExF(c.renderer, tex, &from, &command.dst, command.degrees,
-                          command.centred ? nullptr : &command.pivot, SDL_RendererFlip(command.flip));
+        const SDL_FPoint* pivot = command.centred ? nullptr : &command.pivot;
+        const auto flip = SDL_RendererFlip(command.flip);
+        if (c.software && !c.wholeTransformedCopies &&
+            platform::drawTransformedPart(c.renderer, tex, from, command.dst, command.degrees, pivot, flip, c.scratch))
+            break;
+        SDL_RenderCopyExF(c.renderer, tex, &from, &command.dst, command.degrees, pivot, flip);
         break;
     }
     case Op::Quad: {
@@ -963,6 +975,7 @@ void destroyAll() {
     for (auto& [key, entry] : c.modCache) SDL_DestroyTexture(entry.tex);
     c.modCache.clear();
     c.modCacheBytes = 0;
+    c.scratch.release();
     c.fonts.clear();
     c.images.clear();
     c.back.reset();
@@ -1067,6 +1080,7 @@ int sysInit() {
     }
     c.renderer = c.backend->renderer();
     c.lazy = c.backend->drawsLazily();
+    c.wholeTransformedCopies = c.backend->drawsWholeTransformedCopies();
     if (keptTargets().renderer == c.renderer) c.spareTargets = std::move(keptTargets().targets);
     keptTargets() = KeptTargets{};
     SDL_RendererInfo info;

@@ -16,6 +16,11 @@ struct Config {
     // Rasterize every frame as it is drawn, instead of only the frames that
     // are read. For comparing the two; the pixels read are the same.
     bool eagerDrawing = false;
+    // Leave a scaled or turned picture that reaches past the target to the
+    // software renderer's own path (a whole transformed copy, then clipped)
+    // instead of drawing only the part that reaches it. For comparing the
+    // two; the pixels are the same.
+    bool wholeTransformedCopies = false;
 };
 
 // Chooses the headless platform for the next sysInit (and resets its state).
