@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -28,13 +29,20 @@ std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vec
         std::lock_guard<std::mutex> hold(lock_);
         if (threads_.empty()) {
             stopping_ = false;
+            // Room first: a thread started and then not kept would end the game.
+            threads_.reserve(size_t(workerCount()));
             for (int i = workerCount(); i > 0; --i) {
-                threads_.emplace_back([this] {
-                    work();
-                    // SDL keeps a thread's error text for it; its own threads
-                    // let it go when they end, other threads must say so.
-                    SDL_TLSCleanup();
-                });
+                try {
+                    threads_.push_back(startWorker_([this] {
+                        work();
+                        // SDL keeps a thread's error text for it; its own
+                        // threads let it go when they end, other threads
+                        // must say so.
+                        SDL_TLSCleanup();
+                    }));
+                } catch (const std::system_error&) {
+                    break;  // the next would fail as well
+                }
                 pthread_setname_np(threads_.back().native_handle(), kWorkerName);
             }
         }
@@ -49,30 +57,48 @@ void PictureDecoder::work() {
     for (;;) {
         queued_.wait(hold, [this] { return stopping_ || !hurried_.empty() || (!held_ && !queue_.empty()); });
         if (stopping_) return;
+        std::shared_ptr<DecodeJob> job = nextQueued();
+        if (!job) continue;
+        if (decode(hold, *job)) {
+            finishedJobs_.push_back(std::move(job));
+        } else {
+            hold.unlock();
+            job.reset();
+            hold.lock();
+        }
+    }
+}
+
+std::shared_ptr<DecodeJob> PictureDecoder::nextQueued() {
+    while (!hurried_.empty() || (!held_ && !queue_.empty())) {
         auto& from = hurried_.empty() ? queue_ : hurried_;
         std::shared_ptr<DecodeJob> job = std::move(from.front());
         from.pop_front();
         if (job->state != DecodeJob::State::Queued) continue;  // taken by the main thread, or dropped
         job->state = DecodeJob::State::Decoding;
         ++decoding_;
-        auto bytes = std::move(job->bytes);
-        hold.unlock();
-        SDL_Surface* surface = decode_(*bytes);
-        bytes.reset();
-        hold.lock();
-        --decoding_;
-        if (job->state == DecodeJob::State::Dropped) {
-            hold.unlock();
-            if (surface) SDL_FreeSurface(surface);
-            job.reset();
-            hold.lock();
-            continue;
-        }
-        job->surface = surface;
-        job->state = DecodeJob::State::Done;
-        finishedJobs_.push_back(std::move(job));
-        finished_.notify_all();
+        return job;
     }
+    return nullptr;
+}
+
+bool PictureDecoder::decode(std::unique_lock<std::mutex>& hold, DecodeJob& job) {
+    auto bytes = std::move(job.bytes);
+    hold.unlock();
+    SDL_Surface* surface = decode_(*bytes);
+    bytes.reset();
+    hold.lock();
+    --decoding_;
+    if (job.state == DecodeJob::State::Dropped) {
+        hold.unlock();
+        if (surface) SDL_FreeSurface(surface);
+        hold.lock();
+        return false;
+    }
+    job.surface = surface;
+    job.state = DecodeJob::State::Done;
+    finished_.notify_all();
+    return true;
 }
 
 bool PictureDecoder::idle() {
@@ -128,12 +154,16 @@ void PictureDecoder::drop(DecodeJob& job) {
 }
 
 std::shared_ptr<DecodeJob> PictureDecoder::nextFinished() {
-    std::lock_guard<std::mutex> hold(lock_);
+    std::unique_lock<std::mutex> hold(lock_);
     while (!finishedJobs_.empty()) {
         std::shared_ptr<DecodeJob> job = std::move(finishedJobs_.front());
         finishedJobs_.pop_front();
         if (job->state == DecodeJob::State::Done) return job;
     }
+    if (!threads_.empty()) return nullptr;
+    // No worker could be started: this thread decodes in their place.
+    while (std::shared_ptr<DecodeJob> job = nextQueued())
+        if (decode(hold, *job)) return job;
     return nullptr;
 }
 

@@ -5,6 +5,12 @@
 // lives: a picture drawn before its pixels came is finished at once (decoded
 // on the main thread, or waited for), and the main loop takes what the
 // workers have finished a little at a time between frames.
+//
+// A worker that cannot be started (the system's limit on threads) is done
+// without: the workers that did start decode every picture, and when none
+// did, the main thread decodes them itself, one a call of nextFinished, so
+// still a few a frame. Either way every picture gets its pixels; only the
+// time they come at differs, so the player is not told.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,7 +35,7 @@ struct DecodeJob {
     void* owner = nullptr;
     std::string path;
     // Guarded by the decoder's lock.
-    State state = State::Queued;
+    State state = State::Queued;  // Decoding: by a worker, or by the main thread
     SDL_Surface* surface = nullptr;  // when Done: the pixels, or null when the file could not be decoded
     DecodeJob() = default;
     DecodeJob(const DecodeJob&) = delete;
@@ -46,12 +53,20 @@ public:
     // `decode` turns a file into pixels (null when it cannot); it is called on
     // the workers and on the main thread at once.
     using Decode = SDL_Surface* (*)(const std::vector<uint8_t>&);
-    explicit PictureDecoder(Decode decode) : decode_(decode) {}
+    // Starts a thread running `body`; throws std::system_error when the
+    // system cannot make one. The game's is std::thread's own; tests make
+    // starts fail.
+    using StartWorker = std::function<std::thread(std::function<void()> body)>;
+    explicit PictureDecoder(Decode decode, StartWorker startWorker = startThread)
+        : decode_(decode), startWorker_(std::move(startWorker)) {}
     ~PictureDecoder() { stop(); }
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues a file for the workers (started with the first job).
+    // Queues a file for the workers. They are started with the first job,
+    // and with each later one while none could be: a thread limit may be
+    // the system's passing state (other programs' threads), and a failed
+    // start costs far less than a picture decoded on the main thread.
     std::shared_ptr<DecodeJob> submit(std::shared_ptr<const std::vector<uint8_t>> bytes, void* owner,
                                       std::string path);
     // The job goes before every job queued without hurry, and is decoded
@@ -69,9 +84,11 @@ public:
     // and its pixels are let go.
     void drop(DecodeJob& job);
     // A job the workers have finished that is neither taken nor dropped, in
-    // the order they finished them; null when there is none.
+    // the order they finished them; null when there is none. Without
+    // workers, the job they would have begun next, decoded on this thread
+    // (null when none may be begun yet).
     std::shared_ptr<DecodeJob> nextFinished();
-    // Whether the workers have nothing left to decode or hand over.
+    // Whether nothing is left to decode or hand over.
     bool idle();
     // Ends the workers (each finishes the file it is decoding) and forgets
     // every job; a later submit starts them again.
@@ -80,19 +97,27 @@ public:
     int workers() const { return int(threads_.size()); }
 
 private:
+    static std::thread startThread(std::function<void()> body) { return std::thread(std::move(body)); }
     void work();
+    // With the lock held: the job to decode next, now Decoding; null when
+    // none may be begun (the rest are held back, or there are none).
+    std::shared_ptr<DecodeJob> nextQueued();
+    // Decodes a job nextQueued gave, the lock let go meanwhile. False when
+    // the job was dropped meanwhile (its pixels are let go), else it is Done.
+    bool decode(std::unique_lock<std::mutex>& hold, DecodeJob& job);
 
     Decode decode_;
+    StartWorker startWorker_;
     std::mutex lock_;
     std::condition_variable queued_;    // a job was queued, or the workers must stop
-    std::condition_variable finished_;  // a worker finished a job
+    std::condition_variable finished_;  // a job was decoded
     std::deque<std::shared_ptr<DecodeJob>> queue_;
     std::deque<std::shared_ptr<DecodeJob>> hurried_;  // served first (the same jobs stay in queue_)
     std::deque<std::shared_ptr<DecodeJob>> finishedJobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
     bool held_ = true;
-    int decoding_ = 0;  // jobs the workers are decoding
+    int decoding_ = 0;  // jobs begun by nextQueued and not yet decoded
 };
 
 }  // namespace platform
