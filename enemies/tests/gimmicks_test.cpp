@@ -213,6 +213,28 @@ TEST_F(Gimmicks, CrumblingStepHoldsElevenFramesIsGoneTwentyOneAndIgnoresEnemies)
     EXPECT_EQ(stage.poolB[0].y, 300 - 25);
 }
 
+TEST_F(Gimmicks, CrumblingStepIsSetOffByAPlayerLandedAnywhereUpToItsEnds) {
+    // The plank spans x 480..530 with its top at y 300; the player is 30 px
+    // wide. Touching an end counts as standing on it.
+    ASSERT_EQ(player.width, 30);
+    auto on = [](int playerX, bool landed = true) {
+        return Scenario{.map = PIT, .x = 480, .y = 300, .playerX = playerX, .playerY = 300 - 30, .frames = 1,
+                        .prepare = [landed](ENEMY&, deer& p) {
+                            p.state = landed ? STATE_GROUNDED : STATE_AIRBORNE;
+                            p.landed = landed ? 1 : 0;
+                        }};
+    };
+    const std::vector<ScenarioRow> rows = {
+        {"in the middle", playScenario<step4>, on(490), {.state = 2}},
+        {"right edge on its left end", playScenario<step4>, on(450), {.state = 2}},
+        {"right edge 1 px short of its left end", playScenario<step4>, on(449), {.state = 0}},
+        {"left edge on its right end", playScenario<step4>, on(530), {.state = 2}},
+        {"left edge 1 px past its right end", playScenario<step4>, on(531), {.state = 0}},
+        {"feet at its top in a jump", playScenario<step4>, on(490, false), {.state = 0}},
+    };
+    playRows(rows, player);
+}
+
 TEST_F(Gimmicks, Step5KeepsSlidingWhileGone) {
     TestStage<step5, 2> stage(2, PIT);
     ASSERT_EQ(stage.spawnEnemy(stage.poolA, 400, 300, 1), 0);

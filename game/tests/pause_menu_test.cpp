@@ -300,18 +300,46 @@ TEST_F(PauseMenuTest, InAStageTheMenuShowsTheScreenOfTheMomentItOpened)
     const int capture = menu->capture;
     ASSERT_NE(capture, -1);
     EXPECT_EQ(gfxImageIsValid(capture), 1);
-    const Rgb opening = rgb(headless::frontPixel(5, 5));  // veil alpha 4
-    EXPECT_NEAR(opening.r, 200 * 251 / 255, 2);
-    EXPECT_EQ(opening.g, 0);
+    EXPECT_EQ(rgb(headless::frontPixel(5, 5)).g, 0);
 
-    for (int i = 0; i < 30; ++i) frame(0);
-    const Rgb list = rgb(headless::frontPixel(5, 5));  // veil alpha 120
-    EXPECT_NEAR(list.r, 200 * 135 / 255, 2);
+    // The black veil over the captured screen leaves (255 - alpha) / 255 of
+    // its red: it darkens by 4 a frame while opening, stays at 120 in the
+    // list, and lightens by 4 a frame while closing.
+    const auto underVeil = [](int alpha) { return 200 * (255 - alpha) / 255; };
+    const auto shownRed = [] { return rgb(headless::frontPixel(5, 5)).r; };
+    for (int k = 1; k <= 30; ++k) {
+        if (k > 1) frame(0);
+        EXPECT_NEAR(shownRed(), underVeil(4 * k), 1) << "opening frame " << k;
+    }
+    frame(0);
+    ASSERT_EQ(menu->state, PAUSE_LIST);
+    EXPECT_NEAR(shownRed(), underVeil(120), 1);
 
     frame(ATTACK);
-    EXPECT_EQ(closeOut(), PAUSE_BACK);
+    ASSERT_EQ(menu->state, PAUSE_CLOSING);
+    int previous = shownRed();
+    EXPECT_NEAR(previous, underVeil(120), 1);
+    for (int k = 1; k <= 30; ++k) {
+        ASSERT_EQ(frame(0), PAUSE_OPEN);
+        const int red = shownRed();
+        EXPECT_NEAR(red, underVeil(120 - 4 * k), 1) << "closing frame " << k;
+        EXPECT_GT(red, previous) << "closing frame " << k;
+        previous = red;
+    }
+    EXPECT_EQ(frame(0), PAUSE_BACK);
     EXPECT_EQ(menu->capture, -1);
     EXPECT_EQ(gfxImageIsValid(capture), 0);
+}
+
+TEST_F(PauseMenuTest, TheOptionsPageKeepsTheListsVeil)
+{
+    openOptions();
+    // Drawn over a red screen, as the field map lies under it in the game.
+    gfxClear();
+    gfxDrawBox(0, 0, 640, 480, gfxGetColor(200, 0, 0), 1);
+    menu->draw();
+    gfxFlip();
+    EXPECT_NEAR(rgb(headless::frontPixel(5, 5)).r, 200 * (255 - 120) / 255, 1);
 }
 
 TEST_F(PauseMenuTest, OnTheMapNothingIsCaptured)
