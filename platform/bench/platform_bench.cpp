@@ -1,6 +1,9 @@
 // One representative frame on the headless (software) renderer: a full-screen
 // background, 600 sprites of 25-100 px (a third rotated or stretched, half
-// with blend alpha), 20 cached texts, and the flip.
+// with blend alpha), 20 cached texts, and the flip. And the frames of the
+// title's iris: a 640 x 480 ring enlarged up to six times over the screen,
+// drawn where it reaches the screen (argument 0) or as the renderer's own
+// whole enlarged copy (argument 1).
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/tests/test_files.h"
@@ -67,6 +70,35 @@ void BM_RepresentativeFrame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_RepresentativeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_IrisFrames(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "morvela-bench-iris";
+    fs::create_directories(dir);
+    headless::Config config;
+    config.eagerDrawing = true;
+    config.wholeTransformedCopies = state.range(0) != 0;
+    headless::use(config);
+    sysInit();
+    writeDisc((dir / "back.png").string(), 640, 480, 0x336699);
+    testfiles::writePng((dir / "ring.png").string(), 640, 480, [](int x, int y) {
+        const int d2 = (x - 320) * (x - 320) + (y - 240) * (y - 240);
+        return d2 < 40 * 40 ? 0u : 0xFF000000u;  // black with a hole in the middle
+    });
+    const int background = gfxLoadImage((dir / "back.png").c_str());
+    const int ring = gfxLoadImage((dir / "ring.png").c_str());
+    int step = 0;
+    for (auto _ : state) {
+        gfxClear();
+        gfxDrawImage(0, 0, background, 0);
+        gfxDrawImageRotated(320, 240, (30 - step) / 5.0, 0.0, ring, 1, 0);
+        gfxFlip();
+        step = (step + 1) % 25;  // scales 6 down to 1.2, as the iris closes
+    }
+    sysEnd();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_IrisFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
