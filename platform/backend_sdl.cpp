@@ -12,13 +12,19 @@
 #endif
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -64,8 +70,40 @@ struct Sound {
 // The time a flip spends making the mixer's samples of sounds loaded.
 constexpr uint64_t kSoundsMicrosPerFlip = 2000;
 
+// The opens of the sound device under way, and, for the tests alone, a hold
+// that keeps them from starting (platform::holdSoundOpen).
+struct SoundOpenGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    int opening = 0;
+};
+
+SoundOpenGate& soundOpenGate() {
+    static SoundOpenGate gate;
+    return gate;
+}
+
+// A test's hold let go: the platform's end does not wait for a release.
+void letGoOfHold() {
+    SoundOpenGate& gate = soundOpenGate();
+    {
+        std::lock_guard lock(gate.mutex);
+        gate.held = false;
+    }
+    gate.changed.notify_all();
+}
+
 class SdlBackend final : public platform::Backend {
 public:
+    ~SdlBackend() override {
+        // Ended without close(): the opener is not left running.
+        if (opener_.joinable()) {
+            letGoOfHold();
+            opener_.join();
+        }
+    }
+
     bool open(const std::string& title, bool windowed, const std::vector<uint8_t>& iconPng) override {
         if (!startVideo()) return false;
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
@@ -112,6 +150,12 @@ public:
     }
 
     void close() override {
+        // The open still under way ends first (a hold is let go): what it
+        // opened is closed below with the rest.
+        if (audio_ == Audio::opening) {
+            letGoOfHold();
+            finishOpen();
+        }
         if (music_) {
             Mix_HaltMusic();
             Mix_FreeMusic(music_);
@@ -120,11 +164,12 @@ public:
         for (auto& [handle, sound] : sounds_) Mix_FreeChunk(sound.chunk);
         sounds_.clear();
         pendingSounds_.clear();
-        if (audio_) {
+        musicBytes_.reset();
+        if (audio_ == Audio::on) {
             Mix_CloseAudio();
             Mix_Quit();
-            audio_ = false;
         }
+        audio_ = Audio::off;
         closePad();
         if (enlarged_) SDL_DestroyTexture(enlarged_);
         enlarged_ = nullptr;
@@ -141,6 +186,7 @@ public:
     bool decodesInBackground() const override { return true; }
 
     void pump() override {
+        takeOpenedDevice();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -275,13 +321,17 @@ public:
     void soundLoaded(int handle, const std::string&, const std::shared_ptr<const std::vector<uint8_t>>& file,
                      int voices) override {
         const std::vector<uint8_t>& bytes = *file;
-        if (!audio_) {
+        // A WAV is checked without the mixer; any other kind of file only
+        // the mixer can read, which it waits for.
+        const bool wave = isWave(bytes);
+        if (!wave) awaitDevice();
+        if (audio_ == Audio::off) {
             // No audio device: the sound counts as loaded and plays nothing.
             sounds_[handle] = Sound{};
             return;
         }
         Sound sound;
-        if (isWave(bytes)) {
+        if (wave) {
             // Resampling for the mixer is the slow part of the game's start:
             // here the file is only checked, and its samples made later.
             sound.file = file;
@@ -291,14 +341,15 @@ public:
             if (!sound.chunk) return;
         }
         for (int i = 0; i < voices; ++i) sound.voices.push_back(Voice{nextChannel_++, 0});
-        Mix_AllocateChannels(nextChannel_);
+        if (audio_ == Audio::on) Mix_AllocateChannels(nextChannel_);
         sounds_[handle] = std::move(sound);
     }
 
     void afterFlip() override {
+        takeOpenedDevice();
         const uint64_t start = SDL_GetPerformanceCounter();
         const uint64_t budget = frequency_ * kSoundsMicrosPerFlip / 1000000;
-        if (pendingSounds_.empty()) return;
+        if (audio_ != Audio::on || pendingSounds_.empty()) return;
         while (!pendingSounds_.empty() && SDL_GetPerformanceCounter() - start < budget) {
             auto it = sounds_.find(pendingSounds_.front());
             pendingSounds_.pop_front();
@@ -314,14 +365,21 @@ public:
     void soundDeleted(int handle) override {
         auto it = sounds_.find(handle);
         if (it == sounds_.end()) return;
-        for (const Voice& v : it->second.voices) Mix_HaltChannel(v.channel);
-        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        // Samples exist only once the device is open.
+        if (audio_ == Audio::on) {
+            for (const Voice& v : it->second.voices) Mix_HaltChannel(v.channel);
+            if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        }
         sounds_.erase(it);
     }
 
     void soundPlay(int handle, int type) override {
+        if (sounds_.find(handle) == sounds_.end()) return;
+        // A sound played before the device is ready waits for it (the rest
+        // of its open), so that nothing the player should hear is lost.
+        awaitDevice();
         auto it = sounds_.find(handle);
-        if (it == sounds_.end()) return;
+        if (it == sounds_.end() || audio_ != Audio::on) return;
         makeSamples(it->second);
         if (!it->second.chunk || it->second.voices.empty()) return;
         Sound& s = it->second;
@@ -351,14 +409,37 @@ public:
         auto it = sounds_.find(handle);
         if (it == sounds_.end()) return;
         it->second.volume = volume;
-        for (const Voice& v : it->second.voices) Mix_Volume(v.channel, volume * MIX_MAX_VOLUME / 255);
+        if (audio_ == Audio::on)
+            for (const Voice& v : it->second.voices) Mix_Volume(v.channel, volume * MIX_MAX_VOLUME / 255);
     }
 
     void musicPlay(const std::string&, std::shared_ptr<const std::vector<uint8_t>> bytes) override {
         musicStop();
-        if (!audio_) return;
-        // Read from memory while it plays: held until it stops.
+        if (audio_ == Audio::off) return;
+        // Read from memory while it plays: held until it stops. Before the
+        // device is ready it is only kept, and starts once it is.
         musicBytes_ = std::move(bytes);
+        if (audio_ == Audio::on) startMusic();
+    }
+
+    void musicStop() override {
+        if (music_) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(music_);
+            music_ = nullptr;
+        }
+        // Let go only once the mixer no longer reads it.
+        musicBytes_.reset();
+    }
+
+    void musicVolume(int volume) override {
+        musicVolume_ = volume;
+        if (audio_ == Audio::on) Mix_VolumeMusic(volume * MIX_MAX_VOLUME / 255);
+    }
+
+private:
+    // The music kept in musicBytes_ loaded and started, at the volume set.
+    void startMusic() {
         SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_->data(), int(musicBytes_->size()));
         music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
         if (!music_) {
@@ -369,20 +450,6 @@ public:
         Mix_PlayMusic(music_, -1);
     }
 
-    void musicStop() override {
-        if (!music_) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-        musicBytes_.reset();
-    }
-
-    void musicVolume(int volume) override {
-        musicVolume_ = volume;
-        if (audio_) Mix_VolumeMusic(volume * MIX_MAX_VOLUME / 255);
-    }
-
-private:
     // Full screen covers the desktop with a window of the desktop's own size
     // and place. A window manager would resize the window itself; without
     // one nobody does, while SDL takes the window for full screen all the
@@ -512,24 +579,101 @@ private:
         platform::reportProblem("cannot open the game's window" + where + " (" + SDL_GetError() + ")");
     }
 
-    // Without a sound device the game plays on silently, and says so once.
+    // The sound device opens on a thread of its own, so that the window's
+    // first frames and the loading before the title do not wait for it. The
+    // main thread calls the mixer only once the open has finished: it looks
+    // at each pump and frame without waiting (takeOpenedDevice), and waits
+    // only where a sound must play, or a file only the mixer reads is loaded
+    // (awaitDevice). The sounds, music and volumes asked for meanwhile are
+    // kept, and take effect then (finishOpen). Where no thread can be
+    // started the device opens here, as the game starts. Without a sound
+    // device the game plays on silently, and says so once.
     void openAudio() {
 #if MORVELA_HAVE_ALSA
         snd_lib_error_set_handler(quietSoundLibrary);
 #endif
+        audio_ = Audio::opening;
+        openFinished_.store(false);
+        {
+            std::lock_guard lock(soundOpenGate().mutex);
+            ++soundOpenGate().opening;
+        }
+        try {
+            opener_ = std::thread([this] {
+                openDevice(true);
+                // SDL keeps a thread's error text for it; its own threads
+                // let it go when they end, other threads must say so.
+                SDL_TLSCleanup();
+            });
+            pthread_setname_np(opener_.native_handle(), "morvela-sound");
+        } catch (const std::system_error&) {
+            openDevice(false);
+            finishOpen();
+        }
+    }
+
+    // The device and the mixer opened, on the opener's thread (or, failing
+    // one, the main thread's): what came of it is read once openFinished_ is
+    // set. A test's hold (platform::holdSoundOpen) is waited out first.
+    void openDevice(bool mayBeHeld) {
+        SoundOpenGate& gate = soundOpenGate();
+        if (mayBeHeld) {
+            std::unique_lock lock(gate.mutex);
+            gate.changed.wait(lock, [&gate] { return !gate.held; });
+        }
+        opened_ = false;
+        // SDL keeps its last error for each thread: the reason is taken here.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            reportNoSound();
+            openFailure_ = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                openFailure_ = SDL_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            } else {
+                opened_ = true;
+                Mix_AllocateChannels(16);
+            }
+        }
+        openFinished_.store(true, std::memory_order_release);
+        {
+            std::lock_guard lock(gate.mutex);
+            --gate.opening;
+        }
+        gate.changed.notify_all();
+    }
+
+    // The device taken over once its open has finished, without waiting.
+    void takeOpenedDevice() {
+        if (audio_ == Audio::opening && openFinished_.load(std::memory_order_acquire)) finishOpen();
+    }
+
+    // The device taken over, waiting for the rest of its open if need be.
+    void awaitDevice() {
+        if (audio_ == Audio::opening) finishOpen();
+    }
+
+    // The opener joined, and what was asked of sound meanwhile done: the
+    // channels for the voices loaded and their volumes, the music's volume
+    // and the music last started. Without a device every sound loaded stays
+    // loaded and silent, and the music is let go.
+    void finishOpen() {
+        if (opener_.joinable()) opener_.join();
+        if (!opened_) {
+            audio_ = Audio::off;
+            reportNoSound(openFailure_);
+            for (auto& [handle, sound] : sounds_) sound = Sound{};
+            pendingSounds_.clear();
+            musicBytes_.reset();
             return;
         }
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            reportNoSound();
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
-        }
-        audio_ = true;
-        Mix_AllocateChannels(16);
+        audio_ = Audio::on;
+        if (nextChannel_ > 0) Mix_AllocateChannels(nextChannel_);
+        for (const auto& [handle, sound] : sounds_)
+            for (const Voice& v : sound.voices) Mix_Volume(v.channel, sound.volume * MIX_MAX_VOLUME / 255);
+        Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 255);
+        if (musicBytes_) startMusic();
     }
 
     // A file the mixer reads as a WAV: the checks it makes before
@@ -567,8 +711,8 @@ private:
         sound.file.reset();
     }
 
-    static void reportNoSound() {
-        platform::reportProblem(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
+    static void reportNoSound(const std::string& reason) {
+        platform::reportProblem("no sound device (" + reason + "); playing without sound");
     }
 
     void openFirstPad() {
@@ -662,12 +806,23 @@ private:
     bool escapeTapped_ = false;
     uint64_t start_ = 0, frequency_ = 1;
 
-    bool audio_ = false;
+    // off: no device (none found, or the platform closed); opening: the
+    // opener's thread is opening it, and no mixer call may be made here;
+    // on: the mixer is open.
+    enum class Audio { off, opening, on };
+    Audio audio_ = Audio::off;
+    std::thread opener_;
+    std::atomic<bool> openFinished_{false};
+    // Written by the opener before it sets openFinished_.
+    bool opened_ = false;
+    std::string openFailure_;
     std::unordered_map<int, Sound> sounds_;
     std::deque<int> pendingSounds_;  // sounds whose samples are still to be made, in the order loaded
     int nextChannel_ = 0;
     uint64_t playSerial_ = 0;
     Mix_Music* music_ = nullptr;
+    // The music playing, read from memory; or, while the device opens, the
+    // music to start once it is open.
     std::shared_ptr<const std::vector<uint8_t>> musicBytes_;
     int musicVolume_ = 255;
 
@@ -681,5 +836,23 @@ private:
 namespace platform {
 
 std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+// For the platform's tests alone, which declare them themselves: the
+// windowed platform's next opens of the sound device wait, before they
+// begin, until released, so that a test can make its calls while the device
+// is not ready yet (the platform's end lets them go too).
+void holdSoundOpen() {
+    std::lock_guard lock(soundOpenGate().mutex);
+    soundOpenGate().held = true;
+}
+
+// The hold let go; returns once every open under way has finished (the
+// platform takes the device at its next pump or frame).
+void releaseSoundOpen() {
+    letGoOfHold();
+    SoundOpenGate& gate = soundOpenGate();
+    std::unique_lock lock(gate.mutex);
+    gate.changed.wait(lock, [&gate] { return gate.opening == 0; });
+}
 
 }  // namespace platform

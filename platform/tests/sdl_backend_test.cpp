@@ -7,14 +7,28 @@
 #include "test_files.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
+
+namespace platform {
+// The windowed platform's hold on its opens of the sound device
+// (platform/backend_sdl.cpp): held, an open waits before it begins; the
+// release lets it go and returns once it has finished.
+void holdSoundOpen();
+void releaseSoundOpen();
+}  // namespace platform
 
 namespace {
 
@@ -116,6 +130,9 @@ protected:
         useDummyDrivers();
         sysSetWindowMode(1);
         ASSERT_EQ(sysInit(), 0);
+        // The sound device's open, on a thread of its own, has finished
+        // before a test calls SDL itself.
+        platform::releaseSoundOpen();
     }
     void TearDown() override {
         pad.reset();
@@ -422,13 +439,16 @@ TEST_F(SdlWindow, AGameControllerSetsThePadBits) {
     }
 }
 
-// A scratch working folder holding Sound/blip.wav and Sound/bgm3.mp3 (a
-// WAV too: the mixer reads it all the same).
+// A scratch working folder holding Sound/blip.wav (a tenth of a second),
+// Sound/long.wav (two seconds), Sound/bgm3.mp3 and Sound/bgm4.mp3 (WAVs too,
+// of a tenth and two tenths of a second: the mixer reads them all the same).
 class SoundFolder {
 public:
     SoundFolder() {
         testfiles::writeWav(dir_ / "Sound/blip.wav", 800);
+        testfiles::writeWav(dir_ / "Sound/long.wav", 16000);
         testfiles::writeWav(dir_ / "Sound/bgm3.mp3", 800);
+        testfiles::writeWav(dir_ / "Sound/bgm4.mp3", 1600);
         fs::current_path(dir_);
     }
     ~SoundFolder() {
@@ -441,19 +461,34 @@ private:
     fs::path old_ = fs::current_path();
 };
 
+// The hold on the sound device's open let go by another thread, a while
+// after the test's own thread went on (to wait for the device, or not).
+std::thread releaseSoundOpenLater(std::atomic<bool>& released, int ms = 100) {
+    return std::thread([&released, ms] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        released = true;
+        platform::releaseSoundOpen();
+    });
+}
+
 // Without a sound device the game plays on silently and says so in one line
 // of its own, with none of the sound library's; with one it prints nothing.
+// So too when the sound device is found missing only after the game has
+// loaded a sound and played it (the play waits for the device's open).
 TEST(SdlBackend, WithoutASoundDeviceOneLineSaysSo) {
     struct Case {
         const char* name;
         const char* driver;
         const char* device;  // AUDIODEV, the device SDL asks the driver for
         bool sound;
+        bool held;  // the device's open held until after the sound's load
     };
     const Case cases[] = {
-        {"a device", "dummy", nullptr, true},
-        {"no such driver", "morvela-no-driver", nullptr, false},
-        {"a device the sound library cannot open", "alsa", "morvela-no-device", false},
+        {"a device", "dummy", nullptr, true, false},
+        {"no such driver", "morvela-no-driver", nullptr, false, false},
+        {"a device the sound library cannot open", "alsa", "morvela-no-device", false, false},
+        {"a device ready after the load", "dummy", nullptr, true, true},
+        {"no such driver, found after the load", "morvela-no-driver", nullptr, false, true},
     };
     SoundFolder folder;
     for (const Case& c : cases) {
@@ -462,10 +497,18 @@ TEST(SdlBackend, WithoutASoundDeviceOneLineSaysSo) {
         setenv("SDL_AUDIODRIVER", c.driver, 1);
         if (c.device) setenv("AUDIODEV", c.device, 1);
         sysSetWindowMode(1);
+        if (c.held) platform::holdSoundOpen();
         ::testing::internal::CaptureStderr();
         const int started = sysInit();
         const int sound = sndLoad("Sound\\blip.wav", 3, -1);
+        std::atomic<bool> released = false;
+        std::optional<std::thread> releaser;
+        if (c.held) releaser.emplace(releaseSoundOpenLater(released));
         const int played = sndPlay(sound, 1, 1);
+        if (releaser) {
+            EXPECT_TRUE(released) << "the play waited for the device";
+            releaser->join();
+        }
         const int music = sndPlayMusic("Sound\\bgm3.mp3", 3);
         sysEnd();
         const std::string printed = ::testing::internal::GetCapturedStderr();
@@ -534,6 +577,209 @@ TEST(SdlBackend, WithoutADisplayOneLineSaysSo) {
     if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
     if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    backToHeadless();
+}
+
+// The windowed platform started on the dummy drivers with the sound
+// device's open held: the calls a test makes then come before the device
+// is ready.
+void startWithTheSoundDeviceHeld() {
+    useDummyDrivers();
+    sysSetWindowMode(1);
+    platform::holdSoundOpen();
+    ASSERT_EQ(sysInit(), 0);
+}
+
+// The device ready, and taken by the platform at its next pump (as a frame
+// takes it).
+void letTheSoundDeviceOpen() {
+    platform::releaseSoundOpen();
+    EXPECT_EQ(sysPumpMessages(), 0);
+}
+
+// The sound device opens on a thread of its own while the game starts: what
+// the game asks of sound before it is ready takes effect once it is. The
+// music last started plays then, at the volume last set; music stopped or
+// replaced meanwhile does not; a sound effect's volume holds. A sound
+// effect, loaded before (as the game loads them all before its title), has
+// the three voices asked for, on channels 0-2.
+TEST(SdlBackend, SoundAskedForBeforeTheDeviceIsReadyTakesEffectOnceItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(int effect)> before;  // the calls made before the device is ready
+        double music;      // the seconds of the music then playing, 0 for none
+        int musicVolume;   // the mixer's, 0-128
+        int effectVolume;  // the effect's voices', 0-128
+    };
+    const Case cases[] = {
+        {"nothing asked", [](int) {}, 0, 128, 128},
+        {"music started", [](int) { sndPlayMusic("Sound\\bgm3.mp3", 3); }, 0.1, 128, 128},
+        {"music started and its volume set, as the title does",
+         [](int) {
+             sndStopMusic();
+             sndPlayMusic("Sound\\bgm3.mp3", 3);
+             sndSetMusicVolume(100);
+         },
+         0.1, 50, 128},
+        {"music's volume set, then music started",
+         [](int) {
+             sndSetMusicVolume(200);
+             sndPlayMusic("Sound\\bgm4.mp3", 3);
+         },
+         0.2, 100, 128},
+        {"music's volume set, no music", [](int) { sndSetMusicVolume(0); }, 0, 0, 128},
+        {"music started and stopped",
+         [](int) {
+             sndPlayMusic("Sound\\bgm3.mp3", 3);
+             sndStopMusic();
+         },
+         0, 128, 128},
+        {"music replaced",
+         [](int) {
+             sndPlayMusic("Sound\\bgm3.mp3", 3);
+             sndPlayMusic("Sound\\bgm4.mp3", 3);
+         },
+         0.2, 128, 128},
+        {"music replaced by a file that is missing",
+         [](int) {
+             sndPlayMusic("Sound\\bgm3.mp3", 3);
+             EXPECT_EQ(sndPlayMusic("Sound\\none.mp3", 3), -1);
+         },
+         0, 128, 128},
+        {"the effect's volume set", [](int effect) { sndSetVolume(128, effect); }, 0, 128, 64},
+        {"the effect's volume set twice",
+         [](int effect) {
+             sndSetVolume(0, effect);
+             sndSetVolume(200, effect);
+         },
+         0, 128, 100},
+    };
+    SoundFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithTheSoundDeviceHeld();
+        const int effect = sndLoad("Sound\\long.wav", 3, -1);
+        ASSERT_GT(effect, 0);
+        c.before(effect);
+        letTheSoundDeviceOpen();
+        EXPECT_EQ(Mix_PlayingMusic(), c.music > 0 ? 1 : 0);
+        if (c.music > 0) {
+            EXPECT_NEAR(Mix_MusicDuration(nullptr), c.music, 0.01);
+        }
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.musicVolume);
+        EXPECT_GE(Mix_AllocateChannels(-1), 3);
+        for (int channel = 0; channel < 3; ++channel) {
+            SCOPED_TRACE("channel " + std::to_string(channel));
+            EXPECT_EQ(Mix_Volume(channel, -1), c.effectVolume);
+        }
+        // Played now, the effect plays on its first voice at its volume.
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(sndPlay(effect, 1, 1), 0);
+        EXPECT_EQ(Mix_Playing(0), 1);
+        EXPECT_EQ(Mix_Volume(0, -1), c.effectVolume);
+        sysEnd();
+    }
+    backToHeadless();
+}
+
+// The frames before the device is ready do not wait for it: the title's
+// first frames show while it opens, with its music asked for; the frame
+// after the open has finished takes the device, and the music plays.
+TEST(SdlBackend, TheFramesDoNotWaitForTheSoundDevice) {
+    SoundFolder folder;
+    startWithTheSoundDeviceHeld();
+    EXPECT_GT(sndLoad("Sound\\blip.wav", 3, -1), 0);
+    EXPECT_EQ(sndPlayMusic("Sound\\bgm3.mp3", 3), 0);
+    std::atomic<bool> released = false;
+    std::thread releaser = releaseSoundOpenLater(released, 500);
+    for (int frame = 0; frame < 2; ++frame) {
+        gfxClear();
+        EXPECT_EQ(gfxFlip(), 0);
+        EXPECT_EQ(sysPumpMessages(), 0);
+    }
+    EXPECT_FALSE(released) << "the frames waited for the device";
+    releaser.join();
+    EXPECT_EQ(gfxFlip(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    sysEnd();
+    backToHeadless();
+}
+
+// A sound effect played before the device is ready (the title's button,
+// pressed at once) waits for the rest of the device's open, and plays: a
+// play that goes on (type 1) is playing when the call returns, one that
+// waits for its end (type 0) has played to its end (a tenth of a second,
+// mixed a buffer ahead).
+TEST(SdlBackend, AnEffectPlayedBeforeTheDeviceIsReadyWaitsForItAndPlays) {
+    struct Case {
+        const char* name;
+        const char* file;
+        int type;
+        bool playingAfter;
+        int64_t atLeastMicros;  // the play's own time, after the device's open
+    };
+    const Case cases[] = {
+        {"a play that goes on", "Sound\\long.wav", 1, true, 0},
+        {"a play that waits for its end", "Sound\\blip.wav", 0, false, 60000},
+    };
+    SoundFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithTheSoundDeviceHeld();
+        const int effect = sndLoad(c.file, 3, -1);
+        ASSERT_GT(effect, 0);
+        EXPECT_EQ(sndSetVolume(128, effect), 0);
+        const auto before = std::chrono::steady_clock::now();
+        std::atomic<bool> released = false;
+        std::thread releaser = releaseSoundOpenLater(released);
+        EXPECT_EQ(sndPlay(effect, c.type, 1), 0);
+        const auto took = std::chrono::steady_clock::now() - before;
+        EXPECT_TRUE(released) << "the play waited for the device";
+        releaser.join();
+        EXPECT_EQ(Mix_Playing(0), c.playingAfter ? 1 : 0);
+        EXPECT_EQ(Mix_Volume(0, -1), 64);
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::microseconds>(took).count(), 100000 + c.atLeastMicros);
+        sysEnd();
+    }
+    backToHeadless();
+}
+
+// The threads of this process that open the sound device, as the system
+// lists its threads.
+int soundOpeners() {
+    int openers = 0;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        openers += name == "morvela-sound";
+    }
+    return openers;
+}
+
+// The platform ended while its sound device is still opening (the end lets
+// a test's hold go), with a sound loaded and music started meanwhile: the
+// open has ended with it, and the device is closed. Started again, its
+// music plays.
+TEST(SdlBackend, ThePlatformEndsWhileItsSoundDeviceOpensAndStartsAgain) {
+    SoundFolder folder;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        startWithTheSoundDeviceHeld();
+        EXPECT_EQ(soundOpeners(), 1);
+        EXPECT_GT(sndLoad("Sound\\long.wav", 3, -1), 0);
+        EXPECT_EQ(sndPlayMusic("Sound\\bgm3.mp3", 3), 0);
+        sysEnd();
+        EXPECT_EQ(soundOpeners(), 0);
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device is closed";
+    }
+    useDummyDrivers();
+    sysSetWindowMode(1);
+    ASSERT_EQ(sysInit(), 0);
+    EXPECT_EQ(sndPlayMusic("Sound\\bgm4.mp3", 3), 0);
+    letTheSoundDeviceOpen();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NEAR(Mix_MusicDuration(nullptr), 0.2, 0.01);
+    sysEnd();
     backToHeadless();
 }
 

@@ -25,6 +25,12 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+// The end of the windowed platform's open of the sound device, on a thread
+// of its own (platform/backend_sdl.cpp), waited for.
+void releaseSoundOpen();
+}  // namespace platform
+
 namespace {
 
 constexpr int kPictures = 6;
@@ -231,6 +237,7 @@ TEST_F(SdlLoading, ThePlatformEndsWhileItsWorkersDecodeAndStartsAgain) {
 // A sound effect played in the frame of its load plays at once; a file that
 // holds no sound is refused at its load, as before.
 TEST_F(SdlLoading, ASoundPlayedAtOnceAfterItsLoadPlays) {
+    platform::releaseSoundOpen();  // the mixer is open: the test asks it itself
     const int sound = sndLoad("Sound\\blip.wav", 3, -1);
     ASSERT_GT(sound, 0);
     EXPECT_EQ(sndLoad("Sound\\bad.wav", 3, -1), -1);
