@@ -75,6 +75,12 @@ public:
 };
 
 std::unique_ptr<Backend> makeSdlBackend();
+// For tests of the windowed platform, whose sound device opens on a thread of
+// its own: held, its next opens wait before they begin; the release lets them
+// go and returns once every open under way has finished (the platform takes
+// the device at its next pump or frame).
+void holdSoundOpen();
+void releaseSoundOpen();
 std::unique_ptr<Backend> makeHeadlessBackend();
 
 // The backend chosen for the next sysInit (headless::use switches it).

@@ -837,17 +837,13 @@ namespace platform {
 
 std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
-// For the platform's tests alone, which declare them themselves: the
-// windowed platform's next opens of the sound device wait, before they
-// begin, until released, so that a test can make its calls while the device
-// is not ready yet (the platform's end lets them go too).
+// A test makes its calls while the device is not ready yet (the platform's
+// end lets a hold go too).
 void holdSoundOpen() {
     std::lock_guard lock(soundOpenGate().mutex);
     soundOpenGate().held = true;
 }
 
-// The hold let go; returns once every open under way has finished (the
-// platform takes the device at its next pump or frame).
 void releaseSoundOpen() {
     letGoOfHold();
     SoundOpenGate& gate = soundOpenGate();

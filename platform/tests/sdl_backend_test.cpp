@@ -1,6 +1,7 @@
 // The windowed platform, run on SDL's dummy video and audio drivers: no
 // display is needed, but the window, renderer, mixer and event paths are the
 // real ones.
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
@@ -21,14 +22,6 @@
 #include <thread>
 
 namespace fs = std::filesystem;
-
-namespace platform {
-// The windowed platform's hold on its opens of the sound device
-// (platform/backend_sdl.cpp): held, an open waits before it begins; the
-// release lets it go and returns once it has finished.
-void holdSoundOpen();
-void releaseSoundOpen();
-}  // namespace platform
 
 namespace {
 

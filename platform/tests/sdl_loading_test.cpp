@@ -6,6 +6,7 @@
 // window mode with its reload, and the platform's end leave nothing behind.
 // Sound effects: a load only checks the file, and the first play plays it.
 // Run on SDL's dummy drivers with the software renderer.
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/picture_decoder.h"
 #include "platform/platform.h"
@@ -24,12 +25,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace platform {
-// The end of the windowed platform's open of the sound device, on a thread
-// of its own (platform/backend_sdl.cpp), waited for.
-void releaseSoundOpen();
-}  // namespace platform
 
 namespace {
 
