@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config git
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-          libfontconfig-dev libasound2-dev fonts-ipafont-gothic zlib1g-dev
+          libfontconfig-dev libasound2-dev libx11-dev fonts-ipafont-gothic zlib1g-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev ninja-build)
 missing=()
 for p in "${packages[@]}"; do

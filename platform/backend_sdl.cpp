@@ -10,6 +10,11 @@
 #if MORVELA_HAVE_ALSA
 #include <alsa/asoundlib.h>
 #endif
+#if MORVELA_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <malloc.h>
 #include <pthread.h>
@@ -113,8 +118,10 @@ public:
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), platform::PICTURE_W,
                        platform::PICTURE_H};
+        // Full screen starts hidden: whether a window manager is there to
+        // be asked for it is known only once the window is made.
         if (!windowed) {
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            flags |= SDL_WINDOW_HIDDEN;
             desktopBounds(0, place);
         }
         window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
@@ -122,6 +129,11 @@ public:
             reportNoWindow();
             SDL_Quit();
             return false;
+        }
+        windowManager_ = hasWindowManager(window_);
+        if (!windowed) {
+            if (windowManager_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            SDL_ShowWindow(window_);
         }
         SDL_SetWindowMinimumSize(window_, platform::PICTURE_W / 2, platform::PICTURE_H / 2);
         if (!softwareRenderer())
@@ -285,7 +297,7 @@ public:
                 // may wait a while for a window manager's answer.
                 showAgain();
             }
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            if (windowManager_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
         // Reads the size events the switch caused, so the renderer and what
         // it reports agree, then shows the last picture again in the new
@@ -453,12 +465,60 @@ private:
     // Full screen covers the desktop with a window of the desktop's own size
     // and place. A window manager would resize the window itself; without
     // one nobody does, while SDL takes the window for full screen all the
-    // same and draws for the desktop's size into the smaller window.
+    // same and draws for the desktop's size into the smaller window. And
+    // without one the window is not made full screen at all: on X11, SDL
+    // asks the window manager and waits a tenth of a second for an answer
+    // that never comes (a virtual display, a bare X server), before the
+    // title's first frame; a window of the desktop's size and place, with no
+    // manager to frame it, already covers the screen.
     static bool desktopBounds(int display, SDL_Rect& bounds) {
         SDL_Rect found;
         if (display < 0 || SDL_GetDisplayBounds(display, &found) != 0) return false;
         bounds = found;
         return true;
+    }
+
+    // Whether a window manager runs on the window's display: one that
+    // follows the desktop conventions names its own window on the root
+    // window, and that window names itself. Assumed on anything but X11.
+    static bool hasWindowManager(SDL_Window* window) {
+#if MORVELA_HAVE_X11
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+        Display* display = info.info.x11.display;
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) return false;
+        // A manager that has ended leaves its window named: reading it then
+        // is an error, which must not end the game.
+        XSync(display, False);
+        static bool failed;
+        failed = false;
+        auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+            failed = true;
+            return 0;
+        });
+        auto named = [&](Window on, Window& found) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, left = 0;
+            unsigned char* data = nullptr;
+            const bool ok = XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                               &left, &data) == Success &&
+                            type == XA_WINDOW && format == 32 && count == 1 && data;
+            if (ok) found = *reinterpret_cast<Window*>(data);
+            if (data) XFree(data);
+            XSync(display, False);
+            return ok && !failed;
+        };
+        Window manager = None, itself = None;
+        const bool found = named(DefaultRootWindow(display), manager) && named(manager, itself) && itself == manager;
+        XSetErrorHandler(previous);
+        return found;
+#else
+        (void)window;
+        return true;
+#endif
     }
 
     // present() once more with the last picture shown, leaving the draw
@@ -793,6 +853,7 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    bool windowManager_ = true;  // full screen is asked of it (see desktopBounds)
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;  // the core's front screen, once presented
     SDL_Texture* enlarged_ = nullptr;
