@@ -5,13 +5,15 @@
 # (MORVELA_BENCH_STARTUP, read by the windowed program's main alone): a
 # button is pressed at the title's first frame, the stage is chosen at the
 # first frame after the title's iris, and the game ends after the stage's
-# first frame. Each run starts windowed (Screen:1) with no save, in a scratch
-# folder that sees the pack.
+# first frame. Each run starts as a player starts the game, full screen
+# (Screen:0) with the sound device opened, with no save, in a scratch folder
+# that sees the pack.
 #
 #   tools/startup_times.sh [BUILD] [RUNS] [STAGE]   (default: build 5 66)
 #
 # The video driver is SDL's own choice (DISPLAY, e.g. under `Xvfb :99`),
-# or SDL_VIDEODRIVER=dummy; SDL_AUDIODRIVER=dummy is used unless set.
+# or SDL_VIDEODRIVER=dummy; SDL_AUDIODRIVER=dummy silences the sound device
+# and WINDOWED=1 starts in a window instead.
 set -euo pipefail
 BUILD=$(cd "${1:-build}" && pwd)
 RUNS=${2:-5}
@@ -23,10 +25,9 @@ trap 'rm -rf "$scratch"' EXIT
 ln -s "$pack/Image" "$scratch/Image"
 ln -s "$pack/Sound" "$scratch/Sound"
 cd "$scratch"
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 for ((run = 1; run <= RUNS; ++run)); do
   rm -f save.dat
-  printf 'Screen:1\n' >setting.dat
+  printf 'Screen:%s\n' "${WINDOWED:-0}" >setting.dat
   MORVELA_BENCH_STARTUP=$STAGE MORVELA_BENCH_FROM=$(date +%s%N) "$BUILD/morvela" 2>&1 >/dev/null |
     grep -E '^(title|stage)' | tr '\n' ' '
   echo
