@@ -219,6 +219,11 @@ struct Core {
 
     double lastFlipMicros = -1e18;
     int flips = 0;
+    // The game's work on the frame being made began at the end of the last
+    // flip's wait (or at the start); its own waits (timWaitMs) are not work.
+    int64_t frameBegan = 0;
+    int64_t waitedInFrame = 0;
+    int64_t lastFrameWork = 0;
 
     // Deferred drawing: a screen whose log is set has not been rasterized.
     bool lazy = false;
@@ -252,6 +257,13 @@ int g_nextSound = 1;
 Core& core() {
     static Core c;
     return c;
+}
+
+// Outside the core, which each start makes anew: set before the start.
+using FlipObserver = void (*)();
+FlipObserver& flipObserver() {
+    static FlipObserver observer = nullptr;
+    return observer;
 }
 
 bool live() {
@@ -1079,6 +1091,7 @@ int sysInit() {
         return -1;
     }
     c.renderer = c.backend->renderer();
+    c.frameBegan = c.backend->nowMicros();
     c.lazy = c.backend->drawsLazily();
     c.wholeTransformedCopies = c.backend->drawsWholeTransformedCopies();
     if (keptTargets().renderer == c.renderer) c.spareTargets = std::move(keptTargets().targets);
@@ -1378,6 +1391,7 @@ int gfxFlip() {
     }
     double due = c.lastFlipMicros + kFrameMicros;
     int64_t now = c.backend->nowMicros();
+    c.lastFrameWork = now - c.frameBegan - c.waitedInFrame;
     if (double(now) < due) {
         c.backend->sleepUntil(int64_t(std::ceil(due)));
         c.lastFlipMicros = due;
@@ -1385,6 +1399,9 @@ int gfxFlip() {
         c.lastFlipMicros = double(now);
     }
     ++c.flips;
+    if (flipObserver()) flipObserver()();
+    c.frameBegan = c.backend->nowMicros();
+    c.waitedInFrame = 0;
     bindDrawTarget();
     applyTargetClip();
     c.backend->afterFlip();
@@ -1802,6 +1819,12 @@ int timWaitMs(int ms) {
     Core& c = core();
     if (!live()) return -1;
     if (ms <= 0) return 0;
-    c.backend->sleepUntil(c.backend->nowMicros() + int64_t(ms) * 1000);
+    const int64_t from = c.backend->nowMicros();
+    c.backend->sleepUntil(from + int64_t(ms) * 1000);
+    c.waitedInFrame += c.backend->nowMicros() - from;
     return 0;
 }
+
+int64_t timLastFrameWorkMicros() { return core().lastFrameWork; }
+
+void sysSetFlipObserver(void (*observer)()) { flipObserver() = observer; }

@@ -32,6 +32,10 @@ void sysSetWindowMode(int windowed); // 1 window, 0 full screen; switches live a
 void sysSetWindowIcon(int resourceId);
 void sysSetWindowTitle(const char* title);
 int sysIsWindowed();                 // the current mode (1 window, 0 full screen)
+// Calls `observer` after every flip, once its wait is over, whichever loop
+// flips (the title, the main loop, a talk); nullptr calls nothing. Kept
+// across sysInit and sysEnd. For measurements of the running game.
+void sysSetFlipObserver(void (*observer)());
 
 // ---- Archives (values are kept here; the archive layer reads them) --------
 void arcSetEnabled(int enabled);
@@ -115,3 +119,8 @@ int inpCheckKey(int scanCode);       // 1 (Escape) is the only key the game test
 int64_t timNowMicros();
 int timNowMs();                      // never below 10000
 int timWaitMs(int ms);               // pumps messages; returns at once for ms <= 0
+// How long the game worked on the last frame shown, in microseconds: from
+// the end of the wait that paced the flip before it (or from sysInit) to the
+// start of its own flip's wait, less the time spent in timWaitMs in between.
+// A frame that took over 1/60 s was late.
+int64_t timLastFrameWorkMicros();

@@ -7,40 +7,15 @@
 #
 #   tools/memory.sh [BUILD]        (default: build)
 set -euo pipefail
+tools=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "${1:-build}" && pwd)
 SECONDS_TO_LOAD=${SECONDS_TO_LOAD:-4}
 pack=$BUILD/game
 [ -x "$BUILD/morvela-headless" ] && [ -d "$pack/Image" ] || { echo "no built game in $BUILD" >&2; exit 1; }
 
 # Pictures as 32-bit pixels; sounds as the files hold their samples and as the
-# mixer holds them (44100 Hz, 16 bits, stereo).
-read -r pictures sounds mixed < <(python3 - "$pack" <<'PY'
-import os, struct, sys
-pack = sys.argv[1]
-pictures = sounds = mixed = 0
-for root, _, files in os.walk(os.path.join(pack, "Image")):
-    for f in files:
-        head = open(os.path.join(root, f), "rb").read(24)
-        if head[:8] == b"\x89PNG\r\n\x1a\n":
-            w, h = struct.unpack(">II", head[16:24])
-            pictures += w * h * 4
-for root, _, files in os.walk(os.path.join(pack, "Sound")):
-    for f in files:
-        if not f.lower().endswith(".wav"):
-            continue
-        data = open(os.path.join(root, f), "rb").read()
-        at, rate, frame = 12, 0, 0
-        while at + 8 <= len(data):
-            kind, size = data[at:at + 4], struct.unpack("<I", data[at + 4:at + 8])[0]
-            if kind == b"fmt ":
-                _, channels, rate, _, frame, _ = struct.unpack("<HHIIHH", data[at + 8:at + 24])
-            elif kind == b"data" and rate and frame:
-                sounds += size
-                mixed += (size // frame) * 44100 // rate * 4
-            at += 8 + size + (size & 1)
-print(pictures, sounds, mixed)
-PY
-)
+# mixer holds them.
+read -r pictures sounds mixed < <("$tools/pack_size.sh" "$pack")
 
 resident_kb() {  # runs the command in the pack folder, prints its resident size in kB
   (cd "$pack" && exec "$@" >/dev/null 2>&1) &

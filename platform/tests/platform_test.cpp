@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,7 @@ protected:
         gfxSetDrawTarget(GFX_SCREEN_BACK);
     }
     void TearDown() override {
+        sysSetFlipObserver(nullptr);
         sysEnd();
         fs::current_path(old_);
         fs::remove_all(dir_);
@@ -355,6 +357,48 @@ TEST_F(PlatformTest, VirtualClockAndFlipPacing) {
     EXPECT_EQ(timNowMicros(), 96667);
     EXPECT_EQ(headless::flipCount(), 6);
     EXPECT_EQ(timNowMs(), 10096);
+}
+
+// A frame's work runs from the end of the wait that paced the flip before it
+// (or from the start) to the start of its own flip's wait; the game's own
+// waits in between are not work either.
+TEST_F(PlatformTest, FrameWorkLeavesOutEveryWait) {
+    headless::addWorkMicros(2500);
+    gfxFlip();  // shows at once
+    EXPECT_EQ(timLastFrameWorkMicros(), 2500);
+    headless::addWorkMicros(4000);
+    timWaitMs(5);
+    headless::addWorkMicros(1000);
+    gfxFlip();  // waits for its slot, until 19167
+    EXPECT_EQ(timLastFrameWorkMicros(), 5000);
+    EXPECT_EQ(timNowMicros(), 19167);
+    headless::addWorkMicros(30000);  // late: the flip does not wait
+    gfxFlip();
+    EXPECT_EQ(timLastFrameWorkMicros(), 30000);
+    gfxFlip();
+    EXPECT_EQ(timLastFrameWorkMicros(), 0);
+}
+
+// The observer hears each flip once its wait is over, with that frame's
+// work to read, across a new start of the platform, until it is taken away.
+TEST_F(PlatformTest, TheFlipObserverHearsEveryFlipAfterItsWait) {
+    struct Heard { int flips; int64_t now, work; bool operator==(const Heard&) const = default; };
+    static std::vector<Heard> heard;
+    heard.clear();
+    sysSetFlipObserver([] { heard.push_back({headless::flipCount(), timNowMicros(), timLastFrameWorkMicros()}); });
+    headless::addWorkMicros(1000);
+    gfxFlip();
+    headless::addWorkMicros(3000);
+    gfxFlip();
+    EXPECT_EQ(heard, (std::vector<Heard>{{1, 1000, 1000}, {2, 17667, 3000}}));
+    sysEnd();
+    headless::use();
+    ASSERT_EQ(sysInit(), 0);
+    gfxFlip();
+    EXPECT_EQ(heard.size(), 3u);
+    sysSetFlipObserver(nullptr);
+    gfxFlip();
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST_F(PlatformTest, ScriptedInputAndStickyClose) {
