@@ -121,6 +121,15 @@ struct CachedText {
     int lastUse = 0;
 };
 
+// Rendered texts not drawn in this flip or the two before are let go once the
+// cache holds this many texts or this many bytes of pixels: texts drawn once
+// must not pile up (the stage's clock shows a new one every frame, about
+// 7 KB each).
+constexpr size_t kTextCacheEntries = 4096;
+constexpr size_t kTextCacheBytes = 1u << 20;
+
+size_t textBytes(const CachedText& text) { return size_t(text.w) * size_t(text.h) * 4; }
+
 struct SoundInfo {
     std::string path;
 };
@@ -210,6 +219,8 @@ struct Core {
     platform::FontFace face;
 
     std::unordered_map<std::string, CachedText> textCache;
+    size_t textCacheBytes = 0;
+    int textCacheSweptAt = -1;  // the flip of the last sweep for bytes (one a flip is enough)
     int textRenders = 0;
 
     bool software = false;
@@ -493,6 +504,7 @@ void closeFont(int handle) {
     for (auto t = c.textCache.begin(); t != c.textCache.end();) {
         if (t->first.compare(0, prefix.size(), prefix) == 0) {
             SDL_DestroyTexture(t->second.tex);
+            c.textCacheBytes -= textBytes(t->second);
             t = c.textCache.erase(t);
         } else {
             ++t;
@@ -527,17 +539,20 @@ const CachedText* renderText(Font& font, int fontHandle, const std::string& text
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
     ++c.textRenders;
-    // Texts drawn once (changing numbers) must not pile up.
-    if (c.textCache.size() >= 4096) {
+    const bool overBytes = c.textCacheBytes + textBytes(entry) > kTextCacheBytes && c.textCacheSweptAt != c.flips;
+    if (c.textCache.size() >= kTextCacheEntries || overBytes) {
+        if (overBytes) c.textCacheSweptAt = c.flips;
         for (auto t = c.textCache.begin(); t != c.textCache.end();) {
             if (c.flips - t->second.lastUse > 2) {
                 SDL_DestroyTexture(t->second.tex);
+                c.textCacheBytes -= textBytes(t->second);
                 t = c.textCache.erase(t);
             } else {
                 ++t;
             }
         }
     }
+    c.textCacheBytes += textBytes(entry);
     return &(c.textCache[key] = entry);
 }
 
@@ -984,6 +999,7 @@ void destroyAll() {
     c.spareLog.reset();
     for (auto& [key, entry] : c.textCache) SDL_DestroyTexture(entry.tex);
     c.textCache.clear();
+    c.textCacheBytes = 0;
     for (auto& [key, entry] : c.modCache) SDL_DestroyTexture(entry.tex);
     c.modCache.clear();
     c.modCacheBytes = 0;

@@ -334,6 +334,45 @@ TEST_F(PlatformTest, TextIsMeasuredDrawnAndCached) {
     EXPECT_EQ(fntDrawText(10, 10, text, kWhite, font), -1);
 }
 
+// The stage's clock draws a new text every frame. Texts not drawn in the last
+// three flips go once the cache's pixels pass a megabyte; one drawn again
+// after that is rendered anew, with the same pixels, while a text drawn every
+// frame stays rendered once.
+TEST_F(PlatformTest, TextsNotDrawnLatelyGoOnceTheCacheHoldsAMegabyte) {
+    sysEnd();
+    headless::Config eager;
+    eager.eagerDrawing = true;  // every text rendered as it is drawn
+    headless::use(eager);
+    ASSERT_EQ(sysInit(), 0);
+    gfxSetDrawTarget(GFX_SCREEN_BACK);
+    const int font = fntCreate(nullptr, 40, -1);
+    ASSERT_GT(font, 0);
+    auto drawEarly = [font] {
+        gfxClear();
+        fntDrawText(0, 0, "はじめの言葉", kWhite, font);
+        return headless::backPixels();
+    };
+    // In 40-pixel type a clock's text holds some 60 KB of pixels.
+    auto clockFrames = [font](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            gfxClear();
+            fntDrawText(0, 100, "いつも", kWhite, font);
+            fntDrawFormattedWith(0, 200, kWhite, font, "Time:%02d:%02d:%02d", i / 3600, i / 60 % 60, i % 60);
+            gfxFlip();
+        }
+    };
+    const int start = headless::textRenderCount();
+    const std::vector<uint32_t> first = drawEarly();
+    gfxFlip();
+    clockFrames(0, 5);  // about 0.4 MB in all: every text stays
+    drawEarly();
+    EXPECT_EQ(headless::textRenderCount(), start + 2 + 5);
+    gfxFlip();
+    clockFrames(5, 60);  // past the megabyte
+    EXPECT_EQ(drawEarly(), first);
+    EXPECT_EQ(headless::textRenderCount(), start + 2 + 65 + 1);
+}
+
 TEST_F(PlatformTest, VirtualClockAndFlipPacing) {
     EXPECT_EQ(timNowMicros(), 0);
     EXPECT_GE(timNowMs(), 10000);
