@@ -7,6 +7,7 @@
 #include "player/deer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -256,10 +257,28 @@ void installFramesBench()
     };
 }
 
+// The heap's thresholds, fixed, and one arena. Left to itself glibc raises
+// the size from which a block gets a mapping of its own to the largest
+// block freed (up to 32 MB: a decoded picture, a modulated copy, the software
+// renderer's copy of a turned sprite) and keeps up to twice that free at the
+// top of each heap; and each picture worker allocates in an arena of its
+// own, which still held 40 MB of freed pixels when the title had shown for a
+// second. At 4 MB the renderer's copies of turned sprites (a few a frame, up
+// to about 650 KB) still come from the heap without page faults, while
+// larger blocks and a free top over 4 MB go back at once; in one arena the
+// workers' freed memory goes back with the main heap's.
+void fixHeapThresholds()
+{
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 int main()
 {
+    fixHeapThresholds();
     installStartupBench();
     installFramesBench();
     archive::install();
