@@ -134,8 +134,8 @@ void loadSheet(const assets::SheetFile& sheet, int* handles, bool packPresent) {
     for (int i = 0; i < sheet.count; ++i) keep(handles[i]);
 }
 
-int loadPicture(const std::string& path, bool packPresent) {
-    const int image = gfxLoadImage(path.c_str());
+int loadPicture(const std::string& path, bool packPresent, bool onDemand = false) {
+    const int image = onDemand ? gfxLoadImageOnDemand(path.c_str()) : gfxLoadImage(path.c_str());
     if (image == -1) reportUnloaded(path, packPresent);
     return keep(image);
 }
@@ -189,7 +189,9 @@ void loadImages() {
     imgBlank = keep(gfxMakeImage(1, 1));
     for (int r = 0; r < assets::kEndingRows; ++r)
         for (int c = 0; c < assets::kEndingColumns; ++c)
-            imgEnding[r][c] = loadPicture(imagePath(assets::endingFile(r, c).c_str()), packPresent);
+            // 21 MB of pixels that only a road's last stage shows: decoded
+            // when its ending prepares them.
+            imgEnding[r][c] = loadPicture(imagePath(assets::endingFile(r, c).c_str()), packPresent, true);
 }
 
 void createFonts() {

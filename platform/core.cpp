@@ -1266,8 +1266,9 @@ std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
 
 // A picture file made a texture: decoded now, or, when the file is a whole
 // PNG, only sized from its header and decoded when first drawn (where
-// drawing is deferred) or on the worker threads (in the windowed game).
-std::shared_ptr<Texture> loadTexture(const char* path) {
+// drawing is deferred) or on the worker threads (in the windowed game;
+// `onDemand`: only once prepared or drawn).
+std::shared_ptr<Texture> loadTexture(const char* path, bool onDemand = false) {
     auto bytes = readAsset(path);
     if (!bytes) return nullptr;
     int w = 0, h = 0;
@@ -1284,7 +1285,7 @@ std::shared_ptr<Texture> loadTexture(const char* path) {
         t->serial = g_nextTextureSerial++;
         t->w = w;
         t->h = h;
-        t->decoding = decoder().submit(std::move(bytes), t.get(), platform::normalizePath(path));
+        t->decoding = decoder().submit(std::move(bytes), t.get(), platform::normalizePath(path), onDemand);
         return t;
     }
     SDL_Surface* s = decodeBytes(*bytes);
@@ -1297,6 +1298,14 @@ std::shared_ptr<Texture> loadTexture(const char* path) {
 int gfxLoadImage(const char* path) {
     if (!live()) return -1;
     auto t = loadTexture(path);
+    if (!t) return -1;
+    SDL_Rect src{0, 0, t->w, t->h};
+    return addImage(std::move(t), src);
+}
+
+int gfxLoadImageOnDemand(const char* path) {
+    if (!live()) return -1;
+    auto t = loadTexture(path, true);
     if (!t) return -1;
     SDL_Rect src{0, 0, t->w, t->h};
     return addImage(std::move(t), src);

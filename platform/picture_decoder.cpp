@@ -20,7 +20,7 @@ int workerCount() {
 }  // namespace
 
 std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vector<uint8_t>> bytes, void* owner,
-                                                  std::string path) {
+                                                  std::string path, bool onDemand) {
     auto job = std::make_shared<DecodeJob>();
     job->bytes = std::move(bytes);
     job->owner = owner;
@@ -46,6 +46,7 @@ std::shared_ptr<DecodeJob> PictureDecoder::submit(std::shared_ptr<const std::vec
                 pthread_setname_np(threads_.back().native_handle(), kWorkerName);
             }
         }
+        if (onDemand) return job;
         queue_.push_back(job);
     }
     queued_.notify_one();

@@ -67,8 +67,10 @@ public:
     // and with each later one while none could be: a thread limit may be
     // the system's passing state (other programs' threads), and a failed
     // start costs far less than a picture decoded on the main thread.
+    // A job `onDemand` is decoded only once it is hurried or taken: the
+    // workers leave it alone, and it holds no pixels until then.
     std::shared_ptr<DecodeJob> submit(std::shared_ptr<const std::vector<uint8_t>> bytes, void* owner,
-                                      std::string path);
+                                      std::string path, bool onDemand = false);
     // The job goes before every job queued without hurry, and is decoded
     // even while the rest are held back.
     void hurry(const std::shared_ptr<DecodeJob>& job);

@@ -49,6 +49,10 @@ const char* arcConfiguredKeyString();
 enum : int { GFX_SCREEN_BACK = -2, GFX_SCREEN_FRONT = -4 };
 
 int gfxLoadImage(const char* path);
+// As gfxLoadImage, for a picture shown late and rarely (the endings'): where
+// pictures are decoded on worker threads it holds no pixels until it is
+// prepared (gfxPrepareImage) or first drawn.
+int gfxLoadImageOnDemand(const char* path);
 int gfxLoadImageDivided(const char* path, int count, int across, int down, int w, int h, int* handles);
 int gfxDeriveImage(int x, int y, int w, int h, int image);
 int gfxMakeImage(int w, int h, int flags = 0);  // fully transparent

@@ -95,8 +95,13 @@ int copyLines(std::string (&out)[Ending::MAX_LINES], const char* const (&text)[N
     return static_cast<int>(N);
 }
 
+// The row's pictures are decoded from now on, while the stage before the
+// ending plays.
 void useRow(int (&images)[Ending::MAX_SECTIONS], int row) {
-    for (int s = 0; s < 6; ++s) images[s] = imgEnding[row][s];
+    for (int s = 0; s < 6; ++s) {
+        images[s] = imgEnding[row][s];
+        gfxPrepareImage(images[s]);
+    }
 }
 
 int textWidth(const std::string& text, int font) {

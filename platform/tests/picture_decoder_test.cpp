@@ -220,4 +220,40 @@ TEST_F(DecoderWithoutThreads, ASubmitTriesAgainWhileNoWorkerRuns) {
     for (auto [pixel, by] : decodes) EXPECT_NE(by, std::this_thread::get_id()) << std::hex << pixel;
 }
 
+// A job on demand is left alone by the workers, or by the caller that does
+// their work, until it is hurried (then decoded as any hurried job) or taken
+// (then decoded at once, by the caller); the decoder is idle meanwhile.
+TEST_F(DecoderWithoutThreads, AJobOnDemandIsDecodedOnlyOnceHurriedOrTaken) {
+    for (int workers : {0, 1}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        SetUp();
+        tries_ = 0;
+        makeDecoder(workers);
+        const auto hurried = decoder_->submit(jobFile(0), nullptr, "p0", true);
+        const auto taken = decoder_->submit(jobFile(1), nullptr, "p1", true);
+        const auto plain = decoder_->submit(jobFile(2), nullptr, "p2");
+        decoder_->release();
+        std::shared_ptr<DecodeJob> job;
+        while (!(job = decoder_->nextFinished())) std::this_thread::yield();
+        EXPECT_EQ(job, plain);
+        expectTaken(2, *plain);
+        EXPECT_EQ(decoder_->nextFinished(), nullptr);
+        EXPECT_TRUE(decoder_->idle());
+        {
+            std::lock_guard<std::mutex> hold(decodesLock);
+            ASSERT_EQ(decodes.size(), 1u);
+            EXPECT_EQ(decodes[0].first, jobPixel(2));
+        }
+        decoder_->hurry(hurried);
+        while (!(job = decoder_->nextFinished())) std::this_thread::yield();
+        EXPECT_EQ(job, hurried);
+        expectTaken(0, *hurried);
+        EXPECT_TRUE(decoder_->idle());
+        expectTaken(1, *taken);  // decoded here and now
+        std::lock_guard<std::mutex> hold(decodesLock);
+        ASSERT_EQ(decodes.size(), 3u);
+        EXPECT_EQ(decodes[2], std::make_pair(jobPixel(1), std::this_thread::get_id()));
+    }
+}
+
 }  // namespace
