@@ -1268,7 +1268,7 @@ std::shared_ptr<Texture> textureFromSurface(SDL_Surface* s) {
 // PNG, only sized from its header and decoded when first drawn (where
 // drawing is deferred) or on the worker threads (in the windowed game;
 // `onDemand`: only once prepared or drawn).
-std::shared_ptr<Texture> loadTexture(const char* path, bool onDemand = false) {
+std::shared_ptr<Texture> loadTexture(const char* path, bool onDemand) {
     auto bytes = readAsset(path);
     if (!bytes) return nullptr;
     int w = 0, h = 0;
@@ -1295,27 +1295,27 @@ std::shared_ptr<Texture> loadTexture(const char* path, bool onDemand = false) {
 
 }  // namespace
 
-int gfxLoadImage(const char* path) {
+namespace {
+
+int loadImage(const char* path, bool onDemand) {
     if (!live()) return -1;
-    auto t = loadTexture(path);
+    auto t = loadTexture(path, onDemand);
     if (!t) return -1;
     SDL_Rect src{0, 0, t->w, t->h};
     return addImage(std::move(t), src);
 }
 
-int gfxLoadImageOnDemand(const char* path) {
-    if (!live()) return -1;
-    auto t = loadTexture(path, true);
-    if (!t) return -1;
-    SDL_Rect src{0, 0, t->w, t->h};
-    return addImage(std::move(t), src);
-}
+}  // namespace
+
+int gfxLoadImage(const char* path) { return loadImage(path, false); }
+
+int gfxLoadImageOnDemand(const char* path) { return loadImage(path, true); }
 
 int gfxLoadImageDivided(const char* path, int count, int across, int down, int w, int h, int* handles) {
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (!live() || across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
-    std::shared_ptr<Texture> t = loadTexture(path);
+    std::shared_ptr<Texture> t = loadTexture(path, false);
     if (!t) return -1;
     if (t->w < across * w || t->h < down * h) return -1;
     for (int i = 0; i < count; ++i) {
