@@ -114,16 +114,20 @@ platform::RunnerOption refillOption()
                     deer& player = *game.player;
                     refill.update = game.mainLoopUpdates;
                     refill.hpBefore = player.hp;
-                    if (player.hp > 0) {
-                        player.hp = player.maxHp;
-                        player.mp = player.maxMp;
-                    }
+                    refillPlayer(player);
                 };
                 return true;
             }};
 }
 
 }  // namespace
+
+void refillPlayer(deer& player)
+{
+    if (player.hp <= 0) return;
+    player.hp = player.maxHp;
+    player.mp = player.maxMp;
+}
 
 bool isStartableStageId(int id)
 {

@@ -50,3 +50,8 @@ void chooseStage(deer& player, int id);
 // leads into it puts the player (kit::entranceInto); a cell, the opening and
 // a room no gate leads into keep their own.
 void startRoomAtItsEntrance(int id);
+
+// The player's hit points and mana filled while he lives (--refill, after
+// every main-loop iteration): a hit that takes the last hit point within a
+// frame still kills, the dying player is not brought back.
+void refillPlayer(deer& player);

@@ -40,15 +40,24 @@ double clockSeconds()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void installStartupBench()
+// The stage id a benchmark's variable names; -1 when it is not set. Any
+// other value ends the program.
+int benchStage(const char* variable)
 {
-    const char* stage = std::getenv("MORVELA_BENCH_STARTUP");
-    if (!stage || !*stage) return;
-    bench.stage = std::atoi(stage);
-    if (!isStartableStageId(bench.stage)) {
-        std::fprintf(stderr, "MORVELA_BENCH_STARTUP takes a stage id\n");
+    const char* stage = std::getenv(variable);
+    if (!stage || !*stage) return -1;
+    const int id = std::atoi(stage);
+    if (!isStartableStageId(id)) {
+        std::fprintf(stderr, "%s takes a stage id\n", variable);
         std::exit(2);
     }
+    return id;
+}
+
+void installStartupBench()
+{
+    bench.stage = benchStage("MORVELA_BENCH_STARTUP");
+    if (bench.stage < 0) return;
     const char* from = std::getenv("MORVELA_BENCH_FROM");
     bench.from = from && *from ? std::strtod(from, nullptr) / 1e9 : clockSeconds();
     gameHooks.titleFrameEnded = [](Game&) {
@@ -200,13 +209,8 @@ void printPart(const char* name, int from, int to, long rss, bool entry, const s
 
 void installFramesBench()
 {
-    const char* stage = std::getenv("MORVELA_BENCH_FRAMES");
-    if (!stage || !*stage) return;
-    frames.stage = std::atoi(stage);
-    if (!isStartableStageId(frames.stage)) {
-        std::fprintf(stderr, "MORVELA_BENCH_FRAMES takes a stage id\n");
-        std::exit(2);
-    }
+    frames.stage = benchStage("MORVELA_BENCH_FRAMES");
+    if (frames.stage < 0) return;
     frames.work.reserve(size_t(BENCH_TITLE_FLIPS + IRIS_STEPS + BENCH_MAP_FLIPS + BENCH_STAGE_FLIPS) + 60);
     for (const headless::InputLine& line : headless::randomInputScript(BENCH_INPUT_SEED, BENCH_STAGE_FLIPS))
         if (!line.escape) frames.script.push_back({line.flip, line.pad & ~padButton(5), false, false});
@@ -227,11 +231,7 @@ void installFramesBench()
     };
     gameHooks.frameEnded = [](Game& game) {
         if (frames.mapEnd >= 0) {
-            deer& player = *game.player;
-            if (player.hp > 0) {
-                player.hp = player.maxHp;
-                player.mp = player.maxMp;
-            }
+            refillPlayer(*game.player);
             return;
         }
         if (headless::flipCount() - frames.irisEnd < BENCH_MAP_FLIPS) return;
